@@ -1,0 +1,115 @@
+#include "kit/canvas.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "kit/fonts.h"
+#include "kit/symbol_art.h"
+
+namespace kit {
+
+QRect ToQRect(const Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
+Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
+  const WindowLayout& layout = circuit.layout();
+  boxes_.reserve(layout.components.size());
+  for (int id = 0; id < layout.size(); ++id)
+    boxes_.push_back(layout[id].kind == Kind::Label ? MeasureLabel(id) : ToQRect(layout[id].box));
+}
+
+QRect Canvas::MeasureLabel(int id) const {
+  const Component& c = circuit_->layout()[id];
+  const QFontMetrics fm(UiFont(c.font));
+  const QString text = QString::fromStdString(circuit_->Caption(id));
+  return QRect(c.box.left, c.box.top, fm.horizontalAdvance(text), fm.height());
+}
+
+QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }
+
+QRegion Canvas::Apply(const std::vector<int>& changed) {
+  QRegion region;
+  const WindowLayout& layout = circuit_->layout();
+  for (int id : changed) {
+    const Component& c = layout[id];
+    if (c.isButton()) continue;
+    QRect& box = boxes_[static_cast<std::size_t>(id)];
+    region += box;
+    if (c.kind == Kind::Label) {
+      box = MeasureLabel(id);
+      region += box;
+    }
+  }
+  return region;
+}
+
+namespace {
+void PaintPicture(QPainter& p, const Component& c) {
+  const QRect box = ToQRect(c.box);
+  switch (c.look) {
+    case Look::Solid:
+      p.fillRect(QRect(box.left(), box.top(), std::min(c.bitmapWidth, box.width()),
+                       std::min(c.bitmapHeight, box.height())),
+                 QColor::fromRgb(art::ToQRgb(c.colour)));
+      break;
+    case Look::MatrixDot: {
+      const QRect dot(box.left(), box.top(), std::min(6, box.width()), std::min(6, box.height()));
+      p.fillRect(dot, QColor::fromRgb(art::ToQRgb(c.colour)));
+      const QColor white(Qt::white);
+      for (QPoint corner : {QPoint(0, 0), QPoint(5, 0), QPoint(0, 5), QPoint(5, 5)}) {
+        const QPoint at = box.topLeft() + corner;
+        if (dot.contains(at)) p.fillRect(QRect(at, QSize(1, 1)), white);
+      }
+      break;
+    }
+    case Look::Symbol: {
+      const QImage& image = ArtImage(*c.art);
+      p.drawImage(box.topLeft(), image,
+                  QRect(0, 0, std::min(image.width(), box.width()), std::min(image.height(), box.height())));
+      break;
+    }
+  }
+}
+}  // namespace
+
+void Canvas::Paint(QPainter& p, const QRect& clip) const {
+  const WindowLayout& layout = circuit_->layout();
+  const QColor background = QColor::fromRgb(art::ToQRgb(layout.frame.background));
+  p.setClipRect(clip);
+  p.fillRect(clip, background);
+  for (int id = 0; id < layout.size(); ++id) {
+    const Component& c = layout[id];
+    const QRect& box = boxes_[static_cast<std::size_t>(id)];
+    if (!box.intersects(clip)) continue;
+    if (c.kind == Kind::Picture) {
+      if (circuit_->IsLit(id)) PaintPicture(p, c);
+    } else if (c.kind == Kind::Label) {
+      if (!c.transparent) p.fillRect(box, background);
+      const QFont font = UiFont(c.font);
+      p.setFont(font);
+      p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
+      p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()),
+                 QString::fromStdString(circuit_->Caption(id)));
+    }
+  }
+}
+
+QImage Canvas::Render() const {
+  const WindowLayout& layout = circuit_->layout();
+  QImage image(layout.clientWidth(), layout.clientHeight(), QImage::Format_RGB32);
+  QPainter p(&image);
+  Paint(p, image.rect());
+  return image;
+}
+
+int Canvas::ComponentAt(QPoint point) const {
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = layout.size() - 1; id >= 0; --id) {
+    const Component& c = layout[id];
+    if (c.isButton()) continue;
+    if (c.kind == Kind::Picture && !circuit_->IsLit(id)) continue;
+    if (boxes_[static_cast<std::size_t>(id)].contains(point)) return id;
+  }
+  return -1;
+}
+
+}  // namespace kit

@@ -1,0 +1,64 @@
+// The one window of every program: paints its layout, hosts its buttons above all
+// pictures, routes clicks and the timer to the logic, and repaints what a pass changed.
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "kit/canvas.h"
+#include "kit/logic.h"
+
+namespace kit {
+
+// A push button or bit button drawn in the classic raised style, caption centred.
+class SwitchButton : public QPushButton {
+ public:
+  SwitchButton(const Component& component, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor captionColour_;
+};
+
+class CircuitWindow : public QWidget {
+ public:
+  explicit CircuitWindow(CircuitLogic& logic, QWidget* parent = nullptr);
+
+  CircuitLogic& logic() { return *logic_; }
+  const Canvas& canvas() const { return canvas_; }
+  QPushButton* button(int id) const;
+
+  // Runs a click on a component as the user's click would, then repaints.
+  void Serve(int component);
+  void ServeTimer(int timer);
+
+  // The client area as the user sees it, buttons included.
+  QImage Snapshot();
+  // What the last served event repainted.
+  const QRegion& LastRepaint() const { return lastRepaint_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Flush();
+
+  CircuitLogic* logic_;
+  Canvas canvas_;
+  std::vector<QPushButton*> buttons_;  // by component id; null for the rest
+  std::vector<QTimer*> timers_;
+  std::vector<std::uint32_t> timerStarts_;
+  QRegion lastRepaint_;
+  int pressed_ = -1;
+};
+
+}  // namespace kit

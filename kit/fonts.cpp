@@ -1,0 +1,38 @@
+#include "kit/fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+namespace {
+QString& Family() {
+  static QString family = QStringLiteral("Liberation Sans");
+  return family;
+}
+}  // namespace
+
+void LoadFonts() {
+  static const bool loaded = [] {
+    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/kit/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/kit/fonts/LiberationSans-Bold.ttf"));
+    if (regular >= 0) {
+      const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+      if (!families.isEmpty()) Family() = families.front();
+    }
+    return true;
+  }();
+  (void)loaded;
+}
+
+QFont UiFont(const Font& font) {
+  LoadFonts();
+  QFont f(Family());
+  f.setPixelSize(font.px);
+  f.setBold(font.bold);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+  return f;
+}
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+// Starting a sibling program of the suite by its bare name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The executable a bare program name stands for: the launcher's own directory first,
+// then the absolute directories of `path` (a PATH value). Never the current directory,
+// and nothing for a name that is not bare. Empty when nothing is found.
+std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path);
+
+// Starts the named sibling detached and returns at once; a missing program, or one that
+// cannot start, changes nothing and shows nothing.
+void LaunchSibling(std::string_view name);
+
+}  // namespace kit

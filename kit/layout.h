@@ -1,0 +1,154 @@
+// A window's layout: the ordered list of its components. The order is the paint
+// order; nothing here touches the window toolkit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+inline constexpr Rgb kIdleGreen = 0x008000;
+inline constexpr Rgb kLitRed = 0xFF0000;
+inline constexpr Rgb kBlack = 0x000000;
+inline constexpr Rgb kWhite = 0xFFFFFF;
+inline constexpr Rgb kBlue = 0x0000FF;
+// The standard scheme's active and inactive border colour.
+inline constexpr Rgb kBorderGrey = 0xD4D0C8;
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int right() const { return left + width - 1; }
+  int bottom() const { return top + height - 1; }
+  bool contains(int x, int y) const {
+    return x >= left && x < left + width && y >= top && y < top + height;
+  }
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// A horizontal run at row y over columns x1..x2 (inclusive), `thickness` rows.
+constexpr Box HRun(int y, int x1, int x2, int thickness) { return {x1, y, x2 - x1 + 1, thickness}; }
+// A vertical run at column x over rows y1..y2 (inclusive), `thickness` columns.
+constexpr Box VRun(int x, int y1, int y2, int thickness) { return {x, y1, thickness, y2 - y1 + 1}; }
+
+struct Font {
+  int px = 11;  // character height in pixels
+  bool bold = false;
+  Rgb colour = kBlack;
+};
+
+inline constexpr Font kDefaultFont{11, false, kBlack};
+inline constexpr Font kSwitchFont{16, true, kBlack};
+
+enum class Kind : std::uint8_t { Picture, Label, PushButton, BitButton };
+
+// How a picture's bitmap is made.
+enum class Look : std::uint8_t {
+  Solid,      // one colour, bitmapWidth x bitmapHeight
+  MatrixDot,  // a 6 x 6 dot of one colour with white corner pixels
+  Symbol,     // drawn art (gate and block symbols)
+};
+
+struct SymbolArt;  // defined in symbol_art.h, on the toolkit side
+
+struct Component {
+  Kind kind = Kind::Picture;
+  std::string name;
+  Box box{};
+
+  // Pictures. The bitmap is drawn unscaled at the box's top-left and cut to the box.
+  Look look = Look::Solid;
+  Rgb colour = kBlack;
+  int bitmapWidth = 0;
+  int bitmapHeight = 0;
+  const SymbolArt* art = nullptr;
+  bool shown = true;
+  std::string launches;  // gate symbols: the sibling started by a click
+
+  // Labels and buttons. A label's box follows its caption; only its top-left is fixed.
+  std::string caption;
+  Font font = kDefaultFont;
+  bool transparent = false;
+  int tabOrder = -1;
+
+  bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
+};
+
+struct WindowFrame {
+  int left = 0;
+  int top = 0;
+  int outerWidth = 0;   // frame and title bar included
+  int outerHeight = 0;
+  Rgb background = kBorderGrey;
+};
+
+// The designed outer size includes a classic frame: 4 px borders on every side and a
+// 19 px title bar. Layout coordinates are client coordinates.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 27;
+
+struct TimerSpec {
+  std::string name;
+  int intervalMs = 0;
+};
+
+class WindowLayout {
+ public:
+  WindowFrame frame;
+  std::vector<Component> components;
+  std::vector<TimerSpec> timers;
+
+  int clientWidth() const { return frame.outerWidth - kFrameWidth; }
+  int clientHeight() const { return frame.outerHeight - kFrameHeight; }
+
+  // Appends a component and returns its id (its index in paint order).
+  int Add(Component c);
+  int AddTimer(std::string name, int intervalMs);
+
+  // The id of the component with this name; -1 if there is none.
+  int Find(std::string_view name) const;
+  // Like Find, but the name must exist.
+  int Id(std::string_view name) const;
+  int TimerId(std::string_view name) const;
+
+  const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
+  int size() const { return static_cast<int>(components.size()); }
+};
+
+// Stock lamp pictures. Strips are longer than any box, so the box sets the drawn length.
+Component IdleHSeg(std::string name, Box box, int strip = 1000);
+Component IdleVSeg(std::string name, Box box, int strip = 1000);
+Component LitHSeg(std::string name, Box box, bool shown = false, int strip = 1000);
+Component LitVSeg(std::string name, Box box, bool shown = false, int strip = 1000);
+Component IdleDot(std::string name, Box box);
+Component LitDot(std::string name, Box box, bool shown = false);
+Component MatrixDot(std::string name, Box box, Rgb colour, bool shown = true);
+// A one-colour picture of any size (the timing diagram's black strokes).
+Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, int bitmapHeight,
+                       bool shown = true);
+// A gate or block symbol; `launches` names the sibling a click starts ("" for none).
+Component SymbolPicture(std::string name, Box box, const SymbolArt& art, std::string launches = {});
+
+Component Label(std::string name, int left, int top, std::string caption, Font font = kDefaultFont,
+                bool transparent = false);
+Component PushButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
+Component BitButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
+
+// Wire pieces given as the lit run, with the idle trace under it at the same top-left:
+// AddHWire(layout, y, x1, x2) adds the 2 px idle trace and then the 3 px overlay over
+// x1..x2 and returns the overlay's id. The ...Pair variants take both runs apart for
+// the places where the two differ.
+int AddHWire(WindowLayout& layout, int y, int x1, int x2, bool lit = false, std::string litName = {});
+int AddVWire(WindowLayout& layout, int x, int y1, int y2, bool lit = false, std::string litName = {});
+int AddDot(WindowLayout& layout, int x, int y, bool lit = false, std::string litName = {});
+int AddHWirePair(WindowLayout& layout, Box idle, Box litBox, bool lit = false, std::string litName = {});
+int AddVWirePair(WindowLayout& layout, Box idle, Box litBox, bool lit = false, std::string litName = {});
+
+}  // namespace kit

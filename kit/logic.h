@@ -1,0 +1,53 @@
+// The behaviour side of a window: its circuit state and its handlers, with no display.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/circuit.h"
+#include "kit/layout.h"
+
+namespace kit {
+
+using Launcher = std::function<void(std::string_view program)>;
+
+class CircuitLogic {
+ public:
+  // The layout must outlive the logic (windows keep theirs in a function-local static).
+  explicit CircuitLogic(const WindowLayout& layout);
+  virtual ~CircuitLogic() = default;
+  CircuitLogic(const CircuitLogic&) = delete;
+  CircuitLogic& operator=(const CircuitLogic&) = delete;
+
+  const WindowLayout& layout() const { return *layout_; }
+  Circuit& circuit() { return circuit_; }
+  const Circuit& circuit() const { return circuit_; }
+
+  // Serves a click on a component: its bound handler, or for a gate symbol the launch
+  // of its sibling. Components without either ignore the click.
+  void Click(int component);
+  void Click(std::string_view name) { Click(layout_->Id(name)); }
+  bool Clickable(int component) const;
+  void Tick(int timer);
+
+  // Where sibling launches go; LaunchSibling unless a test puts something else here.
+  void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+
+ protected:
+  int Id(std::string_view name) const { return layout_->Id(name); }
+  void OnClick(std::string_view name, std::function<void()> handler);
+  void OnTimer(std::string_view name, std::function<void()> handler);
+  void Launch(std::string_view program) { launcher_(program); }
+
+  Circuit circuit_;
+
+ private:
+  const WindowLayout* layout_;
+  std::vector<std::function<void()>> clickHandlers_;
+  std::vector<std::function<void()>> timerHandlers_;
+  Launcher launcher_;
+};
+
+}  // namespace kit

@@ -1,0 +1,126 @@
+#include "kit/symbol_art.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <map>
+
+#include "kit/fonts.h"
+
+namespace kit {
+
+const QImage& ArtImage(const SymbolArt& art) {
+  static std::map<const SymbolArt*, QImage> cache;
+  auto it = cache.find(&art);
+  if (it == cache.end()) {
+    QImage image(art.width, art.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    art.draw(image);
+    it = cache.emplace(&art, std::move(image)).first;
+  }
+  return it->second;
+}
+
+namespace art {
+
+QRgb ToQRgb(Rgb colour) { return 0xFF000000u | colour; }
+
+void Fill(QImage& image, const QRect& rect, Rgb colour) {
+  const QRect r = rect.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) image.setPixel(x, y, ToQRgb(colour));
+}
+
+void Frame(QImage& image, const QRect& rect, int top, int right, int bottom, int left, Rgb colour) {
+  Fill(image, QRect(rect.left(), rect.top(), rect.width(), top), colour);
+  Fill(image, QRect(rect.left(), rect.bottom() - bottom + 1, rect.width(), bottom), colour);
+  Fill(image, QRect(rect.left(), rect.top(), left, rect.height()), colour);
+  Fill(image, QRect(rect.right() - right + 1, rect.top(), right, rect.height()), colour);
+}
+
+void WhiteBox(QImage& image, int width) {
+  image.fill(Qt::white);
+  Frame(image, image.rect(), width, width, width, width);
+}
+
+namespace {
+// Renders text black on white into a scratch image and returns it with its ink box.
+QImage Scratch(const QString& text, int px, bool bold, bool upward, QRect* ink) {
+  const int side = px * (text.size() + 2) + 8;
+  QImage scratch(side, side, QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  {
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(UiFont({px, bold, kBlack}));
+    p.setPen(Qt::black);
+    if (upward) {
+      p.translate(px, side - px);
+      p.rotate(-90);
+      p.drawText(QPoint(0, 0), text);
+    } else {
+      p.drawText(QPoint(px, px * 2), text);
+    }
+  }
+  int minX = side, minY = side, maxX = -1, maxY = -1;
+  for (int y = 0; y < side; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < side; ++x) {
+      if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+  }
+  *ink = maxX < 0 ? QRect() : QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+  return scratch;
+}
+
+// Copies the ink of `scratch` so that the ink box's top-left lands on `at`, mixing the
+// grey levels into `colour`.
+void Blit(QImage& image, const QImage& scratch, const QRect& ink, QPoint at, Rgb colour) {
+  const int cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
+  for (int y = 0; y < ink.height(); ++y) {
+    for (int x = 0; x < ink.width(); ++x) {
+      const QRgb s = scratch.pixel(ink.left() + x, ink.top() + y);
+      const int coverage = 255 - qGray(s);
+      if (coverage == 0) continue;
+      const QPoint d(at.x() + x, at.y() + y);
+      if (!image.rect().contains(d)) continue;
+      const QRgb under = image.pixel(d);
+      auto mix = [&](int c, int u) { return (c * coverage + u * (255 - coverage) + 127) / 255; };
+      image.setPixel(d, qRgb(mix(cr, qRed(under)), mix(cg, qGreen(under)), mix(cb, qBlue(under))));
+    }
+  }
+}
+}  // namespace
+
+void InkText(QImage& image, const QRect& area, const QString& text, bool bold, int maxPx, bool upward,
+             Rgb colour) {
+  for (int px = maxPx; px >= 4; --px) {
+    QRect ink;
+    const QImage scratch = Scratch(text, px, bold, upward, &ink);
+    if (ink.isNull() || ink.width() > area.width() || ink.height() > area.height()) continue;
+    const QPoint at(area.left() + (area.width() - ink.width()) / 2, area.top() + (area.height() - ink.height()) / 2);
+    Blit(image, scratch, ink, at, colour);
+    return;
+  }
+}
+
+void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bold, bool upward, Rgb colour) {
+  QRect ink;
+  const QImage scratch = Scratch(text, px, bold, upward, &ink);
+  if (!ink.isNull()) Blit(image, scratch, ink, topLeft, colour);
+}
+
+void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), 1));
+  p.setBrush(QColor::fromRgb(ToQRgb(inside)));
+  p.drawEllipse(rect.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace art
+}  // namespace kit

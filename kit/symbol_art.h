@@ -1,0 +1,45 @@
+// Gate and block symbols: bitmaps drawn by code once, on first use, then shared.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "kit/layout.h"
+
+namespace kit {
+
+struct SymbolArt {
+  int width;
+  int height;
+  void (*draw)(QImage& image);  // paints the whole width x height bitmap
+};
+
+// The bitmap of a symbol, drawn on the first call and cached.
+const QImage& ArtImage(const SymbolArt& art);
+
+namespace art {
+
+QRgb ToQRgb(Rgb colour);
+
+// Fills `rect` (clipped to the image).
+void Fill(QImage& image, const QRect& rect, Rgb colour);
+// A frame inside `rect` with its own width on each side.
+void Frame(QImage& image, const QRect& rect, int top, int right, int bottom, int left, Rgb colour = kBlack);
+// A white box with a black frame of `width` on every side, filling the whole image.
+void WhiteBox(QImage& image, int width);
+
+// Draws `text` so that its ink fits inside `area` and is centred in it, at the largest
+// pixel size that fits (at most `maxPx`). `upward` writes it bottom to top. Edges are
+// anti-aliased grey.
+void InkText(QImage& image, const QRect& area, const QString& text, bool bold, int maxPx = 64,
+             bool upward = false, Rgb colour = kBlack);
+// Draws `text` at pixel size `px` with the top-left of its ink at `topLeft`.
+void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bold, bool upward = false,
+            Rgb colour = kBlack);
+
+// An ellipse outline of pen width 1 inside `rect`, white inside, no anti-aliasing.
+void Ring(QImage& image, const QRect& rect, Rgb ink = kBlack, Rgb inside = kWhite);
+
+}  // namespace art
+}  // namespace kit
