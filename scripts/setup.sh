@@ -21,7 +21,8 @@ install_missing() {
 }
 
 build_suite() {
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # shellcheck disable=SC2086  # extra configure arguments, e.g. -DSUITE_SUBSYSTEMS=...
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SUITE_CMAKE_ARGS:-} >/dev/null
   cmake --build "$build" -j "$(nproc)"
   cmake --install "$build" --prefix "$build/stage" >/dev/null
 }
