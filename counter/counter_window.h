@@ -1,0 +1,55 @@
+// The four-bit ripple counter of JK flip-flops, clocked by hand, with the timing
+// diagram that grows one column per clock click.
+#pragma once
+
+#include <array>
+
+#include "kit/logic.h"
+
+namespace counter {
+
+// The diagram's traces from top to bottom, and its time steps.
+enum Trace : int { kIn, kA, kB, kC, kD, kTraceCount };
+inline constexpr int kColumns = 32;
+
+class CounterWindow : public kit::CircuitLogic {
+ public:
+  static const kit::WindowLayout& Layout();
+
+  // The level picture of a trace in a diagram column, and the edge picture standing at
+  // that column (-1 where the trace keeps its level).
+  static int LevelPiece(int trace, int column);
+  static int EdgePiece(int trace, int column);
+  // The fixed waveform of an ideal count from zero: in is high in odd columns, a to d
+  // follow the bits of column / 2.
+  static bool HighInColumn(int trace, int column);
+
+  CounterWindow();
+
+  void BitBtn1Click();
+  void Button1Click();
+  void Timer1Timer();
+  void Image1Click() { Launch("toggleflop"); }
+  void Image2Click() { Launch("toggleflop"); }
+  void Image3Click() { Launch("toggleflop"); }
+  void Image4Click() { Launch("toggleflop"); }
+
+  // Window variables, zero at start.
+  kit::WindowVariable ClockLevel = 0;
+  kit::WindowVariable LevelA = 0, LevelB = 0, LevelC = 0, LevelD = 0;
+  kit::WindowVariable PrevA = 0, PrevB = 0, PrevC = 0;
+  kit::WindowVariable PulseCount = 0;
+
+ private:
+  void DiagramStep();
+  void DiagramReset();
+
+  kit::Signal in_, a_, b_, c_, d_;
+  std::array<int, 4> notOutputs_;
+  std::array<int, 8> clearLine_;
+  int countReadout_, readoutA_, readoutB_, readoutC_, readoutD_;
+  int clockSwitch_;
+  int timer_;
+};
+
+}  // namespace counter
