@@ -1,0 +1,164 @@
+#include "decoders/octsel_window.h"
+
+#include "kit/symbol_art.h"
+
+namespace decoders {
+
+using namespace kit;
+
+namespace {
+
+// One 48 x 28 picture for AND and NAND alike: white, 2 px black outline, "&" in the
+// upper middle.
+void DrawGate(QImage& image) {
+  art::WhiteBox(image, 2);
+  art::InkText(image, QRect(18, 5, 13, 15), QStringLiteral("&"), true);
+}
+const SymbolArt kGate{48, 28, DrawGate};
+
+// The NAND bubble hangs below its box: its top two rows are solid and merge with the
+// box's bottom outline, the ring below is white inside. Pixels outside the ring take
+// the window's grey so that the ring reads as round.
+void DrawBubble(QImage& image) {
+  static const char* const rows[] = {
+      "########",  //
+      "########",  //
+      "#......#",  //
+      "#......#",  //
+      "#......#",  //
+      " #....# ",  //
+      "  ####  ",
+  };
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const char c = rows[y][x];
+      image.setPixel(x, y, art::ToQRgb(c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey));
+    }
+  }
+}
+const SymbolArt kBubble{8, 7, DrawBubble};
+
+constexpr Font kBold16{16, true, kBlack};
+constexpr Font kBold11{11, true, kBlack};
+
+// Gate of output k: left edge, and the column where the input of bit j enters.
+constexpr int GateLeft(int k) { return 40 + 56 * (7 - k); }
+constexpr int InputX(int k, int bit) { return GateLeft(k) + 8 + 16 * (2 - bit); }
+
+struct Pieces {
+  WindowLayout& l;
+  Signal& s;
+  bool lit;
+  void H(int y, int x1, int x2, std::string name = {}) { s.pieces.push_back(AddHWire(l, y, x1, x2, lit, std::move(name))); }
+  void V(int x, int y1, int y2) { s.pieces.push_back(AddVWire(l, x, y1, y2, lit)); }
+  void Dot(int x, int y) { s.pieces.push_back(AddDot(l, x, y, lit)); }
+};
+
+// The gates that take bit j true (inverted = false) or inverted, from left to right.
+std::vector<int> Columns(int bit, bool inverted) {
+  std::vector<int> xs;
+  for (int k = 7; k >= 0; --k)
+    if (((k >> bit) & 1) != (inverted ? 1 : 0)) xs.push_back(InputX(k, bit));
+  return xs;
+}
+
+OctselWindow::Design Build() {
+  OctselWindow::Design d;
+  WindowLayout& l = d.layout;
+  l.frame = {192, 116, 531, 453, kBorderGrey};
+
+  const char* const heads[3] = {"Image118", "Image117", "Image116"};
+  // True signals: switch wire, inverter fork, then the bus down the left side.
+  for (int bit = 2; bit >= 0; --bit) {
+    const int i = 2 - bit;  // position from the left
+    const int sw = 200 + 56 * i;
+    Signal& s = d.in[static_cast<std::size_t>(bit)];
+    s.pieces.push_back(AddVWire(l, sw, 56, 104, false, heads[bit]));
+    Pieces p{l, s, false};
+    p.V(sw - 8, 104, 120);
+    p.V(sw + 8, 104, 120);
+    p.H(104, sw - 8, sw + 8);
+    p.Dot(sw - 1, 103);
+    // Bus: off the switch wire, across to the left, down to output 7's gate.
+    const std::vector<int> xs = Columns(bit, false);  // xs[0] is output 7's input
+    const int busX = xs[0], busY = 72 + 8 * i, rowY = 280 + 8 * i;
+    p.Dot(sw - 1, busY - 1);
+    p.H(busY, busX, sw);
+    p.V(busX, busY, 312);
+    p.Dot(busX - 1, rowY - 1);
+    p.H(rowY, busX, xs.back());
+    for (std::size_t n = 1; n + 1 < xs.size(); ++n) p.Dot(xs[n] - 1, rowY - 1);
+    for (std::size_t n = 1; n < xs.size(); ++n) p.V(xs[n], rowY, 312);
+  }
+  // Inverted signals: from the bubble down, across to output 0's gate on the right,
+  // then the row of drops into the other gates with the bit clear.
+  for (int bit = 2; bit >= 0; --bit) {
+    const int i = 2 - bit;
+    const int sw = 200 + 56 * i;
+    Signal& s = d.notIn[static_cast<std::size_t>(bit)];
+    Pieces p{l, s, true};
+    const std::vector<int> xs = Columns(bit, true);  // left to right; back() is output 0's input
+    const int busX = xs.back(), busY = 176 - 8 * i, rowY = 232 + 8 * i;
+    p.V(sw, 147, busY);
+    p.H(busY, sw, busX);
+    p.V(busX, busY, 312);
+    p.Dot(busX - 1, rowY - 1);
+    p.H(rowY, xs.front(), busX);
+    for (std::size_t n = xs.size() - 2; n > 0; --n) p.Dot(xs[n] - 1, rowY - 1);
+    for (std::size_t n = xs.size() - 1; n-- > 0;) p.V(xs[n], rowY, 312);
+  }
+  for (int k = 0; k < 8; ++k) {
+    const int x = GateLeft(k) + 24;
+    d.out[static_cast<std::size_t>(k)] = AddVWire(l, x, 339, 360, k == 0, "Image" + std::to_string(137 + k));
+  }
+
+  // Gates over the wire ends, bubbles over the inverter outputs.
+  for (int n = 1; n <= 8; ++n)
+    l.Add(SymbolPicture("Image" + std::to_string(n), {GateLeft(8 - n), 312, 48, 28}, kGate, "trigate"));
+  for (int i = 0; i < 3; ++i)
+    l.Add(SymbolPicture("Image" + std::to_string(9 + i), {176 + 56 * i, 120, 48, 28}, kGate, "strokegate"));
+  for (int i = 0; i < 3; ++i)
+    l.Add(SymbolPicture("Image" + std::to_string(178 + i), {197 + 56 * i, 146, 25, 25}, kBubble));
+
+  l.Add(Label("Label9", 320, 56, "LSB", kBold11));
+  const char* const outputLabels[8] = {"Label5", "Label4", "Label3", "Label8", "Label7", "Label6", "Label2", "Label1"};
+  for (int k = 7; k >= 0; --k)
+    l.Add(Label(outputLabels[k], GateLeft(k) + 24, 368, std::to_string(k), kBold16));
+
+  for (int i = 0; i < 3; ++i)
+    l.Add(PushButton("Button" + std::to_string(i + 1), {192 + 56 * i, 32, 17, 17}, "0", kBold16, i));
+  return d;
+}
+
+}  // namespace
+
+const OctselWindow::Design& OctselWindow::Designed() {
+  static const Design design = Build();
+  return design;
+}
+
+OctselWindow::OctselWindow()
+    : CircuitLogic(Layout()), design_(Designed()), switches_{Id("Button3"), Id("Button2"), Id("Button1")} {
+  OnClick("Button1", [this] { Button1Click(); });
+  OnClick("Button2", [this] { Button2Click(); });
+  OnClick("Button3", [this] { Button3Click(); });
+}
+
+void OctselWindow::SwitchClick(int bit) {
+  Circuit& c = circuit_;
+  const auto b = static_cast<std::size_t>(bit);
+  const Signal& own = design_.in[b];
+  c.Toggle(own.head());
+  c.ShowBit(switches_[bit], c.IsLit(own.head()));
+  for (int j = 0; j < 3; ++j) in_[j] = c.IsLit(design_.in[static_cast<std::size_t>(j)].head()) ? 1 : 0;
+  // The other bits' pieces already hold their values.
+  for (std::size_t n = 1; n < own.pieces.size(); ++n) c.SetLit(own.pieces[n], in_[bit] != 0);
+  for (int piece : design_.notIn[b].pieces) c.SetLit(piece, in_[bit] == 0);
+  for (int k = 0; k < 8; ++k) {
+    bool select = true;
+    for (int j = 0; j < 3; ++j) select = select && (in_[j] != 0) == (((k >> j) & 1) != 0);
+    c.SetLit(design_.out[static_cast<std::size_t>(k)], select);
+  }
+}
+
+}  // namespace decoders
