@@ -1,0 +1,255 @@
+// The layouts of both adder windows. Wire pieces are written as their lit runs, as the
+// drawings give them; an idle run is given only where it differs from its overlay.
+// Paint order: gate boxes with their bubbles, then every idle trace, then every lit
+// overlay, then the labels, so that a lit wire is never cut by an idle one it crosses.
+#include <deque>
+#include <string>
+
+#include "adders/adder_art.h"
+#include "adders/adder_design.h"
+
+namespace adders {
+
+using namespace kit;
+
+namespace {
+
+constexpr Font kSwitchBlue{16, true, kBlue};  // shows black: push buttons ignore it
+constexpr Font kOperandName{19, true, kBlack};
+constexpr Font kLsb{11, false, kBlue};
+constexpr Font kNumber{19, true, kBlue};
+constexpr Font kSumBit{16, true, kBlack};
+constexpr Font kLaunchButton{11, true, kBlack};
+
+// One signal's pieces, head first, in the order a Drive writes them.
+class Net {
+ public:
+  Net(Signal* target, std::string head, bool lit) : target_(target), head_(std::move(head)), lit_(lit) {}
+
+  Net& H(int y, int x1, int x2) { return H(y, x1, x2, x1, x2); }
+  Net& H(int y, int x1, int x2, int idleX1, int idleX2) {
+    pieces_.push_back({IdleHSeg({}, HRun(y, idleX1, idleX2, 2)), LitHSeg(NextName(), HRun(y, x1, x2, 3), lit_)});
+    return *this;
+  }
+  Net& V(int x, int y1, int y2) { return V(x, y1, y2, y1, y2); }
+  Net& V(int x, int y1, int y2, int idleY1, int idleY2) {
+    pieces_.push_back({IdleVSeg({}, VRun(x, idleY1, idleY2, 2)), LitVSeg(NextName(), VRun(x, y1, y2, 3), lit_)});
+    return *this;
+  }
+  Net& D(int x, int y) {
+    pieces_.push_back({IdleDot({}, {x, y, 4, 4}), LitDot(NextName(), {x, y, 5, 5}, lit_)});
+    return *this;
+  }
+
+ private:
+  friend class Builder;
+  struct Piece {
+    Component idle, lit;
+  };
+  // Only the head has a name in the layout.
+  std::string NextName() const { return pieces_.empty() ? head_ : std::string(); }
+
+  Signal* target_;
+  std::string head_;
+  bool lit_;
+  std::vector<Piece> pieces_;
+};
+
+class Builder {
+ public:
+  explicit Builder(WindowLayout& layout) : l_(layout) {}
+
+  int Gate(const char* name, int x, int y, const char* bubble, int bubbleX, int bubbleY) {
+    const int id = l_.Add(SymbolPicture(name, {x, y, 25, 33}, kGateBox, "strokegate"));
+    l_.Add(SymbolPicture(bubble, {bubbleX, bubbleY, 9, 13}, kBubble));
+    return id;
+  }
+  Net& Wire(Signal& target, const char* head, bool lit) { return nets_.emplace_back(&target, head, lit); }
+  void IdleOnly(Box box) { idleOnly_.push_back(box); }
+
+  // Adds the wires to the layout and fills in the signals' piece ids.
+  void Emit() {
+    for (const Net& net : nets_)
+      for (const Net::Piece& p : net.pieces_) l_.Add(p.idle);
+    for (const Box& box : idleOnly_) l_.Add(IdleHSeg({}, box));
+    for (const Net& net : nets_) {
+      std::vector<int> ids;
+      for (const Net::Piece& p : net.pieces_) ids.push_back(l_.Add(p.lit));
+      *net.target_ = Signal(std::move(ids));
+    }
+    nets_.clear();
+    idleOnly_.clear();
+  }
+
+ private:
+  WindowLayout& l_;
+  std::deque<Net> nets_;
+  std::vector<Box> idleOnly_;
+};
+
+constexpr bool kLit = true, kDark = false;
+
+// Bits 0 and 1 stand the same in both windows, with the same names.
+void AddLowerGates(Builder& b, AdderDesign& d) {
+  d.gates[0] = {b.Gate("Image2", 128, 32, "Image12", 152, 44),     b.Gate("Image1", 176, 8, "Image11", 200, 20),
+                b.Gate("Image3", 176, 56, "Image13", 200, 68),     b.Gate("Image6", 224, 32, "Image14", 248, 44),
+                b.Gate("Image344", 224, 96, "Image346", 248, 109), -1, -1, -1, -1};
+  d.gates[1] = {b.Gate("Image51", 128, 160, "Image61", 152, 172),  b.Gate("Image50", 176, 136, "Image60", 200, 148),
+                b.Gate("Image52", 176, 184, "Image62", 200, 196),  b.Gate("Image53", 224, 160, "Image63", 248, 173),
+                b.Gate("Image198", 280, 128, "Image208", 304, 140), b.Gate("Image197", 328, 104, "Image207", 352, 116),
+                b.Gate("Image199", 328, 152, "Image209", 352, 164), b.Gate("Image200", 376, 128, "Image210", 400, 140),
+                b.Gate("Image67", 328, 208, "Image95", 352, 221)};
+}
+
+// The wires of bits 0 and 1 that both windows draw alike.
+void AddLowerWires(Builder& b, AdderDesign& d) {
+  b.Wire(d.a[0], "Image398", kDark).V(80, 48, 56).H(55, 80, 104).V(104, 16, 56).H(16, 104, 176).D(119, 15)
+      .V(120, 16, 40).H(40, 120, 128);
+  b.Wire(d.a[1], "Image399", kDark).V(64, 48, 144).H(144, 64, 176).D(119, 143).V(120, 144, 168).H(168, 120, 128);
+  b.Wire(d.nab[0], "Image38", kLit).H(47, 158, 168).H(32, 168, 176).D(167, 46).V(168, 32, 104)
+      .H(64, 167, 175, 168, 176).D(167, 63).H(104, 168, 224).H(120, 216, 224).V(216, 104, 120).D(215, 103);
+  b.Wire(d.pa[0], "Image40", kLit).H(23, 206, 216).V(216, 24, 40).H(40, 216, 224);
+  b.Wire(d.pb[0], "Image39", kLit).H(71, 206, 216).V(216, 56, 72).H(56, 216, 224);
+  b.Wire(d.c[1], "Image227", kDark).H(112, 254, 328).D(271, 111).V(272, 112, 136).H(136, 272, 280);
+  b.Wire(d.nab[1], "Image87", kLit).H(175, 158, 168).H(160, 168, 176).H(192, 168, 175, 168, 176).D(167, 174)
+      .V(168, 160, 232).D(167, 191).H(232, 168, 328);
+  b.Wire(d.pa[1], "Image89", kLit).H(151, 206, 216).V(216, 152, 168).H(168, 216, 224);
+  b.Wire(d.pb[1], "Image88", kLit).H(199, 206, 216).V(216, 184, 200).H(184, 216, 224);
+  b.Wire(d.h[1], "Image230", kDark).H(176, 254, 328).D(271, 175).V(272, 152, 176).H(152, 272, 280);
+  b.Wire(d.nhc[1], "Image234", kLit).H(143, 310, 320).H(160, 319, 327, 320, 328).H(128, 320, 328).H(216, 320, 328)
+      .D(319, 142).D(319, 159).V(320, 128, 216);
+  b.Wire(d.qc[1], "Image236", kLit).H(119, 358, 368).V(368, 120, 136).H(136, 368, 376);
+  b.Wire(d.qh[1], "Image235", kLit).H(167, 358, 368).V(368, 152, 168).H(152, 368, 376);
+  // A stub at G9's upper pin that no signal lights.
+  b.IdleOnly(HRun(216, 328, 328, 2));
+}
+
+AdderDesign MakePairSum() {
+  AdderDesign d;
+  d.bits = 2;
+  WindowLayout& l = d.layout;
+  l.frame = {261, 186, 513, 354, kBorderGrey};
+  Builder b(l);
+  AddLowerGates(b, d);
+  AddLowerWires(b, d);
+  b.Wire(d.b[0], "Image401", kDark).V(80, 80, 232).H(80, 80, 176).D(119, 79).V(120, 56, 80).H(56, 120, 128);
+  b.Wire(d.b[1], "Image403", kDark).V(64, 208, 232).H(208, 64, 176).D(119, 207).V(120, 184, 208).H(184, 120, 128);
+  b.Wire(d.s[0], "Image46", kDark).H(47, 254, 456).V(456, 47, 232, 48, 232);
+  b.Wire(d.s[1], "Image242", kDark).H(143, 406, 432).V(432, 143, 232, 144, 232);
+  b.Wire(d.c[2], "Image276", kDark).H(224, 358, 408).V(408, 224, 232);
+  b.Emit();
+
+  d.aSwitch = {l.Add(PushButton("Button4", {72, 32, 17, 17}, "0", kSwitchBlue, 1)),
+               l.Add(PushButton("Button3", {56, 32, 17, 17}, "0", kSwitchBlue, 0)), -1, -1};
+  d.bSwitch = {l.Add(PushButton("Button8", {72, 232, 17, 17}, "0", kSwitchBlue, 3)),
+               l.Add(PushButton("Button7", {56, 232, 17, 17}, "0", kSwitchBlue, 2)), -1, -1};
+  l.Add(PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4));
+  l.Add(Label("Label1", 32, 28, "A", kOperandName));
+  l.Add(Label("Label2", 32, 228, "B", kOperandName));
+  l.Add(Label("Label3", 72, 16, "LSB", kLsb));
+  l.Add(Label("Label4", 72, 248, "LSB", kLsb));
+  d.aNumber = l.Add(Label("Label11", 8, 28, "0", kNumber));
+  d.bNumber = l.Add(Label("Label12", 8, 228, "0", kNumber));
+  d.sumBit[2] = l.Add(Label("Label7", 408, 237, "0", kSumBit));
+  d.sumBit[1] = l.Add(Label("Label6", 432, 237, "0", kSumBit));
+  d.sumBit[0] = l.Add(Label("Label5", 456, 237, "0", kSumBit));
+  l.Add(Label("Label10", 472, 240, "LSB", kLsb));
+  d.sumNumber = l.Add(Label("Label8", 384, 256, "0", kNumber));
+  return d;
+}
+
+AdderDesign MakeNibbleSum() {
+  AdderDesign d;
+  d.bits = 4;
+  WindowLayout& l = d.layout;
+  l.frame = {150, 112, 759, 501, kBorderGrey};
+  Builder b(l);
+  AddLowerGates(b, d);
+  d.gates[2] = {b.Gate("Image100", 128, 272, "Image110", 152, 284), b.Gate("Image99", 176, 248, "Image109", 200, 260),
+                b.Gate("Image101", 176, 296, "Image111", 200, 308), b.Gate("Image102", 224, 272, "Image112", 248, 285),
+                b.Gate("Image247", 384, 240, "Image257", 408, 252), b.Gate("Image246", 432, 216, "Image256", 456, 228),
+                b.Gate("Image248", 432, 264, "Image258", 456, 276), b.Gate("Image249", 480, 240, "Image259", 504, 252),
+                b.Gate("Image116", 432, 320, "Image144", 456, 333)};
+  d.gates[3] = {b.Gate("Image149", 128, 384, "Image159", 152, 396), b.Gate("Image148", 176, 360, "Image158", 200, 372),
+                b.Gate("Image150", 176, 408, "Image160", 200, 420), b.Gate("Image151", 224, 384, "Image161", 248, 396),
+                b.Gate("Image296", 488, 352, "Image306", 512, 364), b.Gate("Image295", 536, 328, "Image305", 560, 340),
+                b.Gate("Image297", 536, 376, "Image307", 560, 388), b.Gate("Image298", 584, 352, "Image308", 608, 364),
+                b.Gate("Image357", 536, 424, "Image358", 560, 437)};
+
+  AddLowerWires(b, d);
+  b.Wire(d.b[0], "Image401", kDark).V(80, 80, 400).H(80, 80, 176).D(119, 79).V(120, 56, 80).H(56, 120, 128);
+  b.Wire(d.b[1], "Image403", kDark).V(64, 208, 400).H(208, 64, 176).D(119, 207).V(120, 184, 208).H(184, 120, 128);
+  b.Wire(d.a[2], "Image400", kDark).V(48, 48, 256).H(256, 48, 176).D(119, 255).V(120, 256, 280).H(280, 120, 128);
+  b.Wire(d.b[2], "Image404", kDark).V(48, 320, 400).H(320, 48, 176).D(119, 319).V(120, 296, 320).H(296, 120, 128);
+  b.Wire(d.a[3], "Image402", kDark).V(32, 48, 368).H(368, 32, 176).D(119, 367).V(120, 368, 392).H(392, 120, 128);
+  b.Wire(d.b[3], "Image406", kDark).V(32, 392, 400).H(392, 32, 104).V(104, 392, 432).H(432, 104, 176).D(119, 431)
+      .V(120, 408, 432).H(408, 120, 128);
+  b.Wire(d.s[0], "Image46", kDark).H(47, 254, 722, 254, 721).V(720, 48, 320);
+  b.Wire(d.s[1], "Image242", kDark).H(143, 406, 706, 406, 705).V(704, 144, 320);
+  b.Wire(d.c[2], "Image276", kDark).H(224, 358, 432).D(375, 223).V(376, 224, 248).H(248, 376, 384);
+  b.Wire(d.nab[2], "Image136", kLit).H(287, 158, 168).V(168, 272, 344).H(272, 168, 176).D(167, 286).D(167, 303)
+      .H(304, 168, 175, 168, 176).H(344, 168, 432);
+  b.Wire(d.pa[2], "Image138", kLit).H(263, 206, 216).H(280, 216, 224).V(216, 264, 280);
+  b.Wire(d.pb[2], "Image137", kLit).H(311, 206, 216).V(216, 296, 312).H(296, 216, 224);
+  b.Wire(d.h[2], "Image279", kDark).H(288, 254, 432).D(375, 287).V(376, 264, 288).H(264, 376, 384);
+  b.Wire(d.nhc[2], "Image283", kLit).H(255, 414, 424).H(240, 424, 432).H(272, 423, 431, 424, 432).H(328, 424, 432)
+      .D(423, 254).D(423, 271).V(424, 240, 328);
+  b.Wire(d.qc[2], "Image285", kLit).H(231, 462, 472).V(472, 232, 248).H(248, 472, 480);
+  b.Wire(d.qh[2], "Image284", kLit).H(279, 462, 472).H(264, 472, 480).V(472, 264, 280);
+  b.Wire(d.s[2], "Image291", kDark).H(255, 510, 690, 510, 689).V(688, 256, 320);
+  b.Wire(d.c[3], "Image325", kDark).H(336, 462, 536).D(479, 335).V(480, 336, 360).H(360, 480, 488);
+  b.Wire(d.nab[3], "Image185", kLit).H(399, 158, 168).H(384, 168, 176).D(167, 398).H(416, 168, 175, 168, 176)
+      .D(167, 415).V(168, 384, 448).H(448, 168, 536);
+  b.Wire(d.pa[3], "Image187", kLit).H(375, 206, 216).V(216, 376, 392).H(392, 216, 224);
+  b.Wire(d.pb[3], "Image186", kLit).H(423, 206, 216).V(216, 408, 424).H(408, 216, 224);
+  b.Wire(d.h[3], "Image193", kDark).H(399, 254, 536).D(479, 398).V(480, 376, 400).H(376, 480, 488);
+  b.Wire(d.nhc[3], "Image332", kLit).H(367, 518, 528).H(352, 528, 536).H(384, 527, 535, 528, 536).H(432, 528, 536)
+      .D(527, 366).D(527, 383).V(528, 352, 432);
+  b.Wire(d.qc[3], "Image334", kLit).H(343, 566, 576).V(576, 344, 360).H(360, 576, 584);
+  b.Wire(d.qh[3], "Image333", kLit).H(391, 566, 576).V(576, 376, 392).H(376, 576, 584);
+  b.Wire(d.s[3], "Image340", kDark).H(367, 614, 624).V(624, 280, 369, 280, 368).H(279, 624, 674, 624, 673)
+      .V(672, 280, 320);
+  b.Wire(d.c[4], "Image328", kDark).H(440, 566, 640).V(640, 304, 441, 304, 440).H(303, 640, 658, 640, 657)
+      .V(656, 304, 320);
+  b.Emit();
+
+  const char* const aNames[] = {"Button4", "Button3", "Button2", "Button1"};
+  const char* const bNames[] = {"Button8", "Button7", "Button6", "Button5"};
+  // The most significant switch stands leftmost and comes first in the tab order.
+  for (int bit = 3; bit >= 0; --bit) {
+    d.aSwitch[static_cast<std::size_t>(bit)] =
+        l.Add(PushButton(aNames[bit], {72 - 16 * bit, 32, 17, 17}, "0", kSwitchBlue, 3 - bit));
+  }
+  for (int bit = 3; bit >= 0; --bit) {
+    d.bSwitch[static_cast<std::size_t>(bit)] =
+        l.Add(PushButton(bNames[bit], {72 - 16 * bit, 400, 17, 17}, "0", kSwitchBlue, 7 - bit));
+  }
+  l.Add(Label("Label1", 8, 28, "A", kOperandName));
+  l.Add(Label("Label2", 8, 396, "B", kOperandName));
+  l.Add(Label("Label3", 72, 16, "LSB", kLsb));
+  l.Add(Label("Label4", 72, 416, "LSB", kLsb));
+  d.aNumber = l.Add(Label("Label11", 16, 4, "0", kNumber));
+  d.bNumber = l.Add(Label("Label12", 16, 428, "0", kNumber));
+  d.sumBit[4] = l.Add(Label("Label9", 654, 325, "0", kSumBit));
+  d.sumBit[3] = l.Add(Label("Label8", 670, 325, "0", kSumBit));
+  d.sumBit[2] = l.Add(Label("Label7", 686, 325, "0", kSumBit));
+  d.sumBit[1] = l.Add(Label("Label6", 702, 325, "0", kSumBit));
+  d.sumBit[0] = l.Add(Label("Label5", 718, 325, "0", kSumBit));
+  l.Add(Label("Label10", 720, 344, "LSB", kLsb));
+  d.sumNumber = l.Add(Label("Label13", 688, 364, "0", kNumber));
+  return d;
+}
+
+}  // namespace
+
+const AdderDesign& PairSumDesign() {
+  static const AdderDesign design = MakePairSum();
+  return design;
+}
+
+const AdderDesign& NibbleSumDesign() {
+  static const AdderDesign design = MakeNibbleSum();
+  return design;
+}
+
+}  // namespace adders

@@ -1,0 +1,96 @@
+#include "adders/adder_window.h"
+
+namespace adders {
+
+namespace {
+
+HalfAdderCell MakeHalf(const AdderDesign& d) {
+  const auto& g = d.gates[0];
+  return HalfAdderCell({&d.a[0], &d.b[0], &d.nab[0], &d.pa[0], &d.pb[0], &d.s[0], &d.c[1]},
+                       {g[0], g[1], g[2], g[3], g[4]});
+}
+
+std::vector<FullAdderCell> MakeFull(const AdderDesign& d) {
+  std::vector<FullAdderCell> cells;
+  for (std::size_t i = 1; i < static_cast<std::size_t>(d.bits); ++i) {
+    cells.emplace_back(FullAdderCell::Nets{&d.a[i], &d.b[i], &d.c[i], &d.nab[i], &d.pa[i], &d.pb[i], &d.h[i],
+                                           &d.nhc[i], &d.qc[i], &d.qh[i], &d.s[i], &d.c[i + 1]},
+                       d.gates[i]);
+  }
+  return cells;
+}
+
+}  // namespace
+
+AdderLogic::AdderLogic(const AdderDesign& design)
+    : CircuitLogic(design.layout), design_(&design), half_(MakeHalf(design)), full_(MakeFull(design)) {
+  lastPass_.reserve(20);
+}
+
+void AdderLogic::SwitchClick(Operand operand, int bit) {
+  const AdderDesign& d = *design_;
+  kit::Circuit& c = circuit_;
+  const auto k = static_cast<std::size_t>(bit);
+  const kit::Signal& input = operand == Operand::A ? d.a[k] : d.b[k];
+
+  c.Toggle(input.head());
+  const bool value = c.IsLit(input.head());
+  c.ShowBit(operand == Operand::A ? d.aSwitch[k] : d.bSwitch[k], value);
+  for (std::size_t i = 1; i < input.pieces.size(); ++i) c.SetLit(input.pieces[i], value);
+
+  sumA_ = sumB_ = 0;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(d.bits); ++j) {
+    weightA_[j] = c.IsLit(d.a[j].head()) ? 1 << j : 0;
+    weightB_[j] = c.IsLit(d.b[j].head()) ? 1 << j : 0;
+    sumA_ += weightA_[j];
+    sumB_ += weightB_[j];
+  }
+  c.ShowNumber(d.aNumber, sumA_);
+  c.ShowNumber(d.bNumber, sumB_);
+
+  EvaluateFrom(bit);
+
+  sumS_ = 0;
+  for (int j = 0; j <= d.bits; ++j) {
+    weightS_[j] = c.IsLit(d.Sum(j).head()) ? 1 << j : 0;
+    sumS_ += weightS_[j];
+  }
+  for (int j = d.bits; j >= 0; --j) c.ShowBit(d.sumBit[static_cast<std::size_t>(j)], weightS_[j] != 0);
+  c.ShowNumber(d.sumNumber, sumS_);
+}
+
+// The clicked bit's cell whole, then the carry stage of every cell above it: the input
+// stages there do not depend on this bit.
+void AdderLogic::EvaluateFrom(int bit) {
+  kit::Circuit& c = circuit_;
+  lastPass_.clear();
+  if (bit == 0) {
+    half_.InputStage(c, &lastPass_);
+    half_.CarryStage(c, &lastPass_);
+  } else {
+    full_[static_cast<std::size_t>(bit - 1)].InputStage(c, &lastPass_);
+  }
+  for (std::size_t i = bit == 0 ? 0 : static_cast<std::size_t>(bit - 1); i < full_.size(); ++i)
+    full_[i].CarryStage(c, &lastPass_);
+}
+
+PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {
+  OnClick("Button4", [this] { Button4Click(); });
+  OnClick("Button3", [this] { Button3Click(); });
+  OnClick("Button8", [this] { Button8Click(); });
+  OnClick("Button7", [this] { Button7Click(); });
+  OnClick("Button1", [this] { Button1Click(); });
+}
+
+NibbleSumWindow::NibbleSumWindow() : AdderLogic(NibbleSumDesign()) {
+  OnClick("Button4", [this] { Button4Click(); });
+  OnClick("Button3", [this] { Button3Click(); });
+  OnClick("Button2", [this] { Button2Click(); });
+  OnClick("Button1", [this] { Button1Click(); });
+  OnClick("Button8", [this] { Button8Click(); });
+  OnClick("Button7", [this] { Button7Click(); });
+  OnClick("Button6", [this] { Button6Click(); });
+  OnClick("Button5", [this] { Button5Click(); });
+}
+
+}  // namespace adders

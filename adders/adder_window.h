@@ -1,0 +1,65 @@
+// The two adder windows. Every switch runs the same pass: toggle the input, caption
+// the switch, copy the input to its followers, show A and B, re-evaluate the gates that
+// depend on the clicked bit, then show the sum bits and the sum.
+#pragma once
+
+#include <vector>
+
+#include "adders/adder_design.h"
+#include "adders/nand_cells.h"
+#include "kit/logic.h"
+
+namespace adders {
+
+class AdderLogic : public kit::CircuitLogic {
+ public:
+  explicit AdderLogic(const AdderDesign& design);
+
+  const AdderDesign& design() const { return *design_; }
+  // The gate pictures that the last switch click evaluated, in order.
+  const GateLog& LastPass() const { return lastPass_; }
+
+ protected:
+  enum class Operand { A, B };
+  void SwitchClick(Operand operand, int bit);
+
+ private:
+  void EvaluateFrom(int bit);
+
+  const AdderDesign* design_;
+  HalfAdderCell half_;
+  std::vector<FullAdderCell> full_;  // bit i at index i - 1
+  GateLog lastPass_;
+
+  // Per-bit weights of the read-outs and their sums, rewritten by every click.
+  kit::WindowVariable weightA_[4] = {}, weightB_[4] = {}, weightS_[5] = {};
+  kit::WindowVariable sumA_ = 0, sumB_ = 0, sumS_ = 0;
+};
+
+// Two bits; its button opens the four-bit adder.
+class PairSumWindow : public AdderLogic {
+ public:
+  PairSumWindow();
+
+  void Button4Click() { SwitchClick(Operand::A, 0); }
+  void Button3Click() { SwitchClick(Operand::A, 1); }
+  void Button8Click() { SwitchClick(Operand::B, 0); }
+  void Button7Click() { SwitchClick(Operand::B, 1); }
+  void Button1Click() { Launch("nibblesum"); }
+};
+
+class NibbleSumWindow : public AdderLogic {
+ public:
+  NibbleSumWindow();
+
+  void Button4Click() { SwitchClick(Operand::A, 0); }
+  void Button3Click() { SwitchClick(Operand::A, 1); }
+  void Button2Click() { SwitchClick(Operand::A, 2); }
+  void Button1Click() { SwitchClick(Operand::A, 3); }
+  void Button8Click() { SwitchClick(Operand::B, 0); }
+  void Button7Click() { SwitchClick(Operand::B, 1); }
+  void Button6Click() { SwitchClick(Operand::B, 2); }
+  void Button5Click() { SwitchClick(Operand::B, 3); }
+};
+
+}  // namespace adders
