@@ -1,0 +1,171 @@
+// The counter window rendered offscreen, probed at its layout's coordinates.
+#include <gtest/gtest.h>
+
+#include "counter/counter_window.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using counter::CounterWindow;
+using kit::Rgb;
+constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey, kBlack = kit::kBlack,
+              kWhite = kit::kWhite;
+
+struct Window {
+  CounterWindow logic;
+  testsupport::OffscreenWindow view{logic};
+  QImage image;
+
+  void Clock(int times) {
+    for (int i = 0; i < times; ++i) view.Click("BitBtn1");
+    image = view.Snapshot();
+  }
+  Rgb At(int x, int y) const { return testsupport::PixelAt(image, x, y); }
+};
+
+// Each clock wire is drawn after the flip-flop pictures, so it crosses the red tie line
+// in its own colour; the tie line's third row shows below the 2 px idle trace.
+TEST(CounterRender, ClockWiresCrossTheTieLineInTheirOwnColour) {
+  Window w;
+  w.Clock(0);
+  for (int tieX : {75, 211}) {  // flip-flops 1 and 2, picture column 3
+    EXPECT_EQ(w.At(tieX, 214), kRed) << tieX;
+    EXPECT_EQ(w.At(tieX, 216), kGreen) << tieX;
+    EXPECT_EQ(w.At(tieX, 217), kGreen) << tieX;
+    EXPECT_EQ(w.At(tieX, 218), kRed) << tieX;
+  }
+  w.Clock(1);  // in high, a low
+  EXPECT_EQ(w.At(75, 216), kRed);
+  EXPECT_EQ(w.At(211, 216), kGreen);
+  w.Clock(1);  // in low, a high
+  EXPECT_EQ(w.At(75, 216), kGreen);
+  EXPECT_EQ(w.At(211, 216), kRed);
+  EXPECT_EQ(w.At(211, 217), kRed);
+}
+
+// The "1" labels are transparent: only their text covers the flip-flop picture, so the
+// tie line shows through their box.
+TEST(CounterRender, TheTransparentOneDrawsOnlyItsTextOverTheFlipFlop) {
+  Window w;
+  w.Clock(0);
+  const QRect box = w.view.window().canvas().BoxOf(w.logic.layout().Id("Label4"));
+  ASSERT_TRUE(box.contains(74, 250) && box.contains(74, 262)) << box.x() << "," << box.width();
+  EXPECT_EQ(w.At(74, 250), kRed);
+  EXPECT_EQ(w.At(74, 262), kRed);
+  int ink = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x < 73; ++x) ink += w.At(x, y) == kBlack;
+  EXPECT_GT(ink, 20);
+}
+
+// "in" is laid after the axis and fills its box with the background.
+TEST(CounterRender, TheInLabelHidesTheAxisBehindIt) {
+  Window w;
+  w.Clock(0);
+  const QRect box = w.view.window().canvas().BoxOf(w.logic.layout().Id("Label17"));
+  ASSERT_TRUE(box.contains(56, 352) && box.contains(56, 370)) << box.width() << "x" << box.height();
+  EXPECT_EQ(w.At(56, 351), kBlack);
+  for (int y = 352; y <= box.bottom(); ++y) EXPECT_NE(w.At(56, y), kBlack) << y;
+  EXPECT_EQ(w.At(56, 376), kBlack);
+  // The other names are narrow and leave the axis alone.
+  for (int y : {410, 460, 508, 556}) EXPECT_EQ(w.At(56, y), kBlack) << y;
+}
+
+// Level strokes lie 3 px thick on the baseline or 16 px above; edges stand at the
+// column's left edge from the high level down to the baseline.
+TEST(CounterRender, DiagramStrokesGrowColumnByColumn) {
+  const int base[] = {376, 424, 472, 520, 568};
+  Window w;
+  w.Clock(1);
+  for (int y = 360; y <= 376; ++y) EXPECT_EQ(w.At(73, y), kBlack) << "in rises at x 72, row " << y;
+  EXPECT_EQ(w.At(80, 362), kBlack);
+  EXPECT_EQ(w.At(80, 363), kGrey);
+  EXPECT_EQ(w.At(80, 426), kBlack);  // a low in column 1
+  EXPECT_EQ(w.At(80, 427), kGrey);
+  EXPECT_EQ(w.At(90, 362), kGrey);   // column 2 not yet shown
+
+  w.Clock(1);
+  EXPECT_EQ(w.At(89, 368), kBlack);  // in falls at x 88
+  EXPECT_EQ(w.At(89, 416), kBlack);  // a rises at x 88
+  EXPECT_EQ(w.At(89, 464), kGrey);   // b keeps its level
+
+  w.Clock(13);
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(w.At(313, base[t] - 8), kGrey) << t;
+  w.Clock(1);  // click 16: everything changes at x 312
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(w.At(313, base[t] - 8), kBlack) << t;
+  EXPECT_EQ(w.At(320, 552), kBlack);  // d high
+
+  w.Clock(15);  // click 31 fills the last column
+  EXPECT_EQ(w.At(560, 360), kBlack);
+  EXPECT_EQ(w.At(560, 552), kBlack);
+  const QRect diagram(0, 328, 631, 275);
+  const QImage full = w.image.copy(diagram);
+  w.Clock(1);  // click 32 starts again from column 0
+  EXPECT_EQ(w.At(560, 360), kGrey);
+  EXPECT_EQ(w.At(80, 424), kBlack);  // baseline
+  EXPECT_EQ(w.At(80, 426), kGrey);
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(w.At(64, base[t] + 2), kBlack) << "column 0 of " << t;
+  w.Clock(31);  // click 63 draws the same diagram as click 31
+  EXPECT_EQ(w.image.copy(diagram), full);
+}
+
+// Where an overlay's box differs from its trace, the trace's edge stays green.
+TEST(CounterRender, OverlaysOffTheirTracesLeaveTheDesignedEdges) {
+  Window w;
+  w.Clock(14);  // a = 1, b = 1, c = 1
+  // b's and c's output overlays start a pixel early, over the outline of the box.
+  EXPECT_EQ(w.At(279, 194), kRed);
+  EXPECT_EQ(w.At(415, 194), kRed);
+  EXPECT_EQ(w.At(496, 218), kRed);  // c's clock overlay stops a pixel short
+  EXPECT_EQ(w.At(497, 216), kGreen);
+  EXPECT_EQ(w.At(497, 217), kGreen);
+
+  w.view.Click("Button1");
+  w.image = w.view.Snapshot();
+  for (int x : {112, 248, 384, 520}) {
+    EXPECT_EQ(w.At(x, 255), kGreen) << x;  // the traces' top rows stay green
+    EXPECT_EQ(w.At(x + 2, 255), kGrey) << x;
+    EXPECT_EQ(w.At(x + 2, 256), kRed) << x;
+  }
+  EXPECT_EQ(w.At(300, 282), kRed);
+  w.view.window().ServeTimer(0);
+  w.image = w.view.Snapshot();
+  EXPECT_EQ(w.At(300, 282), kGrey);
+  EXPECT_EQ(w.At(300, 280), kGreen);
+  EXPECT_EQ(w.At(114, 256), kGrey);
+}
+
+TEST(CounterRender, FlipFlopPictureAsDescribed) {
+  Window w;
+  w.Clock(0);
+  const int left = 208, top = 176;  // flip-flop 2
+  const auto px = [&](int col, int row) { return w.At(left + col, top + row); };
+  for (int d : {0, 1}) {
+    EXPECT_EQ(px(17 + d, 30), kBlack);  // left outline
+    EXPECT_EQ(px(71 - d, 30), kBlack);  // right outline
+    EXPECT_EQ(px(40, d), kBlack);       // top outline
+    EXPECT_EQ(px(30, 78 - d), kBlack);  // bottom outline
+  }
+  EXPECT_EQ(px(19, 30), kWhite);
+  EXPECT_EQ(px(60, 30), kWhite);
+  EXPECT_EQ(px(30, 79), kGrey);  // bottom margin
+  EXPECT_EQ(px(76, 40), kGrey);  // right margin
+  // J and K ink at their rows, left in the box.
+  const auto inkIn = [&](int row1, int row2) {
+    int ink = 0;
+    for (int row = row1; row <= row2; ++row)
+      for (int col = 20; col < 34; ++col) ink += px(col, row) == kBlack;
+    return ink;
+  };
+  EXPECT_GT(inkIn(11, 22), 10);
+  EXPECT_GT(inkIn(58, 69), 10);
+  EXPECT_EQ(inkIn(24, 30), 0);
+  // The inverted output's circle on the right edge at K's height, its stub beyond it.
+  int ring = 0;
+  for (int row = 54; row <= 63; ++row)
+    for (int col = 72; col <= 81; ++col) ring += px(col, row) == kBlack;
+  EXPECT_GT(ring, 10);
+  EXPECT_EQ(px(84, 233 - top), kRed);
+}
+
+}  // namespace
