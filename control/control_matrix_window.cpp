@@ -1,7 +1,9 @@
 #include "control/control_matrix_window.h"
 
+#include <QPainter>
 #include <string>
 
+#include "kit/fonts.h"
 #include "kit/symbol_art.h"
 
 namespace control {
@@ -96,7 +98,13 @@ const SymbolArt kRowDecoder{86, 400, DrawRowDecoder};
 // each above its stub (the stubs leave the block 6, 19, 30, ... px from its left edge).
 void DrawDecoder(QImage& image, const QString& title) {
   art::WhiteBox(image, 2);
-  art::InkText(image, QRect(4, 5, 92, 11), title, true, 12);
+  {
+    // Both titles in one size on one baseline, whatever their accents.
+    QPainter p(&image);
+    p.setFont(UiFont({12, true, kBlack}));
+    p.setPen(Qt::black);
+    p.drawText(QRect(2, 3, 96, 16), Qt::AlignHCenter | Qt::AlignTop, title);
+  }
   for (int k = 0; k < 8; ++k) {
     const int x = kSourceStubs[k].x - 152;
     art::InkText(image, QRect(x - 3, 35, 8, 9), QString::number(k), false, 11);

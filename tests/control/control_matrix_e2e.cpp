@@ -100,7 +100,7 @@ TEST(ControlMatrixProcess, BlocksOpenTheDecoderWindows) {
     if (!fs::exists(fs::path(e2e::BinDir()) / name)) GTEST_SKIP() << name << " is not installed in this build";
   e2e::Program ctrl("ctrlmatrix");
   ASSERT_TRUE(ctrl.windowShown());
-  std::vector<qint64> started;
+  // Each decoder window opens over the matrix, so it is closed again before the next click.
   const auto opens = [&](QPoint at, const std::string& name) {
     const std::vector<qint64> before = e2e::PidsOf(name);
     ctrl.Click(at.x(), at.y());
@@ -111,15 +111,20 @@ TEST(ControlMatrixProcess, BlocksOpenTheDecoderWindows) {
       return pid != 0;
     });
     if (pid == 0) return false;
-    started.push_back(pid);
-    return WaitFor([&] {
+    const bool shown = WaitFor([&] {
       return !e2e::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).empty();
     });
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    WaitFor([&] {
+      const std::vector<qint64> now = e2e::PidsOf(name);
+      return std::find(now.begin(), now.end(), pid) == now.end();
+    });
+    return shown;
   };
   EXPECT_TRUE(opens(kRowDecoder, "rowsel"));
   EXPECT_TRUE(opens(kSourceDecoder, "octsel"));
   EXPECT_TRUE(opens(kDestinationDecoder, "octsel"));
-  for (qint64 pid : started) ::kill(static_cast<pid_t>(pid), SIGTERM);
+  EXPECT_TRUE(opens(kRowDecoder, "rowsel")) << "a second click opens a second window";
 }
 
 }  // namespace
