@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -246,6 +249,30 @@ TEST(CounterLaunch, EachFlipFlopStartsToggleflopAndChangesNothing) {
   for (const char* image : {"Image1", "Image2", "Image3", "Image4"}) w.Click(image);
   EXPECT_EQ(log.launched, std::vector<std::string>(4, "toggleflop"));
   EXPECT_FALSE(w.circuit().HasPendingChanges());
+}
+
+// A pointer click goes to the topmost picture or label under it: the flip-flop's own
+// pixels launch, the "1" label and a wire laid over the picture do not.
+TEST(CounterLaunch, PointerClicksHitTheTopmostComponent) {
+  CounterWindow logic;
+  testsupport::LaunchLog log;
+  log.Attach(logic);
+  testsupport::OffscreenWindow w(logic);
+  const auto click = [&w](int x, int y) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(x, y), w.window().mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&w.window(), &event);
+    }
+  };
+  click(250, 200);  // inside flip-flop 2's box
+  click(553, 265);  // flip-flop 4's bottom margin
+  EXPECT_EQ(log.launched, std::vector<std::string>(2, "toggleflop"));
+  click(68, 260);   // the "1" over flip-flop 1
+  click(80, 216);   // the clock wire over flip-flop 1
+  click(200, 300);  // the bare background
+  EXPECT_EQ(log.launched.size(), 2u);
+  EXPECT_FALSE(logic.circuit().HasPendingChanges());
 }
 
 }  // namespace
