@@ -84,6 +84,21 @@ void ClickTo(testsupport::OffscreenWindow& w, int address) {
     if ((address >> (3 - i)) & 1) w.Click(kSwitches[i]);
 }
 
+// Visits every address in Gray code, so each step is one click from the one before,
+// starting with the picture the window opens with.
+template <typename Check>
+void WalkAllAddresses(testsupport::OffscreenWindow& w, Check check) {
+  int address = 0;
+  for (int step = 0; step < 16; ++step) {
+    const int next = step ^ (step >> 1);
+    for (int i = 0; i < 4; ++i)
+      if ((address ^ next) == 1 << (3 - i)) w.Click(kSwitches[i]);
+    address = next;
+    SCOPED_TRACE("address " + std::to_string(address));
+    check(address);
+  }
+}
+
 // The lit matrix dot centred on a crossing.
 int LitDotAt(const kit::WindowLayout& l, int x, int y) {
   for (int id = 0; id < l.size(); ++id) {
@@ -128,20 +143,11 @@ std::set<int> LitRedPictures(const kit::Circuit& c) {
   return lit;
 }
 
-// Every address, walked in Gray code so each step is one click from the one before,
-// starting with the picture the window opens with.
 TEST(ControlMatrix, EveryAddressLightsItsRowOfMicrocode) {
   ControlMatrixWindow logic;
   testsupport::OffscreenWindow w(logic);
   const kit::WindowLayout& l = logic.layout();
-  for (int step = 0; step < 16; ++step) {
-    const int address = step ^ (step >> 1);
-    if (step > 0) {
-      const int changed = address ^ ((step - 1) ^ ((step - 1) >> 1));
-      for (int i = 0; i < 4; ++i)
-        if (changed == 1 << (3 - i)) w.Click(kSwitches[i]);
-    }
-    SCOPED_TRACE("address " + std::to_string(address));
+  WalkAllAddresses(w, [&](int address) {
     const MicrocodeRow& row = kTable[address];
     EXPECT_EQ(LitRedPictures(logic.circuit()), ExpectedLit(l, address));
     for (int i = 0; i < 4; ++i)
@@ -161,27 +167,22 @@ TEST(ControlMatrix, EveryAddressLightsItsRowOfMicrocode) {
       const bool lit = !s.piece.empty() && logic.circuit().IsLit(l.Id(s.piece));
       EXPECT_EQ(px(s.x + 1, 480), lit ? kRed : kGreen) << (s.source ? "source " : "destination ") << s.output;
     }
-  }
+  });
 }
 
 TEST(ControlMatrix, UnlabelledDecoderOutputsAreNeverLit) {
   ControlMatrixWindow logic;
   testsupport::OffscreenWindow w(logic);
-  for (int step = 0; step < 16; ++step) {
-    if (step > 0) {
-      const int changed = (step ^ (step >> 1)) ^ ((step - 1) ^ ((step - 1) >> 1));
-      for (int i = 0; i < 4; ++i)
-        if (changed == 1 << (3 - i)) w.Click(kSwitches[i]);
-    }
+  WalkAllAddresses(w, [&](int) {
     const QImage img = w.Snapshot();
     for (const Stub& s : kStubs) {
       if (!s.piece.empty()) continue;
       for (int y : {474, 480, 487}) {
         EXPECT_EQ(testsupport::PixelAt(img, s.x, y), kGreen);
-        EXPECT_EQ(testsupport::PixelAt(img, s.x + 2, y), kGrey) << "output " << s.output << " at step " << step;
+        EXPECT_EQ(testsupport::PixelAt(img, s.x + 2, y), kGrey) << (s.source ? "source " : "destination ") << s.output;
       }
     }
-  }
+  });
 }
 
 TEST(ControlMatrix, ASwitchClickedTwiceRestoresThePicture) {
