@@ -19,9 +19,13 @@ struct AdderDesign {
   std::array<kit::Signal, 5> c;
 
   // Gate pictures per bit: G1 to G9, or for bit 0 G1 to G4 and the carry inverter.
-  std::array<std::array<int, 9>, 4> gates{};
-  std::array<int, 4> aSwitch{}, bSwitch{};
-  std::array<int, 5> sumBit{};  // read-out of sum bit i, up to the top sum bit
+  std::array<std::array<int, 9>, 4> gates = [] {
+    std::array<std::array<int, 9>, 4> none;
+    for (auto& cell : none) cell.fill(-1);
+    return none;
+  }();
+  std::array<int, 4> aSwitch{-1, -1, -1, -1}, bSwitch{-1, -1, -1, -1};
+  std::array<int, 5> sumBit{-1, -1, -1, -1, -1};  // read-out of sum bit i, up to the top sum bit
   int aNumber = -1, bNumber = -1, sumNumber = -1;
 
   const kit::Signal& Sum(int i) const { return i == bits ? c[static_cast<std::size_t>(bits)] : s[static_cast<std::size_t>(i)]; }
