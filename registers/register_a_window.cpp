@@ -103,12 +103,14 @@ WindowLayout MakeLayout() {
   l.Add(Label("Label1", 72, 344, "ZÁPIS DO REGISTRU", kHeading));
   l.Add(Label("Label2", 248, 344, "ČTENÍ Z REGISTRU", kHeading));
 
+  // Switches in tab order: this Qt keeps their creation order when it is asked to
+  // move the last one of the chain.
+  l.Add(BitButton("BitBtn1", {128, 312, 17, 17}, "0", kBit, 0));
+  l.Add(BitButton("BitBtn2", {304, 312, 17, 17}, "1", kBit, 1));
   l.Add(BitButton("BitBtn3", {24, 96, 17, 17}, "0", kBit, 2));
   l.Add(BitButton("BitBtn4", {45, 96, 17, 17}, "0", kBit, 3));
   l.Add(BitButton("BitBtn5", {66, 96, 17, 17}, "0", kBit, 4));
   l.Add(BitButton("BitBtn6", {88, 96, 16, 17}, "0", kBit, 5));
-  l.Add(BitButton("BitBtn1", {128, 312, 17, 17}, "0", kBit, 0));
-  l.Add(BitButton("BitBtn2", {304, 312, 17, 17}, "1", kBit, 1));
   return l;
 }
 

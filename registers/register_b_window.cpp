@@ -55,11 +55,13 @@ WindowLayout MakeLayout() {
   l.Add(Label("Label3", 344, 75, "LSB", kLsb));
   l.Add(Label("Label1", 72, 320, "ZÁPIS DO REGISTRU", kHeading));
 
+  // Switches in tab order: this Qt keeps their creation order when it is asked to
+  // move the last one of the chain.
+  l.Add(BitButton("BitBtn1", {128, 288, 17, 17}, "0", kBit, 0));
   l.Add(BitButton("BitBtn3", {16, 72, 17, 17}, "0", kBit, 1));
   l.Add(BitButton("BitBtn4", {36, 72, 17, 17}, "0", kBit, 2));
   l.Add(BitButton("BitBtn5", {55, 72, 17, 17}, "0", kBit, 3));
   l.Add(BitButton("BitBtn6", {75, 72, 17, 17}, "0", kBit, 4));
-  l.Add(BitButton("BitBtn1", {128, 288, 17, 17}, "0", kBit, 0));
   return l;
 }
 
