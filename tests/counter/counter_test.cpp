@@ -164,6 +164,8 @@ struct ResetMoment {
 const ResetMoment kResetMoments[] = {
     {"at start", 0}, {"clock high", 3}, {"after eight pulses", 16}, {"clock high, counter 15", 31}, {"past a wrap", 35}};
 
+void PrintTo(const ResetMoment& m, std::ostream* os) { *os << m.what; }
+
 class CounterReset : public ::testing::TestWithParam<ResetMoment> {};
 
 // Reset clears at once, lights the clear line and starts the timer; the next clicks count
