@@ -19,14 +19,14 @@ const QColor kFace(0xD4, 0xD0, 0xC8);
 }  // namespace
 
 SwitchButton::SwitchButton(const Component& c, QWidget* parent)
-    : QPushButton(QString::fromStdString(c.caption), parent),
+    : QAbstractButton(parent),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
+  setText(QString::fromStdString(c.caption));
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
-  setAutoDefault(false);
 }
 
 void SwitchButton::paintEvent(QPaintEvent*) {
@@ -76,21 +76,19 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   resize(layout.clientWidth(), layout.clientHeight());
   move(layout.frame.left, layout.frame.top);
 
+  // Buttons are created in tab order: the focus chain follows creation, and the
+  // stacking among them never shows since buttons do not overlap.
   buttons_.assign(layout.components.size(), nullptr);
-  std::vector<QPushButton*> tabbed;
   std::vector<int> order;
-  for (int id = 0; id < layout.size(); ++id) {
-    const Component& c = layout[id];
-    if (!c.isButton()) continue;
-    auto* button = new SwitchButton(c, this);
-    connect(button, &QPushButton::clicked, this, [this, id] { Serve(id); });
-    buttons_[static_cast<std::size_t>(id)] = button;
-    order.push_back(id);
-  }
+  for (int id = 0; id < layout.size(); ++id)
+    if (layout[id].isButton()) order.push_back(id);
   std::stable_sort(order.begin(), order.end(),
                    [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
-  for (std::size_t i = 1; i < order.size(); ++i)
-    setTabOrder(buttons_[static_cast<std::size_t>(order[i - 1])], buttons_[static_cast<std::size_t>(order[i])]);
+  for (int id : order) {
+    auto* button = new SwitchButton(layout[id], this);
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
+    buttons_[static_cast<std::size_t>(id)] = button;
+  }
 
   for (std::size_t t = 0; t < layout.timers.size(); ++t) {
     auto* timer = new QTimer(this);
@@ -101,7 +99,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   }
 }
 
-QPushButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
+QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
 
 void CircuitWindow::Serve(int component) {
   logic_->Click(component);
@@ -117,7 +115,7 @@ void CircuitWindow::Flush() {
   const std::vector<int> changed = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
   for (int id : changed) {
-    if (QPushButton* b = button(id)) b->setText(QString::fromStdString(circuit.Caption(id)));
+    if (QAbstractButton* b = button(id)) b->setText(QString::fromStdString(circuit.Caption(id)));
   }
   lastRepaint_ = canvas_.Apply(changed);
   if (!lastRepaint_.isEmpty()) update(lastRepaint_);

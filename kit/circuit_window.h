@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -15,8 +15,9 @@
 
 namespace kit {
 
-// A push button or bit button drawn in the classic raised style, caption centred.
-class SwitchButton : public QPushButton {
+// A push button or bit button drawn in the classic raised style, caption centred. It
+// paints itself, so no widget style is ever loaded.
+class SwitchButton : public QAbstractButton {
  public:
   SwitchButton(const Component& component, QWidget* parent);
 
@@ -33,7 +34,7 @@ class CircuitWindow : public QWidget {
 
   CircuitLogic& logic() { return *logic_; }
   const Canvas& canvas() const { return canvas_; }
-  QPushButton* button(int id) const;
+  QAbstractButton* button(int id) const;
 
   // Runs a click on a component as the user's click would, then repaints.
   void Serve(int component);
@@ -54,7 +55,7 @@ class CircuitWindow : public QWidget {
 
   CircuitLogic* logic_;
   Canvas canvas_;
-  std::vector<QPushButton*> buttons_;  // by component id; null for the rest
+  std::vector<QAbstractButton*> buttons_;  // by component id; null for the rest
   std::vector<QTimer*> timers_;
   std::vector<std::uint32_t> timerStarts_;
   QRegion lastRepaint_;

@@ -1,5 +1,6 @@
 #include "kit/symbol_art.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -43,28 +44,33 @@ void WhiteBox(QImage& image, int width) {
 }
 
 namespace {
-// Renders text black on white into a scratch image and returns it with its ink box.
+// Renders text black on white into a scratch image just large enough for it and returns
+// it with its ink box.
 QImage Scratch(const QString& text, int px, bool bold, bool upward, QRect* ink) {
-  const int side = px * (text.size() + 2) + 8;
-  QImage scratch(side, side, QImage::Format_RGB32);
+  const QFont font = UiFont({px, bold, kBlack});
+  const QFontMetrics fm(font);
+  const int margin = px / 2 + 2;
+  const int along = fm.horizontalAdvance(text) + 2 * margin;
+  const int across = fm.height() + 2 * margin;
+  QImage scratch(upward ? across : along, upward ? along : across, QImage::Format_RGB32);
   scratch.fill(Qt::white);
   {
     QPainter p(&scratch);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(UiFont({px, bold, kBlack}));
+    p.setFont(font);
     p.setPen(Qt::black);
     if (upward) {
-      p.translate(px, side - px);
+      p.translate(margin + fm.ascent(), along - margin);
       p.rotate(-90);
       p.drawText(QPoint(0, 0), text);
     } else {
-      p.drawText(QPoint(px, px * 2), text);
+      p.drawText(QPoint(margin, margin + fm.ascent()), text);
     }
   }
-  int minX = side, minY = side, maxX = -1, maxY = -1;
-  for (int y = 0; y < side; ++y) {
+  int minX = scratch.width(), minY = scratch.height(), maxX = -1, maxY = -1;
+  for (int y = 0; y < scratch.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < side; ++x) {
+    for (int x = 0; x < scratch.width(); ++x) {
       if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
@@ -98,10 +104,16 @@ void Blit(QImage& image, const QImage& scratch, const QRect& ink, QPoint at, Rgb
 
 void InkText(QImage& image, const QRect& area, const QString& text, bool bold, int maxPx, bool upward,
              Rgb colour) {
-  for (int px = maxPx; px >= 4; --px) {
-    QRect ink;
-    const QImage scratch = Scratch(text, px, bold, upward, &ink);
-    if (ink.isNull() || ink.width() > area.width() || ink.height() > area.height()) continue;
+  // Every pixel size tried loads a font engine, which is what start-up pays for: guess
+  // the size from one reference rendering, then step down until the ink fits.
+  constexpr int kReferencePx = 32;
+  QRect ink;
+  QImage scratch = Scratch(text, kReferencePx, bold, upward, &ink);
+  if (ink.isNull()) return;
+  const double scale = std::min(double(area.width()) / ink.width(), double(area.height()) / ink.height());
+  for (int px = std::min(maxPx, int(kReferencePx * scale) + 1); px >= 4; --px) {
+    if (px != kReferencePx) scratch = Scratch(text, px, bold, upward, &ink);
+    if (ink.width() > area.width() || ink.height() > area.height()) continue;
     const QPoint at(area.left() + (area.width() - ink.width()) / 2, area.top() + (area.height() - ink.height()) / 2);
     Blit(image, scratch, ink, at, colour);
     return;

@@ -72,7 +72,7 @@ TEST_P(RegisterWindows, SwitchesSitAtTheirPlacesInTabOrder) {
   testsupport::OffscreenWindow view(*logic);
   const auto& switches = GetParam().switches;
   for (std::size_t i = 0; i < switches.size(); ++i) {
-    QPushButton* b = view.window().button(logic->layout().Id(switches[i].first));
+    QAbstractButton* b = view.window().button(logic->layout().Id(switches[i].first));
     EXPECT_EQ(b->geometry(), switches[i].second) << switches[i].first;
     if (i + 1 < switches.size()) {
       EXPECT_EQ(b->nextInFocusChain(), view.window().button(logic->layout().Id(switches[i + 1].first)))

@@ -110,7 +110,7 @@ class XServer {
   bool Start() {
     for (int n = 90 + getpid() % 50; n < 400; ++n) {
       if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      server_.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+      server_.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
       if (!server_.waitForStarted(5000)) return false;
       for (int i = 0; i < 100; ++i) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
