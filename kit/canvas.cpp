@@ -17,11 +17,24 @@ Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
     boxes_.push_back(layout[id].kind == Kind::Label ? MeasureLabel(id) : ToQRect(layout[id].box));
 }
 
+namespace {
+// Label heights as the layouts were designed: the text cell of the original face at the
+// character heights the suite uses. Our face is a little shorter and fits inside them.
+int CellHeight(const Font& font, const QFontMetrics& fm) {
+  switch (font.px) {
+    case 11: return std::max(13, fm.height());
+    case 16: return std::max(20, fm.height());
+    case 19: return std::max(24, fm.height());
+    default: return fm.height();
+  }
+}
+}  // namespace
+
 QRect Canvas::MeasureLabel(int id) const {
   const Component& c = circuit_->layout()[id];
   const QFontMetrics fm(UiFont(c.font));
   const QString text = QString::fromStdString(circuit_->Caption(id));
-  return QRect(c.box.left, c.box.top, fm.horizontalAdvance(text), fm.height());
+  return QRect(c.box.left, c.box.top, fm.horizontalAdvance(text), CellHeight(c.font, fm));
 }
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }

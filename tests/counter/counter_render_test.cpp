@@ -63,9 +63,9 @@ TEST(CounterRender, TheInLabelHidesTheAxisBehindIt) {
   Window w;
   w.Clock(0);
   const QRect box = w.view.window().canvas().BoxOf(w.logic.layout().Id("Label17"));
-  ASSERT_TRUE(box.contains(56, 352) && box.contains(56, 370)) << box.width() << "x" << box.height();
+  ASSERT_TRUE(box.contains(56, 352) && box.contains(56, 375)) << box.width() << "x" << box.height();
   EXPECT_EQ(w.At(56, 351), kBlack);
-  for (int y = 352; y <= box.bottom(); ++y) EXPECT_NE(w.At(56, y), kBlack) << y;
+  for (int y = 352; y <= 375; ++y) EXPECT_NE(w.At(56, y), kBlack) << y;
   EXPECT_EQ(w.At(56, 376), kBlack);
   // The other names are narrow and leave the axis alone.
   for (int y : {410, 460, 508, 556}) EXPECT_EQ(w.At(56, y), kBlack) << y;

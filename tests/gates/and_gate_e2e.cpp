@@ -1,6 +1,8 @@
 // quadgate as a user meets it: a real process on an X server, clicked with the pointer.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include "tests/support/e2e.h"
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 TEST(QuadGateProcess, OutputIsRedExactlyWhileAllFourInputsAreOne) {
   e2e::Program quad("quadgate");
   ASSERT_TRUE(quad.windowShown());
+  EXPECT_EQ(quad.title(), "Form1");
+  EXPECT_EQ(quad.origin(), QPoint(246, 270));
   const int switchY[] = {64, 88, 112, 136};
   const int litRow[] = {80, 102, 125, 143};
   const auto outputRed = [&] { return quad.Pixel(200, 114) == kit::kLitRed; };
@@ -24,6 +28,37 @@ TEST(QuadGateProcess, OutputIsRedExactlyWhileAllFourInputsAreOne) {
   EXPECT_FALSE(outputRed());
   quad.Click(68, switchY[1] + 12);
   EXPECT_TRUE(outputRed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TriGateProcess, ThreeInputsAreEnough) {
+  e2e::Program tri("trigate");
+  ASSERT_TRUE(tri.windowShown());
+  EXPECT_EQ(tri.origin(), QPoint(246, 270));
+  const int switchY[] = {71, 100, 128};
+  for (int y : switchY) {
+    EXPECT_NE(tri.Pixel(200, 114), kit::kLitRed);
+    tri.Click(68, y + 12);
+  }
+  EXPECT_EQ(tri.Pixel(200, 114), kit::kLitRed);
+}
+
+TEST(QuadGateProcess, WithoutADisplayItSaysSoInOneLine) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  env.remove("QT_QPA_PLATFORM");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromStdString(e2e::BinDir() + "/quadgate"), {});
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_EQ(p.exitCode(), 1);
+  const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+  EXPECT_TRUE(err.contains("no display")) << err.toStdString();
+  EXPECT_EQ(err.count('\n'), 0) << err.toStdString();
 }
 
 }  // namespace

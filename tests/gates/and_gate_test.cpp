@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -154,6 +157,24 @@ TEST(QuadGate, SwitchesAreBlackOnGreyAndTabInOrder) {
   EXPECT_EQ(w.window().button(l.Id("Button2"))->nextInFocusChain(), w.window().button(l.Id("Button3")));
   EXPECT_EQ(w.window().button(l.Id("Button3"))->nextInFocusChain(), w.window().button(l.Id("Button4")));
   EXPECT_EQ(first->geometry(), QRect(56, 64, 25, 25));
+}
+
+}  // namespace
+
+namespace {
+
+// Space on a focused switch is a click, as on any push button.
+TEST(QuadGate, SpaceOnASwitchClicksIt) {
+  AndGateWindow logic(AndGateWindow::QuadLayout());
+  testsupport::OffscreenWindow w(logic);
+  QWidget* button = w.window().button(logic.layout().Id("Button2"));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
+  EXPECT_TRUE(logic.circuit().IsLit(logic.layout().Id("Image7")));
+  EXPECT_EQ(logic.circuit().Caption(logic.layout().Id("Button2")), "1");
+  EXPECT_EQ(w.Pixel(100, 104), kit::kLitRed);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class Probe : public kit::CircuitLogic {
       l.Add(kit::Label("Count", 130, 10, "9", {19, true, kit::kBlue}));
       l.Add(kit::SymbolPicture("Block", {130, 60, 10, 8}, kRedBlock));
       l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::kLitRed));
+      l.Add(kit::PushButton("Push", {10, 70, 25, 25}, "1", {16, true, kit::kBlue}, 1));
+      l.Add(kit::BitButton("Bit", {40, 70, 25, 25}, "1", {16, true, kit::kBlue}, 0));
       return l;
     }();
     return layout;
@@ -118,6 +120,15 @@ TEST(Render, ADecimalLabelGrowsToTheRightOnly) {
   EXPECT_TRUE(w.window().LastRepaint().contains(ten));
 }
 
+// Labels keep the cell heights the layouts were drawn with, whatever the text.
+TEST(Render, LabelsAreAsTallAsTheirDesignedCells) {
+  Probe logic;
+  testsupport::OffscreenWindow w(logic);
+  const auto& canvas = w.window().canvas();
+  EXPECT_EQ(canvas.BoxOf(logic.layout().Id("Cover")).height(), 13);  // regular 11
+  EXPECT_EQ(canvas.BoxOf(logic.layout().Id("Count")).height(), 24);  // bold 19
+}
+
 TEST(Render, BitmapsAreDrawnUnscaledAndDotsHaveWhiteCorners) {
   Probe logic;
   testsupport::OffscreenWindow w(logic);
@@ -130,6 +141,26 @@ TEST(Render, BitmapsAreDrawnUnscaledAndDotsHaveWhiteCorners) {
   EXPECT_EQ(testsupport::PixelAt(img, 175, 65), kit::kWhite);
   EXPECT_EQ(testsupport::PixelAt(img, 171, 60), kRed);
   EXPECT_EQ(testsupport::PixelAt(img, 176, 62), kGrey);
+}
+
+// A push button writes in the button-text colour whatever its font says; a bit button
+// in its font's colour.
+TEST(Render, PushButtonCaptionsAreBlackBitButtonCaptionsTakeTheirFontColour) {
+  Probe logic;
+  testsupport::OffscreenWindow w(logic);
+  const QImage img = w.Snapshot();
+  const auto count = [&](int left, auto pred) {
+    int n = 0;
+    for (int y = 73; y < 92; ++y)
+      for (int x = left + 3; x < left + 22; ++x) n += pred(testsupport::PixelAt(img, x, y)) ? 1 : 0;
+    return n;
+  };
+  const auto blue = [](Rgb c) { return (c & 0xFF) > 0xC0 && (c >> 16) < 0x40; };
+  const auto black = [](Rgb c) { return c == kit::kBlack; };
+  EXPECT_EQ(count(10, blue), 0);
+  EXPECT_GT(count(10, black), 5);
+  EXPECT_GT(count(40, blue), 5);
+  EXPECT_EQ(count(40, black), 0);
 }
 
 TEST(Render, ARepaintCoversExactlyTheChangedBoxes) {

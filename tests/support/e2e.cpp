@@ -82,6 +82,8 @@ Program::~Program() {
   }
 }
 
+std::string Program::title() const { return Run("xdotool", {"getwindowname", QString::number(window_)}); }
+
 void Program::Click(int x, int y) {
   const QPoint at = origin_ + QPoint(x, y);
   Run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});

@@ -25,6 +25,8 @@ class Program {
 
   bool windowShown() const { return window_ != 0; }
   qint64 pid() const { return process_.processId(); }
+  // The window's title.
+  std::string title() const;
   // The window's client origin on the screen.
   QPoint origin() const { return origin_; }
 
