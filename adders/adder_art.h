@@ -1,4 +1,5 @@
-// The two symbol bitmaps of the adder windows, one image each for every gate.
+// The gate box of the adder windows, one image for every gate (the bubble is the kit's
+// 6 x 8 ring).
 #pragma once
 
 #include "kit/symbol_art.h"
@@ -8,7 +9,5 @@ namespace adders {
 // 25 x 33: white, black outline 2 px at the top and sides and 3 px at the bottom, "&"
 // within columns 9-16 and rows 11-20.
 extern const kit::SymbolArt kGateBox;
-// 6 x 8: a small black ring with a white centre.
-extern const kit::SymbolArt kBubble;
 
 }  // namespace adders

@@ -61,7 +61,7 @@ class Builder {
 
   int Gate(const char* name, int x, int y, const char* bubble, int bubbleX, int bubbleY) {
     const int id = l_.Add(SymbolPicture(name, {x, y, 25, 33}, kGateBox, "strokegate"));
-    l_.Add(SymbolPicture(bubble, {bubbleX, bubbleY, 9, 13}, kBubble));
+    l_.Add(SymbolPicture(bubble, {bubbleX, bubbleY, 9, 13}, kit::kBubble6x8));
     return id;
   }
   Net& Wire(Signal& target, const char* head, bool lit) { return nets_.emplace_back(&target, head, lit); }

@@ -10,31 +10,14 @@ namespace {
 
 // One 48 x 28 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper middle.
-void DrawGate(QImage& image) {
-  art::WhiteBox(image, 2);
-  art::InkText(image, QRect(18, 5, 13, 15), QStringLiteral("&"), true);
-}
+void DrawGate(QImage& image) { art::GateBox(image, QRect(18, 5, 13, 15)); }
 const SymbolArt kGate{48, 28, DrawGate};
 
 // The NAND bubble hangs below its box: its top two rows are solid and merge with the
 // box's bottom outline, the ring below is white inside. Pixels outside the ring take
 // the window's grey so that the ring reads as round.
 void DrawBubble(QImage& image) {
-  static const char* const rows[] = {
-      "########",  //
-      "########",  //
-      "#......#",  //
-      "#......#",  //
-      "#......#",  //
-      " #....# ",  //
-      "  ####  ",
-  };
-  for (int y = 0; y < 7; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const char c = rows[y][x];
-      image.setPixel(x, y, art::ToQRgb(c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey));
-    }
-  }
+  art::Rows(image, {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
 }
 const SymbolArt kBubble{8, 7, DrawBubble};
 

@@ -10,23 +10,12 @@ namespace {
 
 // One 21 x 25 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper part.
-void DrawGate(QImage& image) {
-  art::WhiteBox(image, 2);
-  art::InkText(image, QRect(10, 4, 8, 10), QStringLiteral("&"), true);
-}
+void DrawGate(QImage& image) { art::GateBox(image, QRect(10, 4, 8, 10)); }
 const SymbolArt kGate{21, 25, DrawGate};
 
 // A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
 // ring sits flush against the gate's outline. Outside the ring is the window's grey.
-void DrawBubble(QImage& image) {
-  static const char* const rows[] = {" ### ", "#...#", "#...#", "#...#", " ### "};
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 5; ++x) {
-      const char c = rows[y][x];
-      image.setPixel(x, y, art::ToQRgb(c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey));
-    }
-  }
-}
+void DrawBubble(QImage& image) { art::Rows(image, {" ### ", "#...#", "#...#", "#...#", " ### "}); }
 const SymbolArt kBubble{5, 5, DrawBubble};
 
 constexpr Font kBold16{16, true, kBlack};

@@ -9,10 +9,7 @@ using namespace kit;
 namespace {
 
 // White with a 2 px black border and a bold "&" in the upper right; no pins.
-void DrawLargeAnd(QImage& image) {
-  art::WhiteBox(image, 2);
-  art::InkText(image, QRect(34, 11, 13, 15), QStringLiteral("&"), true);
-}
+void DrawLargeAnd(QImage& image) { art::GateBox(image, QRect(34, 11, 13, 15)); }
 const SymbolArt kLargeAnd{60, 81, DrawLargeAnd};
 
 constexpr Font kBold16{16, true, kBlack};

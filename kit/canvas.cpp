@@ -84,15 +84,16 @@ void PaintPicture(QPainter& p, const Component& c) {
 }
 }  // namespace
 
-void Canvas::Paint(QPainter& p, const QRect& clip) const {
+void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   const WindowLayout& layout = circuit_->layout();
   const QColor background = QColor::fromRgb(art::ToQRgb(layout.frame.background));
-  p.setClipRect(clip);
-  p.fillRect(clip, background);
+  const QRect bounds = clip.boundingRect();
+  p.setClipRegion(clip);
+  for (const QRect& r : clip) p.fillRect(r, background);
   for (int id = 0; id < layout.size(); ++id) {
     const Component& c = layout[id];
     const QRect& box = boxes_[static_cast<std::size_t>(id)];
-    if (!box.intersects(clip)) continue;
+    if (!box.intersects(bounds) || !clip.intersects(box)) continue;
     if (c.kind == Kind::Picture) {
       if (circuit_->IsLit(id)) PaintPicture(p, c);
     } else if (c.kind == Kind::Label) {
@@ -110,7 +111,7 @@ QImage Canvas::Render() const {
   const WindowLayout& layout = circuit_->layout();
   QImage image(layout.clientWidth(), layout.clientHeight(), QImage::Format_RGB32);
   QPainter p(&image);
-  Paint(p, image.rect());
+  Paint(p, QRegion(image.rect()));
   return image;
 }
 

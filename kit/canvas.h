@@ -18,9 +18,11 @@ class Canvas {
  public:
   explicit Canvas(const Circuit& circuit);
 
-  // Background, then pictures and labels in layout order, within `clip`. Buttons are
-  // widgets of their own and are not painted here.
-  void Paint(QPainter& painter, const QRect& clip) const;
+  const WindowLayout& layout() const { return circuit_->layout(); }
+
+  // Background, then pictures and labels in layout order, within `clip`, in one walk
+  // over the layout. Buttons are widgets of their own and are not painted here.
+  void Paint(QPainter& painter, const QRegion& clip) const;
   // The whole client area, as Paint draws it.
   QImage Render() const;
 

@@ -112,12 +112,12 @@ void CircuitWindow::ServeTimer(int timer) {
 }
 
 void CircuitWindow::Flush() {
-  const std::vector<int> changed = logic_->circuit().TakeChanges();
+  lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
-  for (int id : changed) {
+  for (int id : lastChanges_) {
     if (QAbstractButton* b = button(id)) b->setText(QString::fromStdString(circuit.Caption(id)));
   }
-  lastRepaint_ = canvas_.Apply(changed);
+  lastRepaint_ = canvas_.Apply(lastChanges_);
   if (!lastRepaint_.isEmpty()) update(lastRepaint_);
 
   for (std::size_t t = 0; t < timers_.size(); ++t) {
@@ -133,7 +133,7 @@ void CircuitWindow::Flush() {
 
 void CircuitWindow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  for (const QRect& r : event->region()) canvas_.Paint(p, r);
+  canvas_.Paint(p, event->region());
 }
 
 void CircuitWindow::mousePressEvent(QMouseEvent* event) {

@@ -42,8 +42,9 @@ class CircuitWindow : public QWidget {
 
   // The client area as the user sees it, buttons included.
   QImage Snapshot();
-  // What the last served event repainted.
+  // What the last served event repainted, and the components it changed.
   const QRegion& LastRepaint() const { return lastRepaint_; }
+  const std::vector<int>& LastChanges() const { return lastChanges_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,6 +60,7 @@ class CircuitWindow : public QWidget {
   std::vector<QTimer*> timers_;
   std::vector<std::uint32_t> timerStarts_;
   QRegion lastRepaint_;
+  std::vector<int> lastChanges_;
   int pressed_ = -1;
 };
 

@@ -126,6 +126,23 @@ void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bol
   if (!ink.isNull()) Blit(image, scratch, ink, topLeft, colour);
 }
 
+void GateBox(QImage& image, const QRect& sign, int bottom) {
+  image.fill(Qt::white);
+  Frame(image, image.rect(), 2, 2, bottom, 2);
+  InkText(image, sign, QStringLiteral("&"), true);
+}
+
+void Rows(QImage& image, std::initializer_list<const char*> rows) {
+  int y = 0;
+  for (const char* row : rows) {
+    for (int x = 0; row[x] != '\0'; ++x) {
+      const char c = row[x];
+      image.setPixel(x, y, ToQRgb(c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey));
+    }
+    ++y;
+  }
+}
+
 void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -135,4 +152,9 @@ void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
 }
 
 }  // namespace art
+
+const SymbolArt kBubble6x8{6, 8, [](QImage& image) {
+  art::Rows(image, {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
+}};
+
 }  // namespace kit

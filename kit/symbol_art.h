@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 #include "kit/layout.h"
 
@@ -38,8 +39,20 @@ void InkText(QImage& image, const QRect& area, const QString& text, bool bold, i
 void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bold, bool upward = false,
             Rgb colour = kBlack);
 
+// A gate box: white, a black outline 2 px wide (`bottom` px at the bottom), and a bold
+// "&" fitted into `sign`.
+void GateBox(QImage& image, const QRect& sign, int bottom = 2);
+
+// Pixels from text rows, one character a pixel: '#' black, '.' white, ' ' the window's
+// grey, from the top-left corner.
+void Rows(QImage& image, std::initializer_list<const char*> rows);
+
 // An ellipse outline of pen width 1 inside `rect`, white inside, no anti-aliasing.
 void Ring(QImage& image, const QRect& rect, Rgb ink = kBlack, Rgb inside = kWhite);
 
 }  // namespace art
+
+// The small output ring of a NAND gate or an inverted block output, 6 x 8.
+extern const SymbolArt kBubble6x8;
+
 }  // namespace kit

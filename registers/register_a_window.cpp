@@ -74,7 +74,7 @@ WindowLayout MakeLayout() {
 
   // Bubbles of the register's inverted outputs and of the three-state gates.
   const auto bubble = [&l](const char* name, int left, int top) {
-    l.Add(SymbolPicture(name, {left, top, 7, 17}, kBubble));
+    l.Add(SymbolPicture(name, {left, top, 7, 17}, kBubble6x8));
   };
   bubble("Image1", 234, 142);
   bubble("Image2", 234, 174);

@@ -53,12 +53,9 @@ void DrawThreeStateBlock(QImage& image) {
   }
 }
 
-void DrawBubble(QImage& image) { art::Ring(image, image.rect()); }
-
 }  // namespace
 
 const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock};
 const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock};
-const SymbolArt kBubble{6, 8, DrawBubble};
 
 }  // namespace registers

@@ -1,5 +1,5 @@
-// The block symbols the register windows share: the register block, the three-state
-// block and the small output ring.
+// The block symbols the register windows share: the register block and the
+// three-state block (the output ring is the kit's 6 x 8 bubble).
 #pragma once
 
 #include "kit/symbol_art.h"
@@ -11,7 +11,5 @@ namespace registers {
 extern const kit::SymbolArt kRegisterBlock;
 // 56 x 145: four stacked gate sections, "TŘÍSTAVOVÝ OBVOD" upward in a strip on the left.
 extern const kit::SymbolArt kThreeStateBlock;
-// 6 x 8 black ring marking an inverted output.
-extern const kit::SymbolArt kBubble;
 
 }  // namespace registers

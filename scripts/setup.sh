@@ -5,7 +5,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
+          pkgconf libxcb1-dev)
 
 install_missing() {
   local missing=()
