@@ -4,6 +4,7 @@ function(suite_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kit)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 
 # suite_test(<name> SOURCES ... [LIBS ...] [E2E]): a GoogleTest program under CTest.

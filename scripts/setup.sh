@@ -21,9 +21,10 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build_suite [target]: everything, or one target (./run builds only the programs).
 build_suite() {
   # shellcheck disable=SC2086  # extra configure arguments, e.g. -DSUITE_SUBSYSTEMS=...
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SUITE_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "$(nproc)" ${1:+--target "$1"}
   cmake --install "$build" --prefix "$build/stage" >/dev/null
 }
