@@ -28,15 +28,6 @@ constexpr Font kBold11{11, true, kBlack};
 constexpr int GateLeft(int k) { return 40 + 56 * (7 - k); }
 constexpr int InputX(int k, int bit) { return GateLeft(k) + 8 + 16 * (2 - bit); }
 
-struct Pieces {
-  WindowLayout& l;
-  Signal& s;
-  bool lit;
-  void H(int y, int x1, int x2, std::string name = {}) { s.pieces.push_back(AddHWire(l, y, x1, x2, lit, std::move(name))); }
-  void V(int x, int y1, int y2) { s.pieces.push_back(AddVWire(l, x, y1, y2, lit)); }
-  void Dot(int x, int y) { s.pieces.push_back(AddDot(l, x, y, lit)); }
-};
-
 // The gates that take bit j true (inverted = false) or inverted, from left to right.
 std::vector<int> Columns(int bit, bool inverted) {
   std::vector<int> xs;
@@ -45,8 +36,8 @@ std::vector<int> Columns(int bit, bool inverted) {
   return xs;
 }
 
-OctselWindow::Design Build() {
-  OctselWindow::Design d;
+DecoderDesign Build() {
+  DecoderDesign d(3);
   WindowLayout& l = d.layout;
   l.frame = {192, 116, 531, 453, kBorderGrey};
 
@@ -57,7 +48,7 @@ OctselWindow::Design Build() {
     const int sw = 200 + 56 * i;
     Signal& s = d.in[static_cast<std::size_t>(bit)];
     s.pieces.push_back(AddVWire(l, sw, 56, 104, false, heads[bit]));
-    Pieces p{l, s, false};
+    SignalPieces p{l, s, false};
     p.V(sw - 8, 104, 120);
     p.V(sw + 8, 104, 120);
     p.H(104, sw - 8, sw + 8);
@@ -79,7 +70,7 @@ OctselWindow::Design Build() {
     const int i = 2 - bit;
     const int sw = 200 + 56 * i;
     Signal& s = d.notIn[static_cast<std::size_t>(bit)];
-    Pieces p{l, s, true};
+    SignalPieces p{l, s, true};
     const std::vector<int> xs = Columns(bit, true);  // left to right; back() is output 0's input
     const int busX = xs.back(), busY = 176 - 8 * i, rowY = 232 + 8 * i;
     p.V(sw, 147, busY);
@@ -92,7 +83,7 @@ OctselWindow::Design Build() {
   }
   for (int k = 0; k < 8; ++k) {
     const int x = GateLeft(k) + 24;
-    d.out[static_cast<std::size_t>(k)] = AddVWire(l, x, 339, 360, k == 0, "Image" + std::to_string(137 + k));
+    d.outputs[static_cast<std::size_t>(k)] = AddVWire(l, x, 339, 360, k == 0, "Image" + std::to_string(137 + k));
   }
 
   // Gates over the wire ends, bubbles over the inverter outputs.
@@ -108,40 +99,21 @@ OctselWindow::Design Build() {
   for (int k = 7; k >= 0; --k)
     l.Add(Label(outputLabels[k], GateLeft(k) + 24, 368, std::to_string(k), kBold16));
 
-  for (int i = 0; i < 3; ++i)
-    l.Add(PushButton("Button" + std::to_string(i + 1), {192 + 56 * i, 32, 17, 17}, "0", kBold16, i));
+  AddSwitches(d, 192, 32, 56, 0);
   return d;
 }
 
 }  // namespace
 
-const OctselWindow::Design& OctselWindow::Designed() {
-  static const Design design = Build();
+const DecoderDesign& OctselWindow::Designed() {
+  static const DecoderDesign design = Build();
   return design;
 }
 
-OctselWindow::OctselWindow()
-    : CircuitLogic(Layout()), design_(Designed()), switches_{Id("Button3"), Id("Button2"), Id("Button1")} {
+OctselWindow::OctselWindow() : LineDecoder(Designed(), CaptionFrom::Head) {
   OnClick("Button1", [this] { Button1Click(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button3", [this] { Button3Click(); });
-}
-
-void OctselWindow::SwitchClick(int bit) {
-  Circuit& c = circuit_;
-  const auto b = static_cast<std::size_t>(bit);
-  const Signal& own = design_.in[b];
-  c.Toggle(own.head());
-  c.ShowBit(switches_[bit], c.IsLit(own.head()));
-  for (int j = 0; j < 3; ++j) in_[j] = c.IsLit(design_.in[static_cast<std::size_t>(j)].head()) ? 1 : 0;
-  // The other bits' pieces already hold their values.
-  for (std::size_t n = 1; n < own.pieces.size(); ++n) c.SetLit(own.pieces[n], in_[bit] != 0);
-  for (int piece : design_.notIn[b].pieces) c.SetLit(piece, in_[bit] == 0);
-  for (int k = 0; k < 8; ++k) {
-    bool select = true;
-    for (int j = 0; j < 3; ++j) select = select && (in_[j] != 0) == (((k >> j) & 1) != 0);
-    c.SetLit(design_.out[static_cast<std::size_t>(k)], select);
-  }
 }
 
 }  // namespace decoders

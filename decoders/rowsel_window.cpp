@@ -18,28 +18,18 @@ const SymbolArt kGate{21, 25, DrawGate};
 void DrawBubble(QImage& image) { art::Rows(image, {" ### ", "#...#", "#...#", "#...#", " ### "}); }
 const SymbolArt kBubble{5, 5, DrawBubble};
 
-constexpr Font kBold16{16, true, kBlack};
 constexpr Font kBold11{11, true, kBlack};
 
 constexpr int T(int row) { return RowselWindow::GateTop(row); }
 // Where the input of position i (0 = bit 3, at the top) enters the gate of row r.
 constexpr int InputY(int row, int i) { return T(row) + 3 + 6 * i; }
 
-struct Pieces {
-  WindowLayout& l;
-  Signal& s;
-  bool lit;
-  void H(int y, int x1, int x2, std::string name = {}) { s.pieces.push_back(AddHWire(l, y, x1, x2, lit, std::move(name))); }
-  void V(int x, int y1, int y2) { s.pieces.push_back(AddVWire(l, x, y1, y2, lit)); }
-  void Dot(int x, int y) { s.pieces.push_back(AddDot(l, x, y, lit)); }
-};
-
 // The true signal of the bit at position i: switch wire, inverter fork, a trunk down the
 // right, the row-15 input line, and a distribution vertical with its input lines.
 void AddTrue(WindowLayout& l, Signal& s, int i, const char* head) {
   const int bit = 3 - i;
   const int sw = 163 + 40 * i;
-  Pieces p{l, s, false};
+  SignalPieces p{l, s, false};
   p.H(sw, 270, 345, head);
   p.H(sw - 6, 261, 269);
   p.H(sw + 7, 261, 269);
@@ -67,7 +57,7 @@ void AddInverted(WindowLayout& l, Signal& s, int i) {
   const int stubY = 163 + 40 * i;
   const int trunk = 232 - 8 * i, dist = 128 + 8 * i;
   const int first = InputY(0, i);
-  Pieces p{l, s, true};
+  SignalPieces p{l, s, true};
   p.H(stubY, trunk, 235);
   p.V(trunk, first, stubY + 1);
   p.H(first, 117, trunk - 1);
@@ -81,8 +71,8 @@ void AddInverted(WindowLayout& l, Signal& s, int i) {
   for (std::size_t n = 0; n + 1 < lines.size(); ++n) p.Dot(dist - 1, lines[n] - 1);
 }
 
-RowselWindow::Design Build() {
-  RowselWindow::Design d;
+DecoderDesign Build() {
+  DecoderDesign d(4);
   WindowLayout& l = d.layout;
   l.frame = {166, 21, 439, 570, kBorderGrey};
 
@@ -93,7 +83,7 @@ RowselWindow::Design Build() {
     AddInverted(l, d.notIn[bit], i);
   }
   for (int r = 0; r < 16; ++r)
-    d.rows[static_cast<std::size_t>(r)] = AddHWire(l, T(r) + 11, 68, 95, r == 0, "Image" + std::to_string(257 + r));
+    d.outputs[static_cast<std::size_t>(r)] = AddHWire(l, T(r) + 11, 68, 95, r == 0, "Image" + std::to_string(257 + r));
 
   const char* const rowGates[16] = {"Image1",  "Image3",  "Image5",  "Image7",  "Image9",  "Image11",
                                     "Image13", "Image15", "Image17", "Image19", "Image21", "Image23",
@@ -106,44 +96,23 @@ RowselWindow::Design Build() {
 
   l.Add(Label("Label5", 320, 288, "LSB", kBold11));
   for (int r = 0; r < 16; ++r) l.Add(Label("Label" + std::to_string(6 + r), 50, T(r) + 8, std::to_string(r), kBold11));
-  for (int i = 0; i < 4; ++i)
-    l.Add(PushButton("Button" + std::to_string(i + 1), {352, 156 + 40 * i, 17, 17}, "0", kBold16, i));
+  AddSwitches(d, 352, 156, 0, 40);
   return d;
 }
 
 }  // namespace
 
-const RowselWindow::Design& RowselWindow::Designed() {
-  static const Design design = Build();
+const DecoderDesign& RowselWindow::Designed() {
+  static const DecoderDesign design = Build();
   return design;
 }
 
-RowselWindow::RowselWindow()
-    : CircuitLogic(Layout()),
-      design_(Designed()),
-      switches_{Id("Button4"), Id("Button3"), Id("Button2"), Id("Button1")} {
+// Here the switch is captioned from the snapshot, which is taken first.
+RowselWindow::RowselWindow() : LineDecoder(Designed(), CaptionFrom::Snapshot) {
   OnClick("Button1", [this] { Button1Click(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button3", [this] { Button3Click(); });
   OnClick("Button4", [this] { Button4Click(); });
-}
-
-void RowselWindow::SwitchClick(int bit) {
-  Circuit& c = circuit_;
-  const auto b = static_cast<std::size_t>(bit);
-  const Signal& own = design_.in[b];
-  c.Toggle(own.head());
-  // Here the caption follows the snapshot, which is taken first.
-  for (int j = 0; j < 4; ++j) in_[j] = c.IsLit(design_.in[static_cast<std::size_t>(j)].head()) ? 1 : 0;
-  c.ShowBit(switches_[bit], in_[bit] != 0);
-  // The other bits' pieces already hold their values.
-  for (std::size_t n = 1; n < own.pieces.size(); ++n) c.SetLit(own.pieces[n], in_[bit] != 0);
-  for (int piece : design_.notIn[b].pieces) c.SetLit(piece, in_[bit] == 0);
-  for (int r = 0; r < 16; ++r) {
-    bool select = true;
-    for (int j = 0; j < 4; ++j) select = select && (in_[j] != 0) == (((r >> j) & 1) != 0);
-    c.SetLit(design_.rows[static_cast<std::size_t>(r)], select);
-  }
 }
 
 }  // namespace decoders

@@ -2,22 +2,13 @@
 // four-input AND gates in a column, one lit row output for the selected address.
 #pragma once
 
-#include <array>
-
-#include "kit/logic.h"
+#include "decoders/line_decoder.h"
 
 namespace decoders {
 
-class RowselWindow : public kit::CircuitLogic {
+class RowselWindow : public LineDecoder {
  public:
-  // The window's layout and the pieces of its signals, built once from the drawing rules.
-  struct Design {
-    kit::WindowLayout layout;
-    std::array<kit::Signal, 4> in;     // by bit: In0 .. In3; head = the switch wire
-    std::array<kit::Signal, 4> notIn;  // by bit: NotIn0 .. NotIn3; head = the stub off the bubble
-    std::array<int, 16> rows{};        // row output stubs 0..15
-  };
-  static const Design& Designed();
+  static const DecoderDesign& Designed();
   static const kit::WindowLayout& Layout() { return Designed().layout; }
 
   // Top of the gate of row r.
@@ -29,13 +20,6 @@ class RowselWindow : public kit::CircuitLogic {
   void Button2Click() { SwitchClick(2); }
   void Button3Click() { SwitchClick(1); }
   void Button4Click() { SwitchClick(0); }
-
- private:
-  void SwitchClick(int bit);
-
-  const Design& design_;
-  int switches_[4];              // by bit
-  kit::WindowVariable in_[4]{};  // snapshot of In0 .. In3
 };
 
 }  // namespace decoders

@@ -16,22 +16,13 @@ using kit::Rgb;
 constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey;
 constexpr Rgb kBlack = kit::kBlack, kWhite = kit::kWhite;
 
-// What the two decoders have in common, for tests that hold for both.
+// Both decoders name their switches from the most significant bit: Button1 is the top
+// bit, the last button bit 0.
 template <class W>
-struct Decoder;
-
-template <>
-struct Decoder<OctselWindow> {
-  static constexpr int kBits = 3;
-  static std::string Switch(int bit) { return "Button" + std::to_string(3 - bit); }
-  static const auto& Outputs() { return OctselWindow::Designed().out; }
-};
-
-template <>
-struct Decoder<RowselWindow> {
-  static constexpr int kBits = 4;
-  static std::string Switch(int bit) { return "Button" + std::to_string(4 - bit); }
-  static const auto& Outputs() { return RowselWindow::Designed().rows; }
+struct Decoder {
+  static int Bits() { return W::Designed().bits(); }
+  static std::string Switch(int bit) { return "Button" + std::to_string(Bits() - bit); }
+  static const std::vector<int>& Outputs() { return W::Designed().outputs; }
 };
 
 template <class W>
@@ -45,7 +36,7 @@ void ExpectCode(const W& logic, int code) {
   using D = Decoder<W>;
   const kit::Circuit& c = logic.circuit();
   const auto& design = W::Designed();
-  for (int bit = 0; bit < D::kBits; ++bit) {
+  for (int bit = 0; bit < D::Bits(); ++bit) {
     const bool on = (code >> bit) & 1;
     const auto b = static_cast<std::size_t>(bit);
     for (int piece : design.in[b].pieces) EXPECT_EQ(c.IsLit(piece), on) << "code " << code << " In" << bit;
@@ -64,7 +55,7 @@ TYPED_TEST(Decoders, EveryCodeLightsExactlyItsOutput) {
   using D = Decoder<TypeParam>;
   TypeParam logic;
   ExpectCode(logic, 0);
-  const int codes = 1 << D::kBits;
+  const int codes = 1 << D::Bits();
   for (int n = 1; n <= codes; ++n) {
     const int from = (n - 1) ^ ((n - 1) >> 1), to = (n % codes) ^ ((n % codes) >> 1);
     const int bit = __builtin_ctz(static_cast<unsigned>(from ^ to));
@@ -76,9 +67,9 @@ TYPED_TEST(Decoders, EveryCodeLightsExactlyItsOutput) {
 // Each code reached from the start by clicking its bits, lowest first.
 TYPED_TEST(Decoders, EveryCodeFromTheStart) {
   using D = Decoder<TypeParam>;
-  for (int code = 0; code < (1 << D::kBits); ++code) {
+  for (int code = 0; code < (1 << D::Bits()); ++code) {
     TypeParam logic;
-    for (int bit = 0; bit < D::kBits; ++bit)
+    for (int bit = 0; bit < D::Bits(); ++bit)
       if ((code >> bit) & 1) logic.Click(D::Switch(bit));
     ExpectCode(logic, code);
   }
@@ -91,9 +82,9 @@ TYPED_TEST(Decoders, StartPictureIsWhatTheLogicGivesForCodeZero) {
   TypeParam logic;
   testsupport::OffscreenWindow w(logic);
   const QImage start = w.Snapshot();
-  for (int bit = D::kBits - 1; bit >= 0; --bit) w.Click(D::Switch(bit));
-  ExpectCode(logic, (1 << D::kBits) - 1);
-  for (int bit = 0; bit < D::kBits; ++bit) w.Click(D::Switch(bit));
+  for (int bit = D::Bits() - 1; bit >= 0; --bit) w.Click(D::Switch(bit));
+  ExpectCode(logic, (1 << D::Bits()) - 1);
+  for (int bit = 0; bit < D::Bits(); ++bit) w.Click(D::Switch(bit));
   const auto& l = logic.layout();
   for (int id = 0; id < l.size(); ++id) {
     if (l[id].kind != kit::Kind::Picture) continue;
@@ -106,9 +97,9 @@ TYPED_TEST(Decoders, ASwitchClickedTwiceRestoresThePicture) {
   using D = Decoder<TypeParam>;
   TypeParam logic;
   testsupport::OffscreenWindow w(logic);
-  w.Click(D::Switch(D::kBits - 1));
+  w.Click(D::Switch(D::Bits() - 1));
   w.Click(D::Switch(0));  // a code with the top and bottom bits set
-  for (int bit = 0; bit < D::kBits; ++bit) {
+  for (int bit = 0; bit < D::Bits(); ++bit) {
     const QImage before = w.Snapshot();
     w.Click(D::Switch(bit));
     EXPECT_NE(w.Snapshot(), before);
@@ -120,7 +111,7 @@ TYPED_TEST(Decoders, ASwitchClickedTwiceRestoresThePicture) {
 // A click changes the clicked bit's pieces, its caption and the two outputs, nothing else.
 TYPED_TEST(Decoders, AClickRewritesOnlyItsOwnBit) {
   using D = Decoder<TypeParam>;
-  for (int bit = 0; bit < D::kBits; ++bit) {
+  for (int bit = 0; bit < D::Bits(); ++bit) {
     TypeParam logic;
     const auto& design = TypeParam::Designed();
     const auto b = static_cast<std::size_t>(bit);
@@ -220,10 +211,10 @@ TEST(Rowsel, GeometryMatchesTheTellingRuns) {
   EXPECT_TRUE(v(notIn3, 128, 11, 237));
   EXPECT_TRUE(v(d.in[0], 192, 61, 510));
   EXPECT_TRUE(v(d.notIn[0], 152, 29, 479));
-  EXPECT_EQ(l[d.rows[0]].box, kit::HRun(19, 68, 95, 3));
-  EXPECT_EQ(l[d.rows[0]].name, "Image257");
-  EXPECT_EQ(l[d.rows[15]].box, kit::HRun(499, 68, 95, 3));
-  EXPECT_EQ(l[d.rows[15]].name, "Image272");
+  EXPECT_EQ(l[d.outputs[0]].box, kit::HRun(19, 68, 95, 3));
+  EXPECT_EQ(l[d.outputs[0]].name, "Image257");
+  EXPECT_EQ(l[d.outputs[15]].box, kit::HRun(499, 68, 95, 3));
+  EXPECT_EQ(l[d.outputs[15]].name, "Image272");
   const char* const heads[4] = {"Image162", "Image161", "Image164", "Image163"};
   for (std::size_t bit = 0; bit < 4; ++bit) {
     EXPECT_EQ(d.in[bit].pieces.size(), 23u) << bit;
@@ -331,7 +322,7 @@ TEST(Octsel, LayoutNamesAndCounts) {
     EXPECT_EQ(l[d.in[bit].head()].name, heads[bit]);
   }
   for (int k = 0; k < 8; ++k) {
-    const int id = d.out[static_cast<std::size_t>(k)];
+    const int id = d.outputs[static_cast<std::size_t>(k)];
     EXPECT_EQ(l[id].name, "Image" + std::to_string(137 + k));
     EXPECT_EQ(l[id].box, kit::VRun(64 + 56 * (7 - k), 339, 360, 3));
   }

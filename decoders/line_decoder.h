@@ -1,0 +1,67 @@
+// What the two line decoders share: n switches, an inverter per bit, one AND gate per
+// output, and one pass that lights the output whose number the switches spell.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kit/layout.h"
+#include "kit/logic.h"
+
+namespace decoders {
+
+// A decoder window's layout and the pieces its pass writes, built once.
+struct DecoderDesign {
+  explicit DecoderDesign(int bits)
+      : in(static_cast<std::size_t>(bits)), notIn(in.size()), outputs(std::size_t{1} << bits) {}
+
+  kit::WindowLayout layout;
+  std::vector<kit::Signal> in;     // by bit; head = the switch wire, read back at every click
+  std::vector<kit::Signal> notIn;  // by bit
+  std::vector<int> outputs;        // output stubs by number
+  std::vector<int> switches;       // switch buttons by bit
+
+  int bits() const { return static_cast<int>(in.size()); }
+};
+
+// Appends the pieces of one signal: each an idle trace with its lit overlay.
+struct SignalPieces {
+  kit::WindowLayout& layout;
+  kit::Signal& signal;
+  bool lit;
+
+  void H(int y, int x1, int x2, std::string name = {}) {
+    signal.pieces.push_back(kit::AddHWire(layout, y, x1, x2, lit, std::move(name)));
+  }
+  void V(int x, int y1, int y2) { signal.pieces.push_back(kit::AddVWire(layout, x, y1, y2, lit)); }
+  void Dot(int x, int y) { signal.pieces.push_back(kit::AddDot(layout, x, y, lit)); }
+};
+
+// Adds the push buttons of the switches, the most significant bit first: position i
+// at (left + dx*i, top + dy*i), named "Button<i+1>", tab order i.
+void AddSwitches(DecoderDesign& design, int left, int top, int dx, int dy);
+
+class LineDecoder : public kit::CircuitLogic {
+ public:
+  // Where the switch caption comes from: the toggled head piece right away, or the
+  // snapshot of all inputs taken just after the toggle. Both show the same bit.
+  enum class CaptionFrom { Head, Snapshot };
+
+  const DecoderDesign& design() const { return *design_; }
+
+ protected:
+  LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom);
+
+  // Toggle the bit's input, caption its switch, snapshot every input, rewrite the bit's
+  // true and inverted pieces, then select the outputs in ascending order from the
+  // snapshot. The other bits' pieces already hold their values.
+  void SwitchClick(int bit);
+
+ private:
+  const DecoderDesign* design_;
+  CaptionFrom captionFrom_;
+  std::array<kit::WindowVariable, 4> in_{};  // snapshot of In0, In1, ...
+};
+
+}  // namespace decoders
