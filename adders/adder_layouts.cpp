@@ -101,8 +101,9 @@ void AddLowerGates(Builder& b, AdderDesign& d) {
                 b.Gate("Image67", 328, 208, "Image95", 352, 221)};
 }
 
-// The wires of bits 0 and 1 that both windows draw alike.
-void AddLowerWires(Builder& b, AdderDesign& d) {
+// The wires of bits 0 and 1 that both windows draw alike; the B wires rise from the
+// switches at `bSwitchTop`.
+void AddLowerWires(Builder& b, AdderDesign& d, int bSwitchTop) {
   b.Wire(d.a[0], "Image398", kDark).V(80, 48, 56).H(55, 80, 104).V(104, 16, 56).H(16, 104, 176).D(119, 15)
       .V(120, 16, 40).H(40, 120, 128);
   b.Wire(d.a[1], "Image399", kDark).V(64, 48, 144).H(144, 64, 176).D(119, 143).V(120, 144, 168).H(168, 120, 128);
@@ -120,8 +121,54 @@ void AddLowerWires(Builder& b, AdderDesign& d) {
       .D(319, 142).D(319, 159).V(320, 128, 216);
   b.Wire(d.qc[1], "Image236", kLit).H(119, 358, 368).V(368, 120, 136).H(136, 368, 376);
   b.Wire(d.qh[1], "Image235", kLit).H(167, 358, 368).V(368, 152, 168).H(152, 368, 376);
+  b.Wire(d.b[0], "Image401", kDark).V(80, 80, bSwitchTop).H(80, 80, 176).D(119, 79).V(120, 56, 80).H(56, 120, 128);
+  b.Wire(d.b[1], "Image403", kDark).V(64, 208, bSwitchTop).H(208, 64, 176).D(119, 207).V(120, 184, 208)
+      .H(184, 120, 128);
   // A stub at G9's upper pin that no signal lights.
   b.IdleOnly(HRun(216, 328, 328, 2));
+}
+
+// The switch of one operand bit. Both windows name and place them alike: A0 is
+// "Button4" and B0 "Button8", higher bits count down and stand further left, and the
+// tab order runs from the top bit of A to bit 0 of B.
+void AddSwitch(AdderDesign& d, bool operandA, int bit, int top) {
+  const int tab = (operandA ? 0 : d.bits) + d.bits - 1 - bit;
+  const std::string name = "Button" + std::to_string((operandA ? 4 : 8) - bit);
+  (operandA ? d.aSwitch : d.bSwitch)[static_cast<std::size_t>(bit)] =
+      d.layout.Add(PushButton(name, {72 - 16 * bit, top, 17, 17}, "0", kSwitchBlue, tab));
+}
+
+struct Place {
+  int left, top;
+};
+
+// Where a window puts its labels; the sum bit read-outs stand in a row from the top bit.
+struct LabelPlaces {
+  Place aName, bName, aLsb, bLsb, aNumber, bNumber;
+  Place topSumBit;
+  int sumBitStep;
+  Place sumLsb;
+  const char* sumNumberName;
+  Place sumNumber;
+};
+
+// The names, "LSB" marks and read-outs, in the same order in both windows. The read-out
+// of sum bit i is "Label<5+i>".
+void AddLabels(AdderDesign& d, const LabelPlaces& p) {
+  WindowLayout& l = d.layout;
+  l.Add(Label("Label1", p.aName.left, p.aName.top, "A", kOperandName));
+  l.Add(Label("Label2", p.bName.left, p.bName.top, "B", kOperandName));
+  l.Add(Label("Label3", p.aLsb.left, p.aLsb.top, "LSB", kLsb));
+  l.Add(Label("Label4", p.bLsb.left, p.bLsb.top, "LSB", kLsb));
+  d.aNumber = l.Add(Label("Label11", p.aNumber.left, p.aNumber.top, "0", kNumber));
+  d.bNumber = l.Add(Label("Label12", p.bNumber.left, p.bNumber.top, "0", kNumber));
+  for (int i = d.bits; i >= 0; --i) {
+    const int left = p.topSumBit.left + p.sumBitStep * (d.bits - i);
+    d.sumBit[static_cast<std::size_t>(i)] =
+        l.Add(Label("Label" + std::to_string(5 + i), left, p.topSumBit.top, "0", kSumBit));
+  }
+  l.Add(Label("Label10", p.sumLsb.left, p.sumLsb.top, "LSB", kLsb));
+  d.sumNumber = l.Add(Label(p.sumNumberName, p.sumNumber.left, p.sumNumber.top, "0", kNumber));
 }
 
 AdderDesign MakePairSum() {
@@ -131,30 +178,20 @@ AdderDesign MakePairSum() {
   l.frame = {261, 186, 513, 354, kBorderGrey};
   Builder b(l);
   AddLowerGates(b, d);
-  AddLowerWires(b, d);
-  b.Wire(d.b[0], "Image401", kDark).V(80, 80, 232).H(80, 80, 176).D(119, 79).V(120, 56, 80).H(56, 120, 128);
-  b.Wire(d.b[1], "Image403", kDark).V(64, 208, 232).H(208, 64, 176).D(119, 207).V(120, 184, 208).H(184, 120, 128);
+  AddLowerWires(b, d, 232);
   b.Wire(d.s[0], "Image46", kDark).H(47, 254, 456).V(456, 47, 232, 48, 232);
   b.Wire(d.s[1], "Image242", kDark).H(143, 406, 432).V(432, 143, 232, 144, 232);
   b.Wire(d.c[2], "Image276", kDark).H(224, 358, 408).V(408, 224, 232);
   b.Emit();
 
-  d.aSwitch = {l.Add(PushButton("Button4", {72, 32, 17, 17}, "0", kSwitchBlue, 1)),
-               l.Add(PushButton("Button3", {56, 32, 17, 17}, "0", kSwitchBlue, 0)), -1, -1};
-  d.bSwitch = {l.Add(PushButton("Button8", {72, 232, 17, 17}, "0", kSwitchBlue, 3)),
-               l.Add(PushButton("Button7", {56, 232, 17, 17}, "0", kSwitchBlue, 2)), -1, -1};
+  // The switches in the order of the window's controls: bit 0 before bit 1.
+  AddSwitch(d, true, 0, 32);
+  AddSwitch(d, true, 1, 32);
+  AddSwitch(d, false, 0, 232);
+  AddSwitch(d, false, 1, 232);
   l.Add(PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4));
-  l.Add(Label("Label1", 32, 28, "A", kOperandName));
-  l.Add(Label("Label2", 32, 228, "B", kOperandName));
-  l.Add(Label("Label3", 72, 16, "LSB", kLsb));
-  l.Add(Label("Label4", 72, 248, "LSB", kLsb));
-  d.aNumber = l.Add(Label("Label11", 8, 28, "0", kNumber));
-  d.bNumber = l.Add(Label("Label12", 8, 228, "0", kNumber));
-  d.sumBit[2] = l.Add(Label("Label7", 408, 237, "0", kSumBit));
-  d.sumBit[1] = l.Add(Label("Label6", 432, 237, "0", kSumBit));
-  d.sumBit[0] = l.Add(Label("Label5", 456, 237, "0", kSumBit));
-  l.Add(Label("Label10", 472, 240, "LSB", kLsb));
-  d.sumNumber = l.Add(Label("Label8", 384, 256, "0", kNumber));
+  AddLabels(d, {{32, 28}, {32, 228}, {72, 16}, {72, 248}, {8, 28}, {8, 228}, {408, 237}, 24, {472, 240}, "Label8",
+                {384, 256}});
   return d;
 }
 
@@ -176,9 +213,7 @@ AdderDesign MakeNibbleSum() {
                 b.Gate("Image297", 536, 376, "Image307", 560, 388), b.Gate("Image298", 584, 352, "Image308", 608, 364),
                 b.Gate("Image357", 536, 424, "Image358", 560, 437)};
 
-  AddLowerWires(b, d);
-  b.Wire(d.b[0], "Image401", kDark).V(80, 80, 400).H(80, 80, 176).D(119, 79).V(120, 56, 80).H(56, 120, 128);
-  b.Wire(d.b[1], "Image403", kDark).V(64, 208, 400).H(208, 64, 176).D(119, 207).V(120, 184, 208).H(184, 120, 128);
+  AddLowerWires(b, d, 400);
   b.Wire(d.a[2], "Image400", kDark).V(48, 48, 256).H(256, 48, 176).D(119, 255).V(120, 256, 280).H(280, 120, 128);
   b.Wire(d.b[2], "Image404", kDark).V(48, 320, 400).H(320, 48, 176).D(119, 319).V(120, 296, 320).H(296, 120, 128);
   b.Wire(d.a[3], "Image402", kDark).V(32, 48, 368).H(368, 32, 176).D(119, 367).V(120, 368, 392).H(392, 120, 128);
@@ -213,30 +248,11 @@ AdderDesign MakeNibbleSum() {
       .V(656, 304, 320);
   b.Emit();
 
-  const char* const aNames[] = {"Button4", "Button3", "Button2", "Button1"};
-  const char* const bNames[] = {"Button8", "Button7", "Button6", "Button5"};
-  // The most significant switch stands leftmost and comes first in the tab order.
-  for (int bit = 3; bit >= 0; --bit) {
-    d.aSwitch[static_cast<std::size_t>(bit)] =
-        l.Add(PushButton(aNames[bit], {72 - 16 * bit, 32, 17, 17}, "0", kSwitchBlue, 3 - bit));
-  }
-  for (int bit = 3; bit >= 0; --bit) {
-    d.bSwitch[static_cast<std::size_t>(bit)] =
-        l.Add(PushButton(bNames[bit], {72 - 16 * bit, 400, 17, 17}, "0", kSwitchBlue, 7 - bit));
-  }
-  l.Add(Label("Label1", 8, 28, "A", kOperandName));
-  l.Add(Label("Label2", 8, 396, "B", kOperandName));
-  l.Add(Label("Label3", 72, 16, "LSB", kLsb));
-  l.Add(Label("Label4", 72, 416, "LSB", kLsb));
-  d.aNumber = l.Add(Label("Label11", 16, 4, "0", kNumber));
-  d.bNumber = l.Add(Label("Label12", 16, 428, "0", kNumber));
-  d.sumBit[4] = l.Add(Label("Label9", 654, 325, "0", kSumBit));
-  d.sumBit[3] = l.Add(Label("Label8", 670, 325, "0", kSumBit));
-  d.sumBit[2] = l.Add(Label("Label7", 686, 325, "0", kSumBit));
-  d.sumBit[1] = l.Add(Label("Label6", 702, 325, "0", kSumBit));
-  d.sumBit[0] = l.Add(Label("Label5", 718, 325, "0", kSumBit));
-  l.Add(Label("Label10", 720, 344, "LSB", kLsb));
-  d.sumNumber = l.Add(Label("Label13", 688, 364, "0", kNumber));
+  // The most significant switch stands leftmost and comes first.
+  for (int bit = 3; bit >= 0; --bit) AddSwitch(d, true, bit, 32);
+  for (int bit = 3; bit >= 0; --bit) AddSwitch(d, false, bit, 400);
+  AddLabels(d, {{8, 28}, {8, 396}, {72, 16}, {72, 416}, {16, 4}, {16, 428}, {654, 325}, 16, {720, 344}, "Label13",
+                {688, 364}});
   return d;
 }
 

@@ -25,6 +25,10 @@ std::vector<FullAdderCell> MakeFull(const AdderDesign& d) {
 AdderLogic::AdderLogic(const AdderDesign& design)
     : CircuitLogic(design.layout), design_(&design), half_(MakeHalf(design)), full_(MakeFull(design)) {
   lastPass_.reserve(20);
+  OnClick("Button4", [this] { Button4Click(); });
+  OnClick("Button3", [this] { Button3Click(); });
+  OnClick("Button8", [this] { Button8Click(); });
+  OnClick("Button7", [this] { Button7Click(); });
 }
 
 void AdderLogic::SwitchClick(Operand operand, int bit) {
@@ -75,20 +79,12 @@ void AdderLogic::EvaluateFrom(int bit) {
 }
 
 PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {
-  OnClick("Button4", [this] { Button4Click(); });
-  OnClick("Button3", [this] { Button3Click(); });
-  OnClick("Button8", [this] { Button8Click(); });
-  OnClick("Button7", [this] { Button7Click(); });
   OnClick("Button1", [this] { Button1Click(); });
 }
 
 NibbleSumWindow::NibbleSumWindow() : AdderLogic(NibbleSumDesign()) {
-  OnClick("Button4", [this] { Button4Click(); });
-  OnClick("Button3", [this] { Button3Click(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button1", [this] { Button1Click(); });
-  OnClick("Button8", [this] { Button8Click(); });
-  OnClick("Button7", [this] { Button7Click(); });
   OnClick("Button6", [this] { Button6Click(); });
   OnClick("Button5", [this] { Button5Click(); });
 }

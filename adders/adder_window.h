@@ -19,6 +19,12 @@ class AdderLogic : public kit::CircuitLogic {
   // The gate pictures that the last switch click evaluated, in order.
   const GateLog& LastPass() const { return lastPass_; }
 
+  // The switches of bits 0 and 1, which both windows have under the same names.
+  void Button4Click() { SwitchClick(Operand::A, 0); }
+  void Button3Click() { SwitchClick(Operand::A, 1); }
+  void Button8Click() { SwitchClick(Operand::B, 0); }
+  void Button7Click() { SwitchClick(Operand::B, 1); }
+
  protected:
   enum class Operand { A, B };
   void SwitchClick(Operand operand, int bit);
@@ -41,10 +47,6 @@ class PairSumWindow : public AdderLogic {
  public:
   PairSumWindow();
 
-  void Button4Click() { SwitchClick(Operand::A, 0); }
-  void Button3Click() { SwitchClick(Operand::A, 1); }
-  void Button8Click() { SwitchClick(Operand::B, 0); }
-  void Button7Click() { SwitchClick(Operand::B, 1); }
   void Button1Click() { Launch("nibblesum"); }
 };
 
@@ -52,12 +54,8 @@ class NibbleSumWindow : public AdderLogic {
  public:
   NibbleSumWindow();
 
-  void Button4Click() { SwitchClick(Operand::A, 0); }
-  void Button3Click() { SwitchClick(Operand::A, 1); }
   void Button2Click() { SwitchClick(Operand::A, 2); }
   void Button1Click() { SwitchClick(Operand::A, 3); }
-  void Button8Click() { SwitchClick(Operand::B, 0); }
-  void Button7Click() { SwitchClick(Operand::B, 1); }
   void Button6Click() { SwitchClick(Operand::B, 2); }
   void Button5Click() { SwitchClick(Operand::B, 3); }
 };

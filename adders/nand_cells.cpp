@@ -2,6 +2,24 @@
 
 namespace adders {
 
+namespace {
+
+// The quad of inputs x and y, with its first, upper, lower and last gate driving
+// `first`, `upper`, `lower` and `out`; pictures in that order.
+XorQuad MakeXorQuad(const kit::Signal* x, const kit::Signal* y, const kit::Signal* first, const kit::Signal* upper,
+                    const kit::Signal* lower, const kit::Signal* out, const int* pictures) {
+  return {{{x, y, first, pictures[0]},
+           {x, first, upper, pictures[1]},
+           {first, y, lower, pictures[2]},
+           {upper, lower, out, pictures[3]}}};
+}
+
+void Evaluate(const XorQuad& quad, kit::Circuit& circuit, GateLog* log) {
+  for (const NandGate& g : quad) g.Evaluate(circuit, log);
+}
+
+}  // namespace
+
 void NandGate::Evaluate(kit::Circuit& circuit, GateLog* log) const {
   const bool value = !(circuit.IsLit(upper->head()) && circuit.IsLit(lower->head()));
   circuit.Drive(*output, value);
@@ -9,35 +27,22 @@ void NandGate::Evaluate(kit::Circuit& circuit, GateLog* log) const {
 }
 
 HalfAdderCell::HalfAdderCell(const Nets& n, const std::array<int, 5>& p)
-    : input_{{{n.a, n.b, n.nab, p[0]},
-              {n.a, n.nab, n.pa, p[1]},
-              {n.nab, n.b, n.pb, p[2]},
-              {n.pa, n.pb, n.sum, p[3]}}},
-      inverter_{n.nab, n.nab, n.carryOut, p[4]} {}
+    : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.sum, &p[0])), inverter_{n.nab, n.nab, n.carryOut, p[4]} {}
 
-void HalfAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const {
-  for (const NandGate& g : input_) g.Evaluate(circuit, log);
-}
+void HalfAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const { Evaluate(input_, circuit, log); }
 
 void HalfAdderCell::CarryStage(kit::Circuit& circuit, GateLog* log) const { inverter_.Evaluate(circuit, log); }
 
 FullAdderCell::FullAdderCell(const Nets& n, const std::array<int, 9>& p)
-    : input_{{{n.a, n.b, n.nab, p[0]},
-              {n.a, n.nab, n.pa, p[1]},
-              {n.nab, n.b, n.pb, p[2]},
-              {n.pa, n.pb, n.half, p[3]}}},
-      carry_{{{n.carryIn, n.half, n.nhc, p[4]},
-              {n.carryIn, n.nhc, n.qc, p[5]},
-              {n.nhc, n.half, n.qh, p[6]},
-              {n.qc, n.qh, n.sum, p[7]},
-              {n.nhc, n.nab, n.carryOut, p[8]}}} {}
+    : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.half, &p[0])),
+      carry_(MakeXorQuad(n.carryIn, n.half, n.nhc, n.qc, n.qh, n.sum, &p[4])),
+      carryOut_{n.nhc, n.nab, n.carryOut, p[8]} {}
 
-void FullAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const {
-  for (const NandGate& g : input_) g.Evaluate(circuit, log);
-}
+void FullAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const { Evaluate(input_, circuit, log); }
 
 void FullAdderCell::CarryStage(kit::Circuit& circuit, GateLog* log) const {
-  for (const NandGate& g : carry_) g.Evaluate(circuit, log);
+  Evaluate(carry_, circuit, log);
+  carryOut_.Evaluate(circuit, log);
 }
 
 }  // namespace adders

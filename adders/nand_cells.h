@@ -23,6 +23,10 @@ struct NandGate {
   void Evaluate(kit::Circuit& circuit, GateLog* log) const;
 };
 
+// Four NAND gates in a diamond make an exclusive-or: the first NANDs both inputs, the
+// upper and lower gates each NAND one input with it, the last NANDs their outputs.
+using XorQuad = std::array<NandGate, 4>;
+
 // Bit 0: an exclusive-or quad (G1-G4) and a NAND with joined inputs that inverts NAB0
 // into the carry C1.
 class HalfAdderCell {
@@ -37,7 +41,7 @@ class HalfAdderCell {
   void CarryStage(kit::Circuit& circuit, GateLog* log = nullptr) const;  // the inverter
 
  private:
-  std::array<NandGate, 4> input_;
+  XorQuad input_;
   NandGate inverter_;
 };
 
@@ -56,8 +60,9 @@ class FullAdderCell {
   void CarryStage(kit::Circuit& circuit, GateLog* log = nullptr) const;
 
  private:
-  std::array<NandGate, 4> input_;
-  std::array<NandGate, 5> carry_;
+  XorQuad input_;  // A, B -> H
+  XorQuad carry_;  // C, H -> S
+  NandGate carryOut_;
 };
 
 }  // namespace adders

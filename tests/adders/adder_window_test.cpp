@@ -276,47 +276,42 @@ using testsupport::PixelAt;
 constexpr kit::Rgb kRed = kit::kLitRed, kGreen = kit::kIdleGreen, kGrey = kit::kBorderGrey, kBlack = kit::kBlack,
                    kWhite = kit::kWhite;
 
+struct Probe {
+  int x, y;
+  kit::Rgb colour;
+};
+
+// Each pixel at its layout coordinates; `offset` moves them all (a picture's top-left).
+void ExpectPixels(const QImage& img, std::initializer_list<Probe> probes, QPoint offset = {}) {
+  for (const Probe& p : probes)
+    EXPECT_EQ(PixelAt(img, offset.x() + p.x, offset.y() + p.y), p.colour) << p.x << "," << p.y;
+}
+
 TEST(AdderPicture, ShiftedBranchAndLongerSumWireShowTheirOddPixels) {
   NibbleSumWindow logic;
   testsupport::OffscreenWindow w(logic);
-  QImage img = w.Snapshot();
   // NAB0's branch into G3 is lit from x 167 to 175 over a trace from 168 to 176: the
-  // trace's last column stays green beside the red, over the gate's outline.
-  EXPECT_EQ(PixelAt(img, 175, 64), kRed);
-  EXPECT_EQ(PixelAt(img, 176, 64), kGreen);
-  EXPECT_EQ(PixelAt(img, 176, 65), kGreen);
-  EXPECT_EQ(PixelAt(img, 176, 66), kBlack);
-  // S0's horizontal: trace to x 721, overlay to 722.
-  EXPECT_EQ(PixelAt(img, 721, 47), kGreen);
-  EXPECT_EQ(PixelAt(img, 722, 47), kGrey);
+  // trace's last column stays green beside the red, over the gate's outline. S0's
+  // horizontal: trace to x 721, overlay to 722.
+  ExpectPixels(w.Snapshot(), {{175, 64, kRed}, {176, 64, kGreen}, {176, 65, kGreen}, {176, 66, kBlack},
+                              {721, 47, kGreen}, {722, 47, kGrey}});
 
   w.Click("Button4");  // A0: S0 lights
   w.Click("Button8");  // B0: NAB0 goes out, S0 too, C1 lights
   w.Click("Button8");  // B0 back: NAB0 lit, S0 lit
-  img = w.Snapshot();
-  EXPECT_EQ(PixelAt(img, 722, 47), kRed);
-  EXPECT_EQ(PixelAt(img, 722, 49), kRed);
-  EXPECT_EQ(PixelAt(img, 723, 47), kGrey);
+  ExpectPixels(w.Snapshot(), {{722, 47, kRed}, {722, 49, kRed}, {723, 47, kGrey}});
   w.Click("Button8");
-  img = w.Snapshot();
-  EXPECT_EQ(PixelAt(img, 175, 64), kGreen);
-  EXPECT_EQ(PixelAt(img, 175, 66), kGrey);
-  EXPECT_EQ(PixelAt(img, 722, 47), kGrey);
+  ExpectPixels(w.Snapshot(), {{175, 64, kGreen}, {175, 66, kGrey}, {722, 47, kGrey}});
 }
 
 TEST(AdderPicture, PairSumSumWiresTurnDownOneRowAboveTheirTraces) {
   PairSumWindow logic;
   testsupport::OffscreenWindow w(logic);
   // Dark, the horizontal's trace ends at x 456 and the vertical's starts a row lower.
-  const QImage dark = w.Snapshot();
-  EXPECT_EQ(PixelAt(dark, 456, 47), kGreen);
-  EXPECT_EQ(PixelAt(dark, 457, 47), kGrey);
-  EXPECT_EQ(PixelAt(dark, 457, 48), kGreen);
+  ExpectPixels(w.Snapshot(), {{456, 47, kGreen}, {457, 47, kGrey}, {457, 48, kGreen}});
   w.Click("Button4");
-  const QImage img = w.Snapshot();
-  for (int x : {456, 457, 458}) EXPECT_EQ(PixelAt(img, x, 47), kRed) << x;
-  for (int y : {100, 232}) EXPECT_EQ(PixelAt(img, 458, y), kRed) << y;
-  EXPECT_EQ(PixelAt(img, 459, 100), kGrey);
+  ExpectPixels(w.Snapshot(), {{456, 47, kRed}, {457, 47, kRed}, {458, 47, kRed}, {458, 100, kRed},
+                              {458, 232, kRed}, {459, 100, kGrey}});
 }
 
 // The gate box and bubble at Image357 / Image358, where few wires touch them.
@@ -325,13 +320,12 @@ TEST(AdderPicture, GateBoxAndBubbleAsDrawn) {
   testsupport::OffscreenWindow w(logic);
   const QImage img = w.Snapshot();
   const auto gate = [&](int x, int y) { return PixelAt(img, 536 + x, 424 + y); };
-  for (int y : {0, 1}) EXPECT_EQ(gate(12, y), kBlack);
-  EXPECT_EQ(gate(12, 2), kWhite);
-  for (int y : {30, 31, 32}) EXPECT_EQ(gate(12, y), kBlack);
-  EXPECT_EQ(gate(12, 29), kWhite);
-  for (int x : {0, 1, 23, 24}) EXPECT_EQ(gate(x, 16), kBlack) << x;
-  EXPECT_EQ(gate(2, 16), kWhite);
-  EXPECT_EQ(gate(22, 16), kWhite);
+  // Outline 2 px at the top and sides, 3 px at the bottom.
+  ExpectPixels(img,
+               {{12, 0, kBlack}, {12, 1, kBlack}, {12, 2, kWhite}, {12, 30, kBlack}, {12, 31, kBlack},
+                {12, 32, kBlack}, {12, 29, kWhite}, {0, 16, kBlack}, {1, 16, kBlack}, {23, 16, kBlack},
+                {24, 16, kBlack}, {2, 16, kWhite}, {22, 16, kWhite}},
+               {536, 424});
   int ink = 0;
   for (int y = 2; y < 30; ++y) {
     for (int x = 2; x < 23; ++x) {
@@ -342,15 +336,10 @@ TEST(AdderPicture, GateBoxAndBubbleAsDrawn) {
   }
   EXPECT_GT(ink, 15);
   // The ring: black edge, white centre and corners; the rest of its 9 x 13 box is clear.
-  const auto bubble = [&](int x, int y) { return PixelAt(img, 560 + x, 437 + y); };
-  EXPECT_EQ(bubble(2, 0), kBlack);
-  EXPECT_EQ(bubble(0, 3), kBlack);
-  EXPECT_EQ(bubble(5, 4), kBlack);
-  EXPECT_EQ(bubble(3, 7), kBlack);
-  EXPECT_EQ(bubble(2, 3), kWhite);
-  EXPECT_EQ(bubble(0, 0), kWhite);
-  EXPECT_EQ(bubble(7, 1), kGrey);
-  EXPECT_EQ(bubble(3, 10), kGrey);
+  ExpectPixels(img,
+               {{2, 0, kBlack}, {0, 3, kBlack}, {5, 4, kBlack}, {3, 7, kBlack}, {2, 3, kWhite}, {0, 0, kWhite},
+                {7, 1, kGrey}, {3, 10, kGrey}},
+               {560, 437});
 }
 
 bool Bluish(kit::Rgb c) {

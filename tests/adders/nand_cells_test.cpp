@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using adders::FullAdderCell;
@@ -33,56 +36,81 @@ void ExpectSignals(const kit::Circuit& c, const Bench& bench, const std::vector<
   }
 }
 
-struct FullRow {
-  int a, b, c;
-  std::vector<int> out;  // NAB PA PB H NHC QC QH S C(i+1)
+struct Row {
+  std::vector<int> in;   // the inputs' values, in the order of the cell's inputs
+  std::vector<int> out;  // the outputs' values, in the order of the cell's outputs
 };
 
-TEST(NandCells, FullAdderCellTruthTable) {
-  const FullRow rows[] = {
-      {0, 0, 0, {1, 1, 1, 0, 1, 1, 1, 0, 0}}, {0, 0, 1, {1, 1, 1, 0, 1, 0, 1, 1, 0}},
-      {0, 1, 0, {1, 1, 0, 1, 1, 1, 0, 1, 0}}, {0, 1, 1, {1, 1, 0, 1, 0, 1, 1, 0, 1}},
-      {1, 0, 0, {1, 0, 1, 1, 1, 1, 0, 1, 0}}, {1, 0, 1, {1, 0, 1, 1, 0, 1, 1, 0, 1}},
-      {1, 1, 0, {0, 1, 1, 0, 1, 1, 1, 0, 1}}, {1, 1, 1, {0, 1, 1, 0, 1, 0, 1, 1, 1}},
-  };
-  enum { A, B, C, NAB, PA, PB, H, NHC, QC, QH, S, COUT };
-  for (const FullRow& row : rows) {
-    // A, B, C, H, S, C(i+1) start dark; NAB, PA, PB, NHC, QC, QH lit.
-    Bench bench({0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0});
-    const auto& s = bench.signals;
-    const FullAdderCell cell({&s[A], &s[B], &s[C], &s[NAB], &s[PA], &s[PB], &s[H], &s[NHC], &s[QC], &s[QH],
-                              &s[S], &s[COUT]},
-                             {11, 12, 13, 14, 15, 16, 17, 18, 19});
+// A cell wired to a bench: the signals lit at start, which are its inputs and outputs,
+// and how to make it from the bench's signals.
+template <class Cell>
+struct CellUnderTest {
+  std::vector<bool> litAtStart;
+  std::vector<int> inputs, outputs;
+  Cell (*make)(const std::vector<kit::Signal>&);
+  GateLog order;  // the gate pictures in evaluation order
+};
+
+// For every row: a fresh bench, the inputs driven, both stages run; every output signal
+// and the order of the gates checked.
+template <class Cell>
+void ExpectTruthTable(const CellUnderTest<Cell>& cell, const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    Bench bench(cell.litAtStart);
+    const Cell under = cell.make(bench.signals);
     kit::Circuit circuit(bench.layout);
-    circuit.Drive(s[A], row.a);
-    circuit.Drive(s[B], row.b);
-    circuit.Drive(s[C], row.c);
+    std::string name;
+    for (std::size_t i = 0; i < cell.inputs.size(); ++i) {
+      circuit.Drive(bench.signals[static_cast<std::size_t>(cell.inputs[i])], row.in[i] != 0);
+      name += std::to_string(row.in[i]);
+    }
     GateLog log;
-    cell.InputStage(circuit, &log);
-    cell.CarryStage(circuit, &log);
-    const std::string name = std::to_string(row.a) + std::to_string(row.b) + std::to_string(row.c);
-    ExpectSignals(circuit, bench, {NAB, PA, PB, H, NHC, QC, QH, S, COUT}, row.out, name);
-    EXPECT_EQ(log, (GateLog{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    under.InputStage(circuit, &log);
+    under.CarryStage(circuit, &log);
+    ExpectSignals(circuit, bench, cell.outputs, row.out, name);
+    EXPECT_EQ(log, cell.order) << name;
   }
 }
 
+TEST(NandCells, FullAdderCellTruthTable) {
+  enum { A, B, C, NAB, PA, PB, H, NHC, QC, QH, S, COUT };
+  const CellUnderTest<FullAdderCell> cell{
+      // A, B, C, H, S, C(i+1) start dark; NAB, PA, PB, NHC, QC, QH lit.
+      {0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0},
+      {A, B, C},
+      {NAB, PA, PB, H, NHC, QC, QH, S, COUT},
+      [](const std::vector<kit::Signal>& s) {
+        return FullAdderCell({&s[A], &s[B], &s[C], &s[NAB], &s[PA], &s[PB], &s[H], &s[NHC], &s[QC], &s[QH], &s[S],
+                              &s[COUT]},
+                             {11, 12, 13, 14, 15, 16, 17, 18, 19});
+      },
+      {11, 12, 13, 14, 15, 16, 17, 18, 19}};
+  ExpectTruthTable(cell, {
+                             {{0, 0, 0}, {1, 1, 1, 0, 1, 1, 1, 0, 0}},
+                             {{0, 0, 1}, {1, 1, 1, 0, 1, 0, 1, 1, 0}},
+                             {{0, 1, 0}, {1, 1, 0, 1, 1, 1, 0, 1, 0}},
+                             {{0, 1, 1}, {1, 1, 0, 1, 0, 1, 1, 0, 1}},
+                             {{1, 0, 0}, {1, 0, 1, 1, 1, 1, 0, 1, 0}},
+                             {{1, 0, 1}, {1, 0, 1, 1, 0, 1, 1, 0, 1}},
+                             {{1, 1, 0}, {0, 1, 1, 0, 1, 1, 1, 0, 1}},
+                             {{1, 1, 1}, {0, 1, 1, 0, 1, 0, 1, 1, 1}},
+                         });
+}
+
 TEST(NandCells, HalfAdderCellTruthTable) {
-  const FullRow rows[] = {
-      {0, 0, 0, {1, 1, 1, 0, 0}}, {0, 1, 0, {1, 1, 0, 1, 0}}, {1, 0, 0, {1, 0, 1, 1, 0}}, {1, 1, 0, {0, 1, 1, 0, 1}}};
   enum { A, B, NAB, PA, PB, S, COUT };
-  for (const FullRow& row : rows) {
-    Bench bench({0, 0, 1, 1, 1, 0, 0});
-    const auto& s = bench.signals;
-    const HalfAdderCell cell({&s[A], &s[B], &s[NAB], &s[PA], &s[PB], &s[S], &s[COUT]}, {1, 2, 3, 4, 5});
-    kit::Circuit circuit(bench.layout);
-    circuit.Drive(s[A], row.a);
-    circuit.Drive(s[B], row.b);
-    GateLog log;
-    cell.InputStage(circuit, &log);
-    cell.CarryStage(circuit, &log);
-    ExpectSignals(circuit, bench, {NAB, PA, PB, S, COUT}, row.out, std::to_string(row.a) + std::to_string(row.b));
-    EXPECT_EQ(log, (GateLog{1, 2, 3, 4, 5}));
-  }
+  const CellUnderTest<HalfAdderCell> cell{
+      {0, 0, 1, 1, 1, 0, 0},
+      {A, B},
+      {NAB, PA, PB, S, COUT},
+      [](const std::vector<kit::Signal>& s) {
+        return HalfAdderCell({&s[A], &s[B], &s[NAB], &s[PA], &s[PB], &s[S], &s[COUT]}, {1, 2, 3, 4, 5});
+      },
+      {1, 2, 3, 4, 5}};
+  ExpectTruthTable(cell, {{{0, 0}, {1, 1, 1, 0, 0}},
+                          {{0, 1}, {1, 1, 0, 1, 0}},
+                          {{1, 0}, {1, 0, 1, 1, 0}},
+                          {{1, 1}, {0, 1, 1, 0, 1}}});
 }
 
 }  // namespace
