@@ -47,11 +47,73 @@ constexpr int kBaseline[kTraceCount] = {376, 424, 472, 520, 568};
 constexpr int kAxisX = 56;
 constexpr int kStep = 16;
 
+// Per flip-flop: the names of its output's pieces in the order Drive writes them, and
+// where an overlay's box leaves its trace. Flip-flop 4 has no next clock and no junction.
+struct StageWires {
+  const char* clock;    // head: into the next flip-flop's clock, y 216
+  const char* output;   // from the flip-flop's output, y 192
+  const char* riser;    // up to the read-out's row
+  const char* readout;  // along that row to the read-out
+  const char* dot;      // where the output meets the riser
+  int outputLitEarly;   // the output overlay starts this many px left of its trace
+  int clockLitShort;    // the clock overlay stops this many px short of its trace
+};
+constexpr StageWires kStages[4] = {
+    {"Image23", "Image24", "Image34", "Image263", "Image283", 0, 0},
+    {"Image26", "Image27", "Image35", "Image265", "Image282", 1, 0},
+    {"Image28", "Image29", "Image36", "Image267", "Image281", 1, 1},
+    {nullptr, "Image31", "Image33", "Image269", nullptr, 0, 0},
+};
+
 struct Built {
   WindowLayout layout;
+  Signal in;
+  std::array<Signal, 4> outputs;  // a, b, c, d
+  std::array<int, 4> notOutputs;
+  std::array<int, 4> readouts;    // of a, b, c, d
+  std::array<int, 8> clearLine;   // in the order of the reset's writes
   int level[kTraceCount][kColumns];
   int edge[kTraceCount][kColumns];
 };
+
+// The outputs, the inverted stubs and the clear line, after the flip-flop pictures.
+void AddWires(Built& b) {
+  WindowLayout& l = b.layout;
+  b.in = Signal{AddHWire(l, 216, 48, 89, false, "Image21"), AddVWire(l, 48, 216, 290, false, "Image261")};
+  // Output n leaves flip-flop n at y 192, rises at x to its read-out's row and, but for
+  // the last, runs on along y 216 into the next flip-flop's clock.
+  for (std::size_t n = 0; n < 4; ++n) {
+    const StageWires& w = kStages[n];
+    const int x = 184 + 136 * static_cast<int>(n);
+    const int row = 136 - 24 * static_cast<int>(n);
+    std::vector<int>& pieces = b.outputs[n].pieces;
+    if (w.clock != nullptr)
+      pieces.push_back(AddHWirePair(l, HRun(216, x, x + 41, 2), HRun(216, x, x + 41 - w.clockLitShort, 3), false,
+                                    w.clock));
+    pieces.push_back(
+        AddHWirePair(l, HRun(192, x - 40, x + 1, 2), HRun(192, x - 40 - w.outputLitEarly, x + 1, 3), false, w.output));
+    pieces.push_back(AddVWire(l, x, row, w.clock != nullptr ? 218 : 194, false, w.riser));
+    pieces.push_back(AddHWire(l, row, 144, x + 1, false, w.readout));
+    if (w.dot != nullptr) pieces.push_back(AddDot(l, x - 1, 191, false, w.dot));
+  }
+  // Inverted outputs, lit while the counter is 0.
+  const struct {
+    const char* name;
+    int x1, x2;
+  } notOutputs[4] = {{"Image22", 154, 169}, {"Image25", 290, 307}, {"Image30", 426, 443}, {"Image32", 562, 577}};
+  for (std::size_t n = 0; n < 4; ++n)
+    b.notOutputs[n] = AddHWire(l, 233, notOutputs[n].x1, notOutputs[n].x2, true, notOutputs[n].name);
+  // The clear line: from the reset button up into flip-flop 1 and across under the
+  // others. Its vertical overlays start a row below their traces.
+  for (int n = 0; n < 4; ++n) {
+    const int x = 112 + 136 * n, bottom = n == 0 ? 289 : 281;
+    b.clearLine[static_cast<std::size_t>(n)] = AddVWirePair(l, VRun(x, 255, bottom, 2), VRun(x, 256, bottom, 3),
+                                                            false, "Image" + std::to_string(288 + n));
+  }
+  b.clearLine[4] = AddHWire(l, 280, 112, 521, false, "Image287");
+  for (int n = 0; n < 3; ++n)
+    b.clearLine[static_cast<std::size_t>(5 + n)] = AddDot(l, 383 - 136 * n, 279, false, "Image" + std::to_string(284 + n));
+}
 
 Built Build() {
   Built b;
@@ -62,75 +124,35 @@ Built Build() {
   const char* const flipFlops[] = {"Image3", "Image4", "Image1", "Image2"};
   for (int i = 0; i < 4; ++i)
     l.Add(SymbolPicture(flipFlops[i], {72 + 136 * i, 176, 89, 97}, kFlipFlop, "toggleflop"));
-
-  // in
-  AddHWire(l, 216, 48, 89, false, "Image21");
-  AddVWire(l, 48, 216, 290, false, "Image261");
-  // a
-  AddHWire(l, 216, 184, 225, false, "Image23");
-  AddHWire(l, 192, 144, 185, false, "Image24");
-  AddVWire(l, 184, 136, 218, false, "Image34");
-  AddHWire(l, 136, 144, 185, false, "Image263");
-  AddDot(l, 183, 191, false, "Image283");
-  // b: the overlay from the output starts a pixel left of its trace.
-  AddHWire(l, 216, 320, 361, false, "Image26");
-  AddHWirePair(l, HRun(192, 280, 321, 2), HRun(192, 279, 321, 3), false, "Image27");
-  AddVWire(l, 320, 112, 218, false, "Image35");
-  AddHWire(l, 112, 144, 321, false, "Image265");
-  AddDot(l, 319, 191, false, "Image282");
-  // c: the clock overlay stops a pixel short, the output overlay starts a pixel early.
-  AddHWirePair(l, HRun(216, 456, 497, 2), HRun(216, 456, 496, 3), false, "Image28");
-  AddHWirePair(l, HRun(192, 416, 457, 2), HRun(192, 415, 457, 3), false, "Image29");
-  AddVWire(l, 456, 88, 218, false, "Image36");
-  AddHWire(l, 88, 144, 457, false, "Image267");
-  AddDot(l, 455, 191, false, "Image281");
-  // d
-  AddHWire(l, 192, 552, 593, false, "Image31");
-  AddVWire(l, 592, 64, 194, false, "Image33");
-  AddHWire(l, 64, 144, 593, false, "Image269");
-  // Inverted outputs, lit while the counter is 0.
-  AddHWire(l, 233, 154, 169, true, "Image22");
-  AddHWire(l, 233, 290, 307, true, "Image25");
-  AddHWire(l, 233, 426, 443, true, "Image30");
-  AddHWire(l, 233, 562, 577, true, "Image32");
-  // The clear line; its vertical overlays start a row below their traces.
-  AddVWirePair(l, VRun(112, 255, 289, 2), VRun(112, 256, 289, 3), false, "Image288");
-  AddVWirePair(l, VRun(248, 255, 281, 2), VRun(248, 256, 281, 3), false, "Image289");
-  AddVWirePair(l, VRun(384, 255, 281, 2), VRun(384, 256, 281, 3), false, "Image290");
-  AddVWirePair(l, VRun(520, 255, 281, 2), VRun(520, 256, 281, 3), false, "Image291");
-  AddHWire(l, 280, 112, 521, false, "Image287");
-  AddDot(l, 383, 279, false, "Image284");
-  AddDot(l, 247, 279, false, "Image285");
-  AddDot(l, 111, 279, false, "Image286");
+  AddWires(b);
 
   // The constant 1 at each tie line, drawn over the flip-flop pictures.
-  l.Add(Label("Label4", 64, 248, "1", kBold19, true));
-  l.Add(Label("Label2", 200, 248, "1", kBold19, true));
-  l.Add(Label("Label3", 336, 248, "1", kBold19, true));
-  l.Add(Label("Label7", 472, 248, "1", kBold19, true));
+  const char* const ones[] = {"Label4", "Label2", "Label3", "Label7"};
+  for (int i = 0; i < 4; ++i) l.Add(Label(ones[i], 64 + 136 * i, 248, "1", kBold19, true));
 
   l.Add(Label("Label22", 296, 16, "Čítač", kBold19));
   l.Add(Label("Label12", 16, 88, "POČÍTADLO:", kBold11));
   l.Add(Label("Label11", 48, 104, "0", kBlue19));
-  l.Add(Label("Label6", 120, 56, "0", kBold19));
-  l.Add(Label("Label10", 120, 80, "0", kBold19));
-  l.Add(Label("Label9", 120, 104, "0", kBold19));
-  l.Add(Label("Label8", 120, 128, "0", kBold19));
+  // The read-outs of d, c, b, a stand one above the other, a at the bottom.
+  const char* const readouts[] = {"Label8", "Label9", "Label10", "Label6"};
+  for (int n = 3; n >= 0; --n)
+    b.readouts[static_cast<std::size_t>(n)] = l.Add(Label(readouts[n], 120, 128 - 24 * n, "0", kBold19));
   l.Add(Label("Label21", 144, 140, "LSB"));
-  l.Add(Label("Label5", 168, 152, "a", kBold19));
-  l.Add(Label("Label18", 304, 152, "b", kBold19));
-  l.Add(Label("Label19", 440, 152, "c", kBold19));
-  l.Add(Label("Label20", 576, 152, "d", kBold19));
+  const char* const outputNames[] = {"Label5", "Label18", "Label19", "Label20"};
+  for (int n = 0; n < 4; ++n)
+    l.Add(Label(outputNames[n], 168 + 136 * n, 152, std::string(1, static_cast<char>('a' + n)), kBold19));
   l.Add(Label("Label1", 24, 272, "in", kBold16));
 
   // The timing diagram: axis, baselines, then the names, whose "in" covers the axis.
   l.Add(SolidPicture({}, VRun(kAxisX, 328, 584, 1), kBlack, 1, 257));
   for (int y : kBaseline) l.Add(SolidPicture({}, HRun(y, kAxisX, 568, 1), kBlack, 513, 1));
-  l.Add(Label("Label17", 40, 352, "in", kBold19));
-  l.Add(Label("Label13", 40, 408, "a", kBold19));
-  l.Add(Label("Label14", 40, 456, "b", kBold19));
-  l.Add(Label("Label15", 40, 504, "c", kBold19));
-  l.Add(Label("Label16", 40, 552, "d", kBold19));
+  const struct {
+    const char* name;
+    const char* caption;
+    int top;
+  } traceNames[kTraceCount] = {
+      {"Label17", "in", 352}, {"Label13", "a", 408}, {"Label14", "b", 456}, {"Label15", "c", 504}, {"Label16", "d", 552}};
+  for (const auto& t : traceNames) l.Add(Label(t.name, 40, t.top, t.caption, kBold19));
   for (int k = 0; k < kColumns; ++k) {
     const int x = kAxisX + kStep * k;
     for (int t = 0; t < kTraceCount; ++t) {
@@ -167,21 +189,20 @@ bool CounterWindow::HighInColumn(int trace, int column) {
   return ((column / 2) >> (trace - 1)) & 1;
 }
 
+// The stage variables in stage order, for the passes that treat every stage alike.
+constexpr kit::WindowVariable CounterWindow::*kLevels[4] = {&CounterWindow::LevelA, &CounterWindow::LevelB,
+                                                           &CounterWindow::LevelC, &CounterWindow::LevelD};
+constexpr kit::WindowVariable CounterWindow::*kPrevs[3] = {&CounterWindow::PrevA, &CounterWindow::PrevB,
+                                                          &CounterWindow::PrevC};
+
 CounterWindow::CounterWindow()
     : CircuitLogic(Layout()),
-      in_{Id("Image21"), Id("Image261")},
-      a_{Id("Image23"), Id("Image24"), Id("Image34"), Id("Image263"), Id("Image283")},
-      b_{Id("Image26"), Id("Image27"), Id("Image35"), Id("Image265"), Id("Image282")},
-      c_{Id("Image28"), Id("Image29"), Id("Image36"), Id("Image267"), Id("Image281")},
-      d_{Id("Image31"), Id("Image33"), Id("Image269")},
-      notOutputs_{Id("Image22"), Id("Image25"), Id("Image30"), Id("Image32")},
-      clearLine_{Id("Image288"), Id("Image289"), Id("Image290"), Id("Image291"),
-                 Id("Image287"), Id("Image284"), Id("Image285"), Id("Image286")},
+      in_(Parts().in),
+      outputs_(Parts().outputs),
+      notOutputs_(Parts().notOutputs),
+      readouts_(Parts().readouts),
+      clearLine_(Parts().clearLine),
       countReadout_(Id("Label11")),
-      readoutA_(Id("Label8")),
-      readoutB_(Id("Label9")),
-      readoutC_(Id("Label10")),
-      readoutD_(Id("Label6")),
       clockSwitch_(Id("BitBtn1")),
       timer_(Layout().TimerId("Timer1")) {
   OnClick("BitBtn1", [this] { BitBtn1Click(); });
@@ -198,34 +219,19 @@ void CounterWindow::BitBtn1Click() {
   c.Toggle(in_.head());
   // The clock is read after its toggle; the outputs are still those of the last click.
   ClockLevel = c.IsLit(in_.head());
-  LevelA = c.IsLit(a_.head());
-  LevelB = c.IsLit(b_.head());
-  LevelC = c.IsLit(c_.head());
-  LevelD = c.IsLit(d_.head());
-  PrevA = LevelA;
-  PrevB = LevelB;
-  PrevC = LevelC;
+  for (std::size_t n = 0; n < 4; ++n) this->*kLevels[n] = c.IsLit(outputs_[n].head());
+  for (std::size_t n = 0; n < 3; ++n) this->*kPrevs[n] = this->*kLevels[n];
   if (ClockLevel == 0) ++PulseCount;
   c.ShowNumber(countReadout_, PulseCount);
   // Each stage toggles on a falling edge of the one before, so the ripple settles here.
   if (ClockLevel == 0) LevelA = !LevelA;
-  if (LevelA == 0 && PrevA == 1) LevelB = !LevelB;
-  if (LevelB == 0 && PrevB == 1) LevelC = !LevelC;
-  if (LevelC == 0 && PrevC == 1) LevelD = !LevelD;
+  for (std::size_t n = 1; n < 4; ++n)
+    if (this->*kLevels[n - 1] == 0 && this->*kPrevs[n - 1] == 1) this->*kLevels[n] = !(this->*kLevels[n]);
   c.ShowBit(clockSwitch_, ClockLevel);
-  c.ShowBit(readoutA_, LevelA);
-  c.ShowBit(readoutB_, LevelB);
-  c.ShowBit(readoutC_, LevelC);
-  c.ShowBit(readoutD_, LevelD);
+  for (std::size_t n = 0; n < 4; ++n) c.ShowBit(readouts_[n], this->*kLevels[n]);
   c.SetLit(in_.pieces[1], ClockLevel);
-  c.Drive(a_, LevelA);
-  c.Drive(b_, LevelB);
-  c.Drive(c_, LevelC);
-  c.Drive(d_, LevelD);
-  c.SetLit(notOutputs_[0], !LevelA);
-  c.SetLit(notOutputs_[1], !LevelB);
-  c.SetLit(notOutputs_[2], !LevelC);
-  c.SetLit(notOutputs_[3], !LevelD);
+  for (std::size_t n = 0; n < 4; ++n) c.Drive(outputs_[n], this->*kLevels[n]);
+  for (std::size_t n = 0; n < 4; ++n) c.SetLit(notOutputs_[n], !(this->*kLevels[n]));
   DiagramStep();
 }
 
@@ -236,13 +242,12 @@ void CounterWindow::Button1Click() {
   c.EnableTimer(timer_, true);
   PulseCount = 0;
   c.ShowNumber(countReadout_, PulseCount);
-  for (const kit::Signal* s : {&in_, &a_, &b_, &c_, &d_})
-    for (int piece : s->pieces) c.SetLit(piece, false);
+  for (int piece : in_.pieces) c.SetLit(piece, false);
+  for (const kit::Signal& s : outputs_)
+    for (int piece : s.pieces) c.SetLit(piece, false);
   for (int piece : notOutputs_) c.SetLit(piece, true);
-  c.ShowBit(readoutB_, false);
-  c.ShowBit(readoutA_, false);
-  c.ShowBit(readoutC_, false);
-  c.ShowBit(readoutD_, false);
+  // The read-outs are cleared b first, then a, c, d.
+  for (std::size_t n : {1, 0, 2, 3}) c.ShowBit(readouts_[n], false);
   c.ShowBit(clockSwitch_, false);
   DiagramReset();
 }

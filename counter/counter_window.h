@@ -44,10 +44,12 @@ class CounterWindow : public kit::CircuitLogic {
   void DiagramStep();
   void DiagramReset();
 
-  kit::Signal in_, a_, b_, c_, d_;
+  kit::Signal in_;
+  std::array<kit::Signal, 4> outputs_;  // a, b, c, d
   std::array<int, 4> notOutputs_;
+  std::array<int, 4> readouts_;
   std::array<int, 8> clearLine_;
-  int countReadout_, readoutA_, readoutB_, readoutC_, readoutD_;
+  int countReadout_;
   int clockSwitch_;
   int timer_;
 };

@@ -21,6 +21,15 @@ struct Window {
     image = view.Snapshot();
   }
   Rgb At(int x, int y) const { return testsupport::PixelAt(image, x, y); }
+
+  struct Probe {
+    int x, y;
+    Rgb colour;
+  };
+  // Each pixel of the last snapshot at its layout coordinates.
+  void Expect(std::initializer_list<Probe> probes) const {
+    for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << "," << p.y;
+  }
 };
 
 // Each clock wire is drawn after the flip-flop pictures, so it crosses the red tie line
@@ -28,19 +37,12 @@ struct Window {
 TEST(CounterRender, ClockWiresCrossTheTieLineInTheirOwnColour) {
   Window w;
   w.Clock(0);
-  for (int tieX : {75, 211}) {  // flip-flops 1 and 2, picture column 3
-    EXPECT_EQ(w.At(tieX, 214), kRed) << tieX;
-    EXPECT_EQ(w.At(tieX, 216), kGreen) << tieX;
-    EXPECT_EQ(w.At(tieX, 217), kGreen) << tieX;
-    EXPECT_EQ(w.At(tieX, 218), kRed) << tieX;
-  }
+  for (int tieX : {75, 211})  // flip-flops 1 and 2, picture column 3
+    w.Expect({{tieX, 214, kRed}, {tieX, 216, kGreen}, {tieX, 217, kGreen}, {tieX, 218, kRed}});
   w.Clock(1);  // in high, a low
-  EXPECT_EQ(w.At(75, 216), kRed);
-  EXPECT_EQ(w.At(211, 216), kGreen);
+  w.Expect({{75, 216, kRed}, {211, 216, kGreen}});
   w.Clock(1);  // in low, a high
-  EXPECT_EQ(w.At(75, 216), kGreen);
-  EXPECT_EQ(w.At(211, 216), kRed);
-  EXPECT_EQ(w.At(211, 217), kRed);
+  w.Expect({{75, 216, kGreen}, {211, 216, kRed}, {211, 217, kRed}});
 }
 
 // The "1" labels are transparent: only their text covers the flip-flop picture, so the
@@ -78,16 +80,11 @@ TEST(CounterRender, DiagramStrokesGrowColumnByColumn) {
   Window w;
   w.Clock(1);
   for (int y = 360; y <= 376; ++y) EXPECT_EQ(w.At(73, y), kBlack) << "in rises at x 72, row " << y;
-  EXPECT_EQ(w.At(80, 362), kBlack);
-  EXPECT_EQ(w.At(80, 363), kGrey);
-  EXPECT_EQ(w.At(80, 426), kBlack);  // a low in column 1
-  EXPECT_EQ(w.At(80, 427), kGrey);
-  EXPECT_EQ(w.At(90, 362), kGrey);   // column 2 not yet shown
+  // in high and a low in column 1; column 2 not yet shown.
+  w.Expect({{80, 362, kBlack}, {80, 363, kGrey}, {80, 426, kBlack}, {80, 427, kGrey}, {90, 362, kGrey}});
 
-  w.Clock(1);
-  EXPECT_EQ(w.At(89, 368), kBlack);  // in falls at x 88
-  EXPECT_EQ(w.At(89, 416), kBlack);  // a rises at x 88
-  EXPECT_EQ(w.At(89, 464), kGrey);   // b keeps its level
+  w.Clock(1);  // in falls and a rises at x 88; b keeps its level
+  w.Expect({{89, 368, kBlack}, {89, 416, kBlack}, {89, 464, kGrey}});
 
   w.Clock(13);
   for (int t = 0; t < 5; ++t) EXPECT_EQ(w.At(313, base[t] - 8), kGrey) << t;
@@ -96,14 +93,11 @@ TEST(CounterRender, DiagramStrokesGrowColumnByColumn) {
   EXPECT_EQ(w.At(320, 552), kBlack);  // d high
 
   w.Clock(15);  // click 31 fills the last column
-  EXPECT_EQ(w.At(560, 360), kBlack);
-  EXPECT_EQ(w.At(560, 552), kBlack);
+  w.Expect({{560, 360, kBlack}, {560, 552, kBlack}});
   const QRect diagram(0, 328, 631, 275);
   const QImage full = w.image.copy(diagram);
   w.Clock(1);  // click 32 starts again from column 0
-  EXPECT_EQ(w.At(560, 360), kGrey);
-  EXPECT_EQ(w.At(80, 424), kBlack);  // baseline
-  EXPECT_EQ(w.At(80, 426), kGrey);
+  w.Expect({{560, 360, kGrey}, {80, 424, kBlack}, {80, 426, kGrey}});  // a's baseline, low again
   for (int t = 0; t < 5; ++t) EXPECT_EQ(w.At(64, base[t] + 2), kBlack) << "column 0 of " << t;
   w.Clock(31);  // click 63 draws the same diagram as click 31
   EXPECT_EQ(w.image.copy(diagram), full);
@@ -113,26 +107,18 @@ TEST(CounterRender, DiagramStrokesGrowColumnByColumn) {
 TEST(CounterRender, OverlaysOffTheirTracesLeaveTheDesignedEdges) {
   Window w;
   w.Clock(14);  // a = 1, b = 1, c = 1
-  // b's and c's output overlays start a pixel early, over the outline of the box.
-  EXPECT_EQ(w.At(279, 194), kRed);
-  EXPECT_EQ(w.At(415, 194), kRed);
-  EXPECT_EQ(w.At(496, 218), kRed);  // c's clock overlay stops a pixel short
-  EXPECT_EQ(w.At(497, 216), kGreen);
-  EXPECT_EQ(w.At(497, 217), kGreen);
+  // b's and c's output overlays start a pixel early, over the outline of the box; c's
+  // clock overlay stops a pixel short.
+  w.Expect({{279, 194, kRed}, {415, 194, kRed}, {496, 218, kRed}, {497, 216, kGreen}, {497, 217, kGreen}});
 
   w.view.Click("Button1");
   w.image = w.view.Snapshot();
-  for (int x : {112, 248, 384, 520}) {
-    EXPECT_EQ(w.At(x, 255), kGreen) << x;  // the traces' top rows stay green
-    EXPECT_EQ(w.At(x + 2, 255), kGrey) << x;
-    EXPECT_EQ(w.At(x + 2, 256), kRed) << x;
-  }
-  EXPECT_EQ(w.At(300, 282), kRed);
+  for (int x : {112, 248, 384, 520})  // the traces' top rows stay green
+    w.Expect({{x, 255, kGreen}, {x + 2, 255, kGrey}, {x + 2, 256, kRed}});
+  w.Expect({{300, 282, kRed}});
   w.view.window().ServeTimer(0);
   w.image = w.view.Snapshot();
-  EXPECT_EQ(w.At(300, 282), kGrey);
-  EXPECT_EQ(w.At(300, 280), kGreen);
-  EXPECT_EQ(w.At(114, 256), kGrey);
+  w.Expect({{300, 282, kGrey}, {300, 280, kGreen}, {114, 256, kGrey}});
 }
 
 TEST(CounterRender, FlipFlopPictureAsDescribed) {
@@ -140,16 +126,12 @@ TEST(CounterRender, FlipFlopPictureAsDescribed) {
   w.Clock(0);
   const int left = 208, top = 176;  // flip-flop 2
   const auto px = [&](int col, int row) { return w.At(left + col, top + row); };
-  for (int d : {0, 1}) {
-    EXPECT_EQ(px(17 + d, 30), kBlack);  // left outline
-    EXPECT_EQ(px(71 - d, 30), kBlack);  // right outline
-    EXPECT_EQ(px(40, d), kBlack);       // top outline
-    EXPECT_EQ(px(30, 78 - d), kBlack);  // bottom outline
-  }
-  EXPECT_EQ(px(19, 30), kWhite);
-  EXPECT_EQ(px(60, 30), kWhite);
-  EXPECT_EQ(px(30, 79), kGrey);  // bottom margin
-  EXPECT_EQ(px(76, 40), kGrey);  // right margin
+  // A 2 px outline on every side, white inside, the grey margins right and below.
+  for (int d : {0, 1})
+    w.Expect({{left + 17 + d, top + 30, kBlack}, {left + 71 - d, top + 30, kBlack}, {left + 40, top + d, kBlack},
+              {left + 30, top + 78 - d, kBlack}});
+  w.Expect({{left + 19, top + 30, kWhite}, {left + 60, top + 30, kWhite}, {left + 30, top + 79, kGrey},
+            {left + 76, top + 40, kGrey}});
   // J and K ink at their rows, left in the box.
   const auto inkIn = [&](int row1, int row2) {
     int ink = 0;
