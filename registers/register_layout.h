@@ -1,0 +1,74 @@
+// The layout pieces both register windows are made of: wire pieces given by their idle
+// and lit runs, the two-piece signals of the latch, and the stock labels, switches and
+// register block. One table of pieces serves a window's layout and its logic alike.
+#pragma once
+
+#include "kit/layout.h"
+
+namespace registers {
+
+inline constexpr kit::Font kTitleFont{19, true, kit::kBlack};
+inline constexpr kit::Font kHeadingFont{11, true, kit::kBlack};
+inline constexpr kit::Font kBitFont{16, true, kit::kBlack};
+inline constexpr kit::Font kLsbFont{11, false, kit::kBlue};
+
+// One wire piece: the 2 px idle trace and the 3 px overlay laid over it, which in places
+// starts a pixel off or runs a little further than the trace.
+struct WirePiece {
+  const char* name;  // the overlay's
+  bool vertical;
+  kit::Box idle;
+  kit::Box lit;
+};
+
+// Horizontal at row y over columns x1..x2, lit over litX1..litX2.
+constexpr WirePiece HPiece(const char* name, int y, int x1, int x2, int litX1, int litX2) {
+  return {name, false, kit::HRun(y, x1, x2, 2), kit::HRun(y, litX1, litX2, 3)};
+}
+constexpr WirePiece HPiece(const char* name, int y, int x1, int x2) { return HPiece(name, y, x1, x2, x1, x2); }
+// Vertical at column x over rows y1..y2, lit at column litX over rows y1..litY2.
+constexpr WirePiece VPiece(const char* name, int x, int y1, int y2, int litX, int litY2) {
+  return {name, true, kit::VRun(x, y1, y2, 2), kit::VRun(litX, y1, litY2, 3)};
+}
+constexpr WirePiece VPiece(const char* name, int x, int y1, int y2) { return VPiece(name, x, y1, y2, x, y2); }
+
+// A signal of two pieces: the head, which the trigger toggles or the pass writes, and
+// the follower that copies it.
+struct TwoPieceSignal {
+  WirePiece head;
+  WirePiece follower;
+};
+
+// The wires of the latch that both windows draw, bit 1 first.
+struct LatchWires {
+  TwoPieceSignal t;     // head: vertical from the switch; follower: into the T terminal
+  TwoPieceSignal d[4];  // head: into the register; follower: vertical under the switch
+  TwoPieceSignal q[4];  // head: from the Q cell; follower: up towards the read-outs
+};
+
+// Controls both windows name alike, bit 1 first.
+inline constexpr const char* kBusSwitches[4] = {"BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
+inline constexpr const char* kQReadouts[4] = {"Label10", "Label11", "Label12", "Label13"};
+
+// The idle trace, then the overlay over it; returns the overlay's id.
+int AddPiece(kit::WindowLayout& layout, const WirePiece& piece, bool lit = false);
+// Head first, then follower, both dark.
+void AddSignal(kit::WindowLayout& layout, const TwoPieceSignal& signal);
+
+// `Image5`, the register block that launches the D flip-flop.
+kit::Component RegisterBlock(int left, int top);
+
+kit::Component Title(const char* name, int left, int top, const char* caption);
+kit::Component Heading(const char* name, int left, int top, const char* caption);
+// A bit read-out, "0" at start.
+kit::Component Readout(const char* name, int left, int top);
+// The blue "LSB" beside the least significant bit of a word.
+kit::Component LsbMark(const char* name, int left, int top);
+kit::Component Switch(const char* name, kit::Box box, const char* caption, int tabOrder);
+
+// A word's four read-outs in one row.
+void AddReadouts(kit::WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top);
+// The switches of D1..D4, "0" at start, in tab order from `firstTabOrder`.
+void AddBusSwitches(kit::WindowLayout& layout, const kit::Box (&boxes)[4], int firstTabOrder);
+
+}  // namespace registers

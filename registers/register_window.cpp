@@ -1,0 +1,98 @@
+#include "registers/register_window.h"
+
+#include "registers/register_art.h"
+
+namespace registers {
+
+using namespace kit;
+
+int AddPiece(WindowLayout& layout, const WirePiece& piece, bool lit) {
+  return piece.vertical ? AddVWirePair(layout, piece.idle, piece.lit, lit, piece.name)
+                        : AddHWirePair(layout, piece.idle, piece.lit, lit, piece.name);
+}
+
+void AddSignal(WindowLayout& layout, const TwoPieceSignal& signal) {
+  AddPiece(layout, signal.head);
+  AddPiece(layout, signal.follower);
+}
+
+Component RegisterBlock(int left, int top) {
+  return SymbolPicture("Image5", {left, top, 89, 153}, kRegisterBlock, "edgeflop");
+}
+
+Component Title(const char* name, int left, int top, const char* caption) {
+  return Label(name, left, top, caption, kTitleFont);
+}
+Component Heading(const char* name, int left, int top, const char* caption) {
+  return Label(name, left, top, caption, kHeadingFont);
+}
+Component Readout(const char* name, int left, int top) { return Label(name, left, top, "0", kBitFont); }
+Component LsbMark(const char* name, int left, int top) { return Label(name, left, top, "LSB", kLsbFont); }
+Component Switch(const char* name, Box box, const char* caption, int tabOrder) {
+  return BitButton(name, box, caption, kBitFont, tabOrder);
+}
+
+void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top) {
+  for (int i = 0; i < 4; ++i) layout.Add(Readout(names[i], lefts[i], top));
+}
+
+void AddBusSwitches(WindowLayout& layout, const Box (&boxes)[4], int firstTabOrder) {
+  for (int i = 0; i < 4; ++i) layout.Add(Switch(kBusSwitches[i], boxes[i], "0", firstTabOrder + i));
+}
+
+RegisterWindow::RegisterWindow(const WindowLayout& layout, const LatchWires& wires)
+    : CircuitLogic(layout),
+      t_(SignalOf(wires.t)),
+      tSwitch_(Id("BitBtn1")) {
+  for (int i = 0; i < 4; ++i) {
+    d_[i] = SignalOf(wires.d[i]);
+    q_[i] = SignalOf(wires.q[i]);
+    busSwitches_[i] = Id(kBusSwitches[i]);
+    qReadouts_[i] = Id(kQReadouts[i]);
+  }
+  OnClick("BitBtn1", [this] { BitBtn1Click(); });
+  OnClick("BitBtn3", [this] { BitBtn3Click(); });
+  OnClick("BitBtn4", [this] { BitBtn4Click(); });
+  OnClick("BitBtn5", [this] { BitBtn5Click(); });
+  OnClick("BitBtn6", [this] { BitBtn6Click(); });
+  OnClick("Image5", [this] { Image5Click(); });
+}
+
+Signal RegisterWindow::SignalOf(const TwoPieceSignal& signal) const {
+  return {Id(signal.head.name), Id(signal.follower.name)};
+}
+
+RegisterWindow::Word RegisterWindow::Not(const Word& word) {
+  Word inverse;
+  for (int i = 0; i < 4; ++i) inverse[i] = !word[i];
+  return inverse;
+}
+
+void RegisterWindow::BitBtn1Click() {
+  circuit_.Toggle(t_.head());
+  Pass();
+}
+
+// The bus switch's vertical copies the new flag at once; the pass reads only the head.
+void RegisterWindow::BusSwitchClick(int bit) {
+  Circuit& c = circuit_;
+  c.Toggle(d_[bit].head());
+  c.SetLit(d_[bit].pieces[1], c.IsLit(d_[bit].head()));
+  Pass();
+}
+
+void RegisterWindow::TakeInputs() {
+  T = circuit_.IsLit(t_.head());
+  for (int i = 0; i < 4; ++i) D[i] = circuit_.IsLit(d_[i].head());
+}
+
+void RegisterWindow::ShowWord(const Signal (&wires)[4], const Word& word) {
+  for (int i = 0; i < 4; ++i) circuit_.SetLit(wires[i].head(), word[i]);
+  for (int i = 0; i < 4; ++i) circuit_.SetLit(wires[i].pieces[1], word[i]);
+}
+
+void RegisterWindow::ShowBits(const int (&captions)[4], const Word& word) {
+  for (int i = 0; i < 4; ++i) circuit_.ShowBit(captions[i], word[i]);
+}
+
+}  // namespace registers
