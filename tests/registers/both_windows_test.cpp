@@ -1,8 +1,9 @@
-// What the two register windows share: labels clear of every picture, and the switches'
-// places, sizes and tab order.
+// What the two register windows share: labels clear of every picture, the switches'
+// places, sizes and tab order, and blocks that launch their siblings and change nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,25 +19,39 @@ struct Window {
   std::unique_ptr<kit::CircuitLogic> (*make)();
   // Switches in tab order with their boxes.
   std::vector<std::pair<const char*, QRect>> switches;
+  // Clicks on blocks and on things that do nothing, and the programs they start.
+  std::vector<const char*> clicks;
+  std::vector<std::string> launched;
 };
+
+template <class Logic>
+std::unique_ptr<kit::CircuitLogic> Make() {
+  return std::make_unique<Logic>();
+}
 
 const Window kWindows[] = {
     {"accuview",
-     [] { return std::unique_ptr<kit::CircuitLogic>(new registers::RegisterAWindow); },
+     Make<registers::RegisterAWindow>,
      {{"BitBtn1", {128, 312, 17, 17}},
       {"BitBtn2", {304, 312, 17, 17}},
       {"BitBtn3", {24, 96, 17, 17}},
       {"BitBtn4", {45, 96, 17, 17}},
       {"BitBtn5", {66, 96, 17, 17}},
-      {"BitBtn6", {88, 96, 16, 17}}}},
+      {"BitBtn6", {88, 96, 16, 17}}},
+     {"Image5", "Image8", "Image5", "Image1", "Image6", "Label17", "Label3"},
+     {"edgeflop", "floatbuf", "edgeflop"}},
     {"operandview",
-     [] { return std::unique_ptr<kit::CircuitLogic>(new registers::RegisterBWindow); },
+     Make<registers::RegisterBWindow>,
      {{"BitBtn1", {128, 288, 17, 17}},
       {"BitBtn3", {16, 72, 17, 17}},
       {"BitBtn4", {36, 72, 17, 17}},
       {"BitBtn5", {55, 72, 17, 17}},
-      {"BitBtn6", {75, 72, 17, 17}}}},
+      {"BitBtn6", {75, 72, 17, 17}}},
+     {"Image5", "Image5", "Label4"},
+     {"edgeflop", "edgeflop"}},
 };
+
+void PrintTo(const Window& window, std::ostream* os) { *os << window.program; }
 
 class RegisterWindows : public ::testing::TestWithParam<Window> {};
 
@@ -79,6 +94,15 @@ TEST_P(RegisterWindows, SwitchesSitAtTheirPlacesInTabOrder) {
           << switches[i].first;
     }
   }
+}
+
+TEST_P(RegisterWindows, BlocksLaunchTheirSiblingsAndChangeNothing) {
+  auto logic = GetParam().make();
+  testsupport::LaunchLog log;
+  log.Attach(*logic);
+  for (const char* name : GetParam().clicks) logic->Click(name);
+  EXPECT_EQ(log.launched, GetParam().launched);
+  EXPECT_FALSE(logic->circuit().HasPendingChanges());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RegisterWindows, ::testing::ValuesIn(kWindows),

@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/registers/register_checks.h"
 #include "tests/support/offscreen.h"
 
 namespace {
 
 using registers::RegisterAWindow;
-constexpr kit::Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey;
+using namespace registertest;
 
 // Per bit 1..4 (bit 1 the most significant).
-const char* const kDSwitch[] = {"BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
-const char* const kDHead[] = {"Image37", "Image38", "Image39", "Image40"};
 const char* const kDFollower[] = {"Image66", "Image68", "Image70", "Image72"};
 const char* const kNotQ[] = {"Image41", "Image47", "Image43", "Image44"};
-const char* const kQHead[] = {"Image27", "Image51", "Image52", "Image56"};
 const char* const kQFollower[] = {"Image61", "Image62", "Image63", "Image64"};
-const char* const kQReadout[] = {"Label10", "Label11", "Label12", "Label13"};
 const char* const kBusHead[] = {"Image45", "Image46", "Image42", "Image48"};
 const char* const kBusFollower[] = {"Image74", "Image76", "Image78", "Image80"};
 const char* const kBusReadout[] = {"Label3", "Label4", "Label5", "Label6"};
-const char* const kReadLine[] = {"Image36", "Image53", "Image54", "Image55", "Image15",
-                                 "Image84", "Image85", "Image86"};
 
 // The whole window after a click: bus word, T, read input, stored word, bus outputs.
 struct Step {
@@ -38,29 +33,11 @@ struct Step {
 };
 
 void ExpectWindow(const RegisterAWindow& w, const Step& s) {
-  const kit::Circuit& c = w.circuit();
-  const auto lit = [&](const char* name) { return c.IsLit(w.layout().Id(name)); };
-  const auto caption = [&](const char* name) { return c.Caption(w.layout().Id(name)); };
-  const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE("bit " + std::to_string(i + 1));
-    const bool d = s.d[i] == '1', q = s.q[i] == '1', bus = s.bus[i] == '1';
-    EXPECT_EQ(lit(kDHead[i]), d);
-    EXPECT_EQ(lit(kDFollower[i]), d);
-    EXPECT_EQ(caption(kDSwitch[i]), bit(d));
-    EXPECT_EQ(lit(kNotQ[i]), !q);
-    EXPECT_EQ(lit(kQHead[i]), q);
-    EXPECT_EQ(lit(kQFollower[i]), q);
-    EXPECT_EQ(caption(kQReadout[i]), bit(q));
-    EXPECT_EQ(lit(kBusHead[i]), bus);
-    EXPECT_EQ(lit(kBusFollower[i]), bus);
-    EXPECT_EQ(caption(kBusReadout[i]), bit(bus));
-  }
-  EXPECT_EQ(lit("Image35"), s.t);
-  EXPECT_EQ(lit("Image16"), s.t);
-  EXPECT_EQ(caption("BitBtn1"), bit(s.t));
-  for (const char* piece : kReadLine) EXPECT_EQ(lit(piece), s.read) << piece;
-  EXPECT_EQ(caption("BitBtn2"), bit(s.read));
+  ExpectLatch(w, kDFollower, kQFollower, s.d, s.t, s.q);
+  for (int i = 0; i < 4; ++i) ExpectSignal(w, {kNotQ[i]}, nullptr, s.q[i] != '1');
+  ExpectWord(w, kBusHead, kBusFollower, kBusReadout, s.bus);
+  ExpectSignal(w, {"Image36", "Image53", "Image54", "Image55", "Image15", "Image84", "Image85", "Image86"}, "BitBtn2",
+               s.read);
 }
 
 TEST(RegisterA, LatchesWhileTIsOneHoldsWhileZeroAndReadsWhileReadIsZero) {
@@ -85,44 +62,25 @@ TEST(RegisterA, LatchesWhileTIsOneHoldsWhileZeroAndReadsWhileReadIsZero) {
       {"BitBtn2", "1100", false, true, "1101", "1101"},
   };
   RegisterAWindow w;
-  for (const Step& s : steps) {
-    if (s.click) w.Click(s.click);
-    SCOPED_TRACE(std::string("after ") + (s.click ? s.click : "start") + ", bus word " + s.d);
-    ExpectWindow(w, s);
-  }
+  Walk(w, steps, [&](const Step& s) { ExpectWindow(w, s); });
 }
 
 // A pass writes its pieces and captions in a fixed order and nothing it need not.
 TEST(RegisterA, APassChangesOnlyWhatItMustInItsOrder) {
   RegisterAWindow w;
-  const auto& l = w.layout();
   w.Click("BitBtn3");
-  EXPECT_EQ(w.circuit().TakeChanges(), (std::vector<int>{l.Id("Image37"), l.Id("Image66"), l.Id("BitBtn3")}));
+  EXPECT_EQ(Changes(w), (Names{"Image37", "Image66", "BitBtn3"}));
 
   w.Click("BitBtn2");
   w.Click("BitBtn1");
-  w.circuit().TakeChanges();
+  Changes(w);
   w.Click("BitBtn4");  // written and read out in the same pass
-  EXPECT_EQ(w.circuit().TakeChanges(),
-            (std::vector<int>{l.Id("Image38"), l.Id("Image68"), l.Id("Image47"), l.Id("Image51"), l.Id("Image62"),
-                              l.Id("Image46"), l.Id("Image76"), l.Id("BitBtn4"), l.Id("Label4"), l.Id("Label11")}));
+  EXPECT_EQ(Changes(w), (Names{"Image38", "Image68", "Image47", "Image51", "Image62", "Image46", "Image76", "BitBtn4",
+                               "Label4", "Label11"}));
 
   w.Click("BitBtn2");  // the read line, stubs first, then its dots
-  EXPECT_EQ(w.circuit().TakeChanges(),
-            (std::vector<int>{l.Id("Image36"), l.Id("Image53"), l.Id("Image54"), l.Id("Image55"), l.Id("Image15"),
-                              l.Id("Image84"), l.Id("Image85"), l.Id("Image86"), l.Id("BitBtn2")}));
-}
-
-TEST(RegisterA, BlocksLaunchTheirSiblingsAndChangeNothing) {
-  RegisterAWindow w;
-  testsupport::LaunchLog log;
-  log.Attach(w);
-  w.Click("Image5");
-  w.Click("Image8");
-  w.Click("Image5");
-  for (const char* inert : {"Image1", "Image6", "Label17", "Label3"}) w.Click(inert);
-  EXPECT_EQ(log.launched, (std::vector<std::string>{"edgeflop", "floatbuf", "edgeflop"}));
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  EXPECT_EQ(Changes(w), (Names{"Image36", "Image53", "Image54", "Image55", "Image15", "Image84", "Image85", "Image86",
+                               "BitBtn2"}));
 }
 
 // Overlays that do not lie exactly on their traces.

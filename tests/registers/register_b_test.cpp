@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/registers/register_checks.h"
 #include "tests/support/offscreen.h"
 
 namespace {
 
 using registers::RegisterBWindow;
-constexpr kit::Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey;
+using namespace registertest;
 
 // Per bit 1..4 (bit 1 the most significant).
-const char* const kDSwitch[] = {"BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
-const char* const kDHead[] = {"Image37", "Image38", "Image39", "Image40"};
 const char* const kDFollower[] = {"Image2", "Image4", "Image7", "Image9"};
-const char* const kQHead[] = {"Image27", "Image51", "Image52", "Image56"};
 const char* const kQFollower[] = {"Image15", "Image19", "Image21", "Image23"};
-const char* const kQReadout[] = {"Label10", "Label11", "Label12", "Label13"};
 
 struct Step {
   const char* click;
@@ -27,26 +24,6 @@ struct Step {
   bool t;
   const char* q;
 };
-
-void ExpectWindow(const RegisterBWindow& w, const Step& s) {
-  const kit::Circuit& c = w.circuit();
-  const auto lit = [&](const char* name) { return c.IsLit(w.layout().Id(name)); };
-  const auto caption = [&](const char* name) { return c.Caption(w.layout().Id(name)); };
-  const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE("bit " + std::to_string(i + 1));
-    const bool d = s.d[i] == '1', q = s.q[i] == '1';
-    EXPECT_EQ(lit(kDHead[i]), d);
-    EXPECT_EQ(lit(kDFollower[i]), d);
-    EXPECT_EQ(caption(kDSwitch[i]), bit(d));
-    EXPECT_EQ(lit(kQHead[i]), q);
-    EXPECT_EQ(lit(kQFollower[i]), q);
-    EXPECT_EQ(caption(kQReadout[i]), bit(q));
-  }
-  EXPECT_EQ(lit("Image35"), s.t);
-  EXPECT_EQ(lit("Image16"), s.t);
-  EXPECT_EQ(caption("BitBtn1"), bit(s.t));
-}
 
 TEST(RegisterB, LatchesWhileTIsOneAndHoldsWhileZero) {
   const Step steps[] = {
@@ -65,35 +42,17 @@ TEST(RegisterB, LatchesWhileTIsOneAndHoldsWhileZero) {
       {"BitBtn1", "0010", false, "0010"},
   };
   RegisterBWindow w;
-  for (const Step& s : steps) {
-    if (s.click) w.Click(s.click);
-    SCOPED_TRACE(std::string("after ") + (s.click ? s.click : "start") + ", bus word " + s.d);
-    ExpectWindow(w, s);
-  }
+  Walk(w, steps, [&](const Step& s) { ExpectLatch(w, kDFollower, kQFollower, s.d, s.t, s.q); });
 }
 
 TEST(RegisterB, APassChangesOnlyWhatItMustInItsOrder) {
   RegisterBWindow w;
-  const auto& l = w.layout();
   w.Click("BitBtn5");
-  EXPECT_EQ(w.circuit().TakeChanges(), (std::vector<int>{l.Id("Image39"), l.Id("Image7"), l.Id("BitBtn5")}));
+  EXPECT_EQ(Changes(w), (Names{"Image39", "Image7", "BitBtn5"}));
   w.Click("BitBtn1");
-  EXPECT_EQ(w.circuit().TakeChanges(), (std::vector<int>{l.Id("Image35"), l.Id("Image16"), l.Id("Image52"),
-                                                          l.Id("Image21"), l.Id("BitBtn1"), l.Id("Label12")}));
+  EXPECT_EQ(Changes(w), (Names{"Image35", "Image16", "Image52", "Image21", "BitBtn1", "Label12"}));
   w.Click("BitBtn3");
-  EXPECT_EQ(w.circuit().TakeChanges(), (std::vector<int>{l.Id("Image37"), l.Id("Image2"), l.Id("Image27"),
-                                                          l.Id("Image15"), l.Id("BitBtn3"), l.Id("Label10")}));
-}
-
-TEST(RegisterB, TheBlockLaunchesEdgeflopAndChangesNothing) {
-  RegisterBWindow w;
-  testsupport::LaunchLog log;
-  log.Attach(w);
-  w.Click("Image5");
-  w.Click("Image5");
-  w.Click("Label4");
-  EXPECT_EQ(log.launched, (std::vector<std::string>{"edgeflop", "edgeflop"}));
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  EXPECT_EQ(Changes(w), (Names{"Image37", "Image2", "Image27", "Image15", "BitBtn3", "Label10"}));
 }
 
 // The Q3 and Q4 verticals are lit one column left of their traces, the D3 and Q
