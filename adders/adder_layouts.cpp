@@ -89,16 +89,46 @@ class Builder {
 
 constexpr bool kLit = true, kDark = false;
 
-// Bits 0 and 1 stand the same in both windows, with the same names.
-void AddLowerGates(Builder& b, AdderDesign& d) {
-  d.gates[0] = {b.Gate("Image2", 128, 32, "Image12", 152, 44),     b.Gate("Image1", 176, 8, "Image11", 200, 20),
-                b.Gate("Image3", 176, 56, "Image13", 200, 68),     b.Gate("Image6", 224, 32, "Image14", 248, 44),
-                b.Gate("Image344", 224, 96, "Image346", 248, 109), -1, -1, -1, -1};
-  d.gates[1] = {b.Gate("Image51", 128, 160, "Image61", 152, 172),  b.Gate("Image50", 176, 136, "Image60", 200, 148),
-                b.Gate("Image52", 176, 184, "Image62", 200, 196),  b.Gate("Image53", 224, 160, "Image63", 248, 173),
-                b.Gate("Image198", 280, 128, "Image208", 304, 140), b.Gate("Image197", 328, 104, "Image207", 352, 116),
-                b.Gate("Image199", 328, 152, "Image209", 352, 164), b.Gate("Image200", 376, 128, "Image210", 400, 140),
-                b.Gate("Image67", 328, 208, "Image95", 352, 221)};
+// A gate box and its bubble, which stands 24 px right of the box's left edge and 12 or
+// 13 px below its top.
+struct GatePlace {
+  const char* name;
+  int left, top;
+  const char* bubble;
+  int bubbleDrop;
+};
+
+// The gate pictures of each cell, G1 to G9 (bit 0: G1 to G4 and the carry inverter).
+// Both windows draw bits 0 and 1 alike, with the same names; the four-bit window goes on
+// with bits 2 and 3.
+constexpr GatePlace kGatePlaces[4][9] = {
+    {{"Image2", 128, 32, "Image12", 12}, {"Image1", 176, 8, "Image11", 12},
+     {"Image3", 176, 56, "Image13", 12}, {"Image6", 224, 32, "Image14", 12},
+     {"Image344", 224, 96, "Image346", 13}},
+    {{"Image51", 128, 160, "Image61", 12}, {"Image50", 176, 136, "Image60", 12},
+     {"Image52", 176, 184, "Image62", 12}, {"Image53", 224, 160, "Image63", 13},
+     {"Image198", 280, 128, "Image208", 12}, {"Image197", 328, 104, "Image207", 12},
+     {"Image199", 328, 152, "Image209", 12}, {"Image200", 376, 128, "Image210", 12},
+     {"Image67", 328, 208, "Image95", 13}},
+    {{"Image100", 128, 272, "Image110", 12}, {"Image99", 176, 248, "Image109", 12},
+     {"Image101", 176, 296, "Image111", 12}, {"Image102", 224, 272, "Image112", 13},
+     {"Image247", 384, 240, "Image257", 12}, {"Image246", 432, 216, "Image256", 12},
+     {"Image248", 432, 264, "Image258", 12}, {"Image249", 480, 240, "Image259", 12},
+     {"Image116", 432, 320, "Image144", 13}},
+    {{"Image149", 128, 384, "Image159", 12}, {"Image148", 176, 360, "Image158", 12},
+     {"Image150", 176, 408, "Image160", 12}, {"Image151", 224, 384, "Image161", 12},
+     {"Image296", 488, 352, "Image306", 12}, {"Image295", 536, 328, "Image305", 12},
+     {"Image297", 536, 376, "Image307", 12}, {"Image298", 584, 352, "Image308", 12},
+     {"Image357", 536, 424, "Image358", 13}},
+};
+
+void AddGates(Builder& b, AdderDesign& d) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(d.bits); ++i) {
+    for (std::size_t g = 0; g < 9; ++g) {
+      const GatePlace& p = kGatePlaces[i][g];
+      if (p.name != nullptr) d.gates[i][g] = b.Gate(p.name, p.left, p.top, p.bubble, p.left + 24, p.top + p.bubbleDrop);
+    }
+  }
 }
 
 // The wires of bits 0 and 1 that both windows draw alike; the B wires rise from the
@@ -171,14 +201,20 @@ void AddLabels(AdderDesign& d, const LabelPlaces& p) {
   d.sumNumber = l.Add(Label(p.sumNumberName, p.sumNumber.left, p.sumNumber.top, "0", kNumber));
 }
 
+// What both windows lay out first: the frame, the gates of every bit, the wires of bits
+// 0 and 1. The window's own wires follow before the builder emits them.
+void Begin(AdderDesign& d, Builder& b, int bits, WindowFrame frame, int bSwitchTop) {
+  d.bits = bits;
+  d.layout.frame = frame;
+  AddGates(b, d);
+  AddLowerWires(b, d, bSwitchTop);
+}
+
 AdderDesign MakePairSum() {
   AdderDesign d;
-  d.bits = 2;
   WindowLayout& l = d.layout;
-  l.frame = {261, 186, 513, 354, kBorderGrey};
   Builder b(l);
-  AddLowerGates(b, d);
-  AddLowerWires(b, d, 232);
+  Begin(d, b, 2, {261, 186, 513, 354, kBorderGrey}, 232);
   b.Wire(d.s[0], "Image46", kDark).H(47, 254, 456).V(456, 47, 232, 48, 232);
   b.Wire(d.s[1], "Image242", kDark).H(143, 406, 432).V(432, 143, 232, 144, 232);
   b.Wire(d.c[2], "Image276", kDark).H(224, 358, 408).V(408, 224, 232);
@@ -197,23 +233,9 @@ AdderDesign MakePairSum() {
 
 AdderDesign MakeNibbleSum() {
   AdderDesign d;
-  d.bits = 4;
   WindowLayout& l = d.layout;
-  l.frame = {150, 112, 759, 501, kBorderGrey};
   Builder b(l);
-  AddLowerGates(b, d);
-  d.gates[2] = {b.Gate("Image100", 128, 272, "Image110", 152, 284), b.Gate("Image99", 176, 248, "Image109", 200, 260),
-                b.Gate("Image101", 176, 296, "Image111", 200, 308), b.Gate("Image102", 224, 272, "Image112", 248, 285),
-                b.Gate("Image247", 384, 240, "Image257", 408, 252), b.Gate("Image246", 432, 216, "Image256", 456, 228),
-                b.Gate("Image248", 432, 264, "Image258", 456, 276), b.Gate("Image249", 480, 240, "Image259", 504, 252),
-                b.Gate("Image116", 432, 320, "Image144", 456, 333)};
-  d.gates[3] = {b.Gate("Image149", 128, 384, "Image159", 152, 396), b.Gate("Image148", 176, 360, "Image158", 200, 372),
-                b.Gate("Image150", 176, 408, "Image160", 200, 420), b.Gate("Image151", 224, 384, "Image161", 248, 396),
-                b.Gate("Image296", 488, 352, "Image306", 512, 364), b.Gate("Image295", 536, 328, "Image305", 560, 340),
-                b.Gate("Image297", 536, 376, "Image307", 560, 388), b.Gate("Image298", 584, 352, "Image308", 608, 364),
-                b.Gate("Image357", 536, 424, "Image358", 560, 437)};
-
-  AddLowerWires(b, d, 400);
+  Begin(d, b, 4, {150, 112, 759, 501, kBorderGrey}, 400);
   b.Wire(d.a[2], "Image400", kDark).V(48, 48, 256).H(256, 48, 176).D(119, 255).V(120, 256, 280).H(280, 120, 128);
   b.Wire(d.b[2], "Image404", kDark).V(48, 320, 400).H(320, 48, 176).D(119, 319).V(120, 296, 320).H(296, 120, 128);
   b.Wire(d.a[3], "Image402", kDark).V(32, 48, 368).H(368, 32, 176).D(119, 367).V(120, 368, 392).H(392, 120, 128);
