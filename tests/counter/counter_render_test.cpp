@@ -21,6 +21,8 @@ struct Window {
     image = view.Snapshot();
   }
   Rgb At(int x, int y) const { return testsupport::PixelAt(image, x, y); }
+  // A label's box as its caption makes it.
+  QRect BoxOf(const char* name) { return view.window().canvas().BoxOf(logic.layout().Id(name)); }
 
   struct Probe {
     int x, y;
@@ -50,10 +52,9 @@ TEST(CounterRender, ClockWiresCrossTheTieLineInTheirOwnColour) {
 TEST(CounterRender, TheTransparentOneDrawsOnlyItsTextOverTheFlipFlop) {
   Window w;
   w.Clock(0);
-  const QRect box = w.view.window().canvas().BoxOf(w.logic.layout().Id("Label4"));
+  const QRect box = w.BoxOf("Label4");
   ASSERT_TRUE(box.contains(74, 250) && box.contains(74, 262)) << box.x() << "," << box.width();
-  EXPECT_EQ(w.At(74, 250), kRed);
-  EXPECT_EQ(w.At(74, 262), kRed);
+  w.Expect({{74, 250, kRed}, {74, 262, kRed}});
   int ink = 0;
   for (int y = box.top(); y <= box.bottom(); ++y)
     for (int x = box.left(); x < 73; ++x) ink += w.At(x, y) == kBlack;
@@ -64,7 +65,7 @@ TEST(CounterRender, TheTransparentOneDrawsOnlyItsTextOverTheFlipFlop) {
 TEST(CounterRender, TheInLabelHidesTheAxisBehindIt) {
   Window w;
   w.Clock(0);
-  const QRect box = w.view.window().canvas().BoxOf(w.logic.layout().Id("Label17"));
+  const QRect box = w.BoxOf("Label17");
   ASSERT_TRUE(box.contains(56, 352) && box.contains(56, 375)) << box.width() << "x" << box.height();
   EXPECT_EQ(w.At(56, 351), kBlack);
   for (int y = 352; y <= 375; ++y) EXPECT_NE(w.At(56, y), kBlack) << y;
