@@ -1,9 +1,6 @@
 #include "bench/support/bench_support.h"
 
 #include <QPainter>
-#include <cstdlib>
-
-#include "tests/support/offscreen.h"
 
 namespace benchsupport {
 
@@ -18,27 +15,42 @@ void Repaint(kit::CircuitWindow& window, QImage& target) {
   window.canvas().Paint(p, window.LastRepaint());
 }
 
-QRegion ChangedBoxes(const kit::CircuitWindow& window) {
-  QRegion boxes;
-  const kit::WindowLayout& layout = window.canvas().layout();
-  for (int id : window.LastChanges())
-    if (!layout[id].isButton()) boxes += window.canvas().BoxOf(id);
+std::vector<QRect> Boxes(const kit::CircuitWindow& window) {
+  const kit::Canvas& canvas = window.canvas();
+  std::vector<QRect> boxes;
+  boxes.reserve(static_cast<std::size_t>(canvas.layout().size()));
+  for (int id = 0; id < canvas.layout().size(); ++id) boxes.push_back(canvas.BoxOf(id));
   return boxes;
 }
 
-void CountRepaint(benchmark::State& state, const kit::CircuitWindow& window) {
-  state.counters["px_repainted"] = Area(window.LastRepaint());
-  state.counters["px_changed_boxes"] = Area(ChangedBoxes(window));
-  state.counters["px_bounding_rect"] = Area(window.LastRepaint().boundingRect());
+QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>& before) {
+  QRegion boxes;
+  const kit::Canvas& canvas = window.canvas();
+  for (int id : window.LastChanges()) {
+    if (canvas.layout()[id].isButton()) continue;
+    boxes += before[static_cast<std::size_t>(id)];
+    boxes += canvas.BoxOf(id);
+  }
+  return boxes;
+}
+
+ServedWindow::ServedWindow(kit::CircuitLogic& logic)
+    : offscreen_(logic), picture_(window().canvas().Render()) {}
+
+void ServedWindow::CountClicks(benchmark::State& state, int component, int clicks) {
+  double repainted = 0, changed = 0, bounding = 0;
+  for (int i = 0; i < clicks; ++i) {
+    const std::vector<QRect> before = Boxes(window());
+    Serve(component);
+    repainted += Area(window().LastRepaint());
+    changed += Area(ChangedBoxes(window(), before));
+    bounding += Area(window().LastRepaint().boundingRect());
+  }
+  state.counters["px_repainted"] = repainted / clicks;
+  state.counters["px_changed_boxes"] = changed / clicks;
+  state.counters["px_bounding_rect"] = bounding / clicks;
+  const kit::WindowLayout& layout = window().logic().layout();
+  state.counters["px_client"] = double(layout.clientWidth()) * layout.clientHeight();
 }
 
 }  // namespace benchsupport
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  testsupport::EnsureApp();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
