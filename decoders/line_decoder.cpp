@@ -1,5 +1,7 @@
 #include "decoders/line_decoder.h"
 
+#include <cassert>
+
 namespace decoders {
 
 void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
@@ -12,7 +14,9 @@ void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
 }
 
 LineDecoder::LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom)
-    : CircuitLogic(design.layout), design_(&design), captionFrom_(captionFrom) {}
+    : CircuitLogic(design.layout), design_(&design), captionFrom_(captionFrom) {
+  assert(design.bits() <= static_cast<int>(in_.size()));
+}
 
 void LineDecoder::SwitchClick(int bit) {
   kit::Circuit& c = circuit_;

@@ -61,7 +61,7 @@ class LineDecoder : public kit::CircuitLogic {
  private:
   const DecoderDesign* design_;
   CaptionFrom captionFrom_;
-  std::array<kit::WindowVariable, 4> in_{};  // snapshot of In0, In1, ...
+  std::array<kit::WindowVariable, 4> in_{};  // snapshot of In0, In1, ...; the row decoder has four
 };
 
 }  // namespace decoders
