@@ -27,6 +27,7 @@ SwitchButton::SwitchButton(const Component& c, QWidget* parent)
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its whole box
 }
 
 void SwitchButton::paintEvent(QPaintEvent*) {
