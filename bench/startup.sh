@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Process start to first painted frame, and peak memory, of suite programs against a bare
-# Qt window, on a private Xvfb. Usage: bench/startup.sh [build-dir] [runs] [program...]
+# Qt window (ratios), on a private Xvfb; label_window, a bare window with one line of text,
+# shows what fonts alone cost. Usage: bench/startup.sh [build-dir] [runs] [program...]
 set -euo pipefail
 build="${1:-build}"; runs="${2:-21}"; shift 2 || true
 programs=("$@")
@@ -13,7 +14,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
-bins=("$build/bin/bare_window")
+bins=("$build/bin/bare_window" "$build/bin/label_window")
 for p in "${programs[@]}"; do bins+=("$build/stage/bin/$p"); done
 "$build/bin/startup_probe" "$runs" "${bins[@]}" 2>/dev/null | awk '
   NR == 1 { bt = $2; bm = $3; printf "%-12s %10s %10s %8s %8s\n", "program", "start_ms", "peak_KiB", "time_x", "mem_x" }

@@ -92,7 +92,7 @@ void DrawRowDecoder(QImage& image) {
     art::InkText(image, QRect(6, RowY(r) - kBlockTop - 4, 30, 9), QString::fromLatin1(kMicrocode[r].name), true, 11);
   }
 }
-const SymbolArt kRowDecoder{86, 400, DrawRowDecoder};
+const SymbolArt kRowDecoder{86, 400, DrawRowDecoder, "row-decoder-block"};
 
 // A three-to-eight decoder: title across the top, output pin numbers along the bottom,
 // each above its stub (the stubs leave the block 6, 19, 30, ... px from its left edge).
@@ -112,8 +112,8 @@ void DrawDecoder(QImage& image, const QString& title) {
 }
 void DrawSourceDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.ZDROJE")); }
 void DrawDestinationDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.URČENÍ")); }
-const SymbolArt kSourceDecoder{100, 50, DrawSourceDecoder};
-const SymbolArt kDestinationDecoder{100, 50, DrawDestinationDecoder};
+const SymbolArt kSourceDecoder{100, 50, DrawSourceDecoder, "source-decoder-block"};
+const SymbolArt kDestinationDecoder{100, 50, DrawDestinationDecoder, "destination-decoder-block"};
 
 void AddStubs(WindowLayout& l, const StubSpec (&stubs)[8]) {
   for (int k = 7; k >= 0; --k) {

@@ -35,7 +35,7 @@ void DrawFlipFlop(QImage& image) {
   art::Fill(image, QRect(2, 10, 3, 82), kLitRed);
   art::Fill(image, QRect(1, 62, 5, 5), kLitRed);
 }
-const SymbolArt kFlipFlop{82, 92, DrawFlipFlop};
+const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop"};
 
 constexpr Font kBold11{11, true, kBlack};
 constexpr Font kBold16{16, true, kBlack};

@@ -3,19 +3,45 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "kit/fonts.h"
 
 namespace kit {
 
+namespace {
+const PrebuiltArt* prebuilt = nullptr;
+int prebuiltCount = 0;
+
+}  // namespace
+
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art) {
+  if (art.name == nullptr) return nullptr;
+  for (int i = 0; i < prebuiltCount; ++i) {
+    const PrebuiltArt& p = prebuilt[i];
+    if (std::strcmp(p.name, art.name) == 0 && p.width == art.width && p.height == art.height) return &p;
+  }
+  return nullptr;
+}
+
+void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
+  prebuilt = table;
+  prebuiltCount = count;
+}
+
 const QImage& ArtImage(const SymbolArt& art) {
   static std::map<const SymbolArt*, QImage> cache;
   auto it = cache.find(&art);
   if (it == cache.end()) {
-    QImage image(art.width, art.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    art.draw(image);
+    QImage image;
+    if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
+      image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
+    } else {
+      image = QImage(art.width, art.height, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      art.draw(image);
+    }
     it = cache.emplace(&art, std::move(image)).first;
   }
   return it->second;
@@ -153,8 +179,10 @@ void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
 
 }  // namespace art
 
-const SymbolArt kBubble6x8{6, 8, [](QImage& image) {
-  art::Rows(image, {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
-}};
+const SymbolArt kBubble6x8{6, 8,
+                           [](QImage& image) {
+                             art::Rows(image, {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
+                           },
+                           "bubble-6x8"};
 
 }  // namespace kit

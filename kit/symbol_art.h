@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 
 #include "kit/layout.h"
@@ -14,10 +15,25 @@ struct SymbolArt {
   int width;
   int height;
   void (*draw)(QImage& image);  // paints the whole width x height bitmap
+  const char* name = nullptr;   // unique; lets the programs take it drawn at build time
 };
 
-// The bitmap of a symbol, drawn on the first call and cached.
+// The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
+// on the first call; cached either way.
 const QImage& ArtImage(const SymbolArt& art);
+
+// Symbols drawn at build time by the same code, so that a program need not render text
+// at odd sizes while it starts.
+struct PrebuiltArt {
+  const char* name;
+  int width;
+  int height;
+  const std::uint32_t* pixels;  // 0xffRRGGBB, row by row
+};
+// Makes ArtImage take these; the table must outlive every window.
+void RegisterPrebuiltArt(const PrebuiltArt* table, int count);
+// The registered copy of a symbol, if any.
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art);
 
 namespace art {
 

@@ -55,7 +55,7 @@ void DrawThreeStateBlock(QImage& image) {
 
 }  // namespace
 
-const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock};
-const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock};
+const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock, "register-block"};
+const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock, "three-state-block"};
 
 }  // namespace registers

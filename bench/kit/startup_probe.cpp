@@ -89,19 +89,23 @@ int main(int argc, char** argv) {
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(c);
-  for (int i = 2; i < argc; ++i) {
-    std::vector<double> times;
-    std::vector<long> peaks;
-    for (int r = 0; r < runs; ++r) {
+  // Runs take turns across the programs, so a slow spell of the machine hits them alike.
+  const int programs = argc - 2;
+  std::vector<std::vector<double>> times(programs);
+  std::vector<std::vector<long>> peaks(programs);
+  for (int r = 0; r < runs; ++r) {
+    for (int i = 0; i < programs; ++i) {
       double ms = 0;
       long kib = 0;
-      if (!RunOnce(c, root, argv[i], &ms, &kib)) return 1;
-      times.push_back(ms);
-      peaks.push_back(kib);
+      if (!RunOnce(c, root, argv[i + 2], &ms, &kib)) return 1;
+      times[i].push_back(ms);
+      peaks[i].push_back(kib);
     }
-    std::sort(times.begin(), times.end());
-    std::sort(peaks.begin(), peaks.end());
-    std::printf("%s %.1f %ld\n", argv[i], times[times.size() / 2], peaks[peaks.size() / 2]);
+  }
+  for (int i = 0; i < programs; ++i) {
+    std::sort(times[i].begin(), times[i].end());
+    std::sort(peaks[i].begin(), peaks[i].end());
+    std::printf("%s %.1f %ld\n", argv[i + 2], times[i][times[i].size() / 2], peaks[i][peaks[i].size() / 2]);
   }
   xcb_disconnect(c);
   return 0;
