@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: symbolgen OUT.cpp\n");
     return 2;
   }
+  kit::UseOwnFontsOnly();
   QApplication app(argc, argv);
   kit::LoadFonts();
   if (!assets::ForEachWindowLayout(Collect)) return 1;

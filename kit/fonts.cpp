@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace kit {
 
@@ -12,6 +13,14 @@ QString& Family() {
   return family;
 }
 }  // namespace
+
+void UseOwnFontsOnly() {
+  static const bool done = [] {
+    FcConfig* config = FcConfigCreate();
+    return config != nullptr && FcConfigSetCurrent(config) == FcTrue;
+  }();
+  (void)done;
+}
 
 void LoadFonts() {
   static const bool loaded = [] {
@@ -32,6 +41,7 @@ QFont UiFont(const Font& font) {
   f.setPixelSize(font.px);
   f.setBold(font.bold);
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+  f.setHintingPreference(QFont::PreferFullHinting);  // whatever the desktop's setting
   return f;
 }
 

@@ -21,6 +21,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
     std::fprintf(stderr, "%s: no display to open a window on (DISPLAY is not set)\n", argc > 0 ? argv[0] : "program");
     return 1;
   }
+  UseOwnFontsOnly();
   QApplication app(argc, argv);
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();

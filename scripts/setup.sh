@@ -6,7 +6,7 @@ build="${BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
-          pkgconf libxcb1-dev)
+          pkgconf libxcb1-dev libfontconfig-dev)
 
 install_missing() {
   local missing=()

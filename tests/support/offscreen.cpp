@@ -11,6 +11,7 @@ void EnsureApp() {
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
+  kit::UseOwnFontsOnly();
   new QApplication(argc, argv);  // lives for the whole test program
   kit::LoadFonts();
 }
