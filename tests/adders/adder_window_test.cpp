@@ -411,4 +411,50 @@ TEST(AdderPicture, SwitchesStandWhereLaidOutAndTabInOrder) {
   }
 }
 
+// Every label where the drawing puts it, as tall as its font makes it; widths follow our
+// bundled face and are left to it.
+TEST(AdderPicture, LabelsStandWhereLaidOutAsTallAsTheirFonts) {
+  struct Expected {
+    const char* name;
+    QPoint topLeft;
+    int height;
+    const char* caption;
+  };
+  struct Case {
+    std::function<std::unique_ptr<AdderLogic>()> make;
+    std::vector<Expected> labels;
+  };
+  const Case cases[] = {
+      {kPair.make,
+       {{"Label1", {32, 28}, 24, "A"},    {"Label2", {32, 228}, 24, "B"},
+        {"Label3", {72, 16}, 13, "LSB"},  {"Label4", {72, 248}, 13, "LSB"},
+        {"Label11", {8, 28}, 24, "0"},    {"Label12", {8, 228}, 24, "0"},
+        {"Label7", {408, 237}, 20, "0"},  {"Label6", {432, 237}, 20, "0"},
+        {"Label5", {456, 237}, 20, "0"},  {"Label10", {472, 240}, 13, "LSB"},
+        {"Label8", {384, 256}, 24, "0"}}},
+      {kNibble.make,
+       {{"Label1", {8, 28}, 24, "A"},     {"Label2", {8, 396}, 24, "B"},
+        {"Label3", {72, 16}, 13, "LSB"},  {"Label4", {72, 416}, 13, "LSB"},
+        {"Label11", {16, 4}, 24, "0"},    {"Label12", {16, 428}, 24, "0"},
+        {"Label9", {654, 325}, 20, "0"},  {"Label8", {670, 325}, 20, "0"},
+        {"Label7", {686, 325}, 20, "0"},  {"Label6", {702, 325}, 20, "0"},
+        {"Label5", {718, 325}, 20, "0"},  {"Label10", {720, 344}, 13, "LSB"},
+        {"Label13", {688, 364}, 24, "0"}}},
+  };
+  for (const Case& k : cases) {
+    auto logic = k.make();
+    testsupport::OffscreenWindow w(*logic);
+    int labels = 0;
+    for (int id = 0; id < logic->layout().size(); ++id) labels += logic->layout()[id].kind == kit::Kind::Label;
+    EXPECT_EQ(static_cast<std::size_t>(labels), k.labels.size());
+    for (const Expected& e : k.labels) {
+      const int id = logic->layout().Id(e.name);
+      const QRect box = w.window().canvas().BoxOf(id);
+      EXPECT_EQ(box.topLeft(), e.topLeft) << e.name;
+      EXPECT_EQ(box.height(), e.height) << e.name;
+      EXPECT_EQ(logic->circuit().Caption(id), e.caption) << e.name;
+    }
+  }
+}
+
 }  // namespace
