@@ -170,6 +170,44 @@ TEST(ControlMatrix, EveryAddressLightsItsRowOfMicrocode) {
   });
 }
 
+// The pass writes in stages: address wire and caption, rows, columns (the increment line
+// before the stop line), the dots in any order, then each decoder with output 0 first.
+TEST(ControlMatrix, APassWritesRowsColumnsDotsThenDecoders) {
+  struct Case {
+    int from;
+    const char* click;
+    std::vector<std::string> before;          // in write order
+    std::vector<std::pair<int, int>> dots;    // column x, row: the changed dots
+    std::vector<std::string> after;           // in write order
+  };
+  const Case cases[] = {
+      {0, "Button4", {"Image33", "Button4", "Image60", "Image61", "Image77", "Image80", "Image83"},
+       {{120, 0}, {232, 1}, {352, 1}}, {"Image139", "Image131", "Image143", "Image135"}},
+      {13, "Button3", {"Image32", "Button3", "Image73", "Image75", "Image77", "Image76"}, {{120, 13}, {80, 15}}, {}},
+  };
+  for (const Case& t : cases) {
+    ControlMatrixWindow logic;
+    const kit::WindowLayout& l = logic.layout();
+    for (int i = 0; i < 4; ++i)
+      if ((t.from >> (3 - i)) & 1) logic.Click(kSwitches[i]);
+    logic.circuit().TakeChanges();
+    logic.Click(t.click);
+    const std::vector<int> changes = logic.circuit().TakeChanges();
+    SCOPED_TRACE(std::to_string(t.from) + " then " + t.click);
+    ASSERT_EQ(changes.size(), t.before.size() + t.dots.size() + t.after.size());
+    std::vector<int> before, after;
+    for (const auto& name : t.before) before.push_back(l.Id(name));
+    for (const auto& name : t.after) after.push_back(l.Id(name));
+    std::set<int> dots;
+    for (auto [x, r] : t.dots) dots.insert(LitDotAt(l, x, RowY(r)));
+    const auto mid = changes.begin() + static_cast<std::ptrdiff_t>(before.size());
+    const auto end = mid + static_cast<std::ptrdiff_t>(dots.size());
+    EXPECT_EQ(std::vector<int>(changes.begin(), mid), before);
+    EXPECT_EQ(std::set<int>(mid, end), dots);
+    EXPECT_EQ(std::vector<int>(end, changes.end()), after);
+  }
+}
+
 TEST(ControlMatrix, UnlabelledDecoderOutputsAreNeverLit) {
   ControlMatrixWindow logic;
   testsupport::OffscreenWindow w(logic);
