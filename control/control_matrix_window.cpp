@@ -162,17 +162,20 @@ WindowLayout MakeLayout() {
   AddStubs(l, kDestinationStubs);
 
   // Labels after every wire: the opaque ones hide the last row of the wire they end.
-  l.Add(Label("Label5", 536, 264, "LSB", kBold11));
-  for (int r = 0; r < 16; ++r) l.Add(Label("Label" + std::to_string(6 + r), 420, 16 + 24 * r, std::to_string(r), kBold11));
-  l.Add(Label("Label30", 64, 488, "STOP"));
-  l.Add(Label("Label29", 112, 488, "PC/I"));
-  l.Add(Label("Label22", 168, 520, "ADD/R"));
-  l.Add(Label("Label23", 216, 520, "A/R"));
-  l.Add(Label("Label24", 224, 504, "RAM/R"));
-  l.Add(Label("Label25", 288, 504, "PC/W"));
-  l.Add(Label("Label26", 304, 520, "B/W"));
-  l.Add(Label("Label27", 336, 519, "A/W"));
-  l.Add(Label("Label28", 352, 505, "IR/W"));
+  // Labels keep their designed boxes: each hides the last row of the stub or column that
+  // ends at its top edge.
+  l.Add(Label("Label5", {536, 264, 24, 13}, "LSB", kBold11));
+  for (int r = 0; r < 16; ++r)
+    l.Add(Label("Label" + std::to_string(6 + r), {420, 16 + 24 * r, r < 10 ? 8 : 15, 13}, std::to_string(r), kBold11));
+  l.Add(Label("Label30", {64, 488, 29, 13}, "STOP"));
+  l.Add(Label("Label29", {112, 488, 22, 13}, "PC/I"));
+  l.Add(Label("Label22", {168, 520, 36, 13}, "ADD/R"));
+  l.Add(Label("Label23", {216, 520, 20, 13}, "A/R"));
+  l.Add(Label("Label24", {224, 504, 37, 13}, "RAM/R"));
+  l.Add(Label("Label25", {288, 504, 30, 13}, "PC/W"));
+  l.Add(Label("Label26", {304, 520, 23, 13}, "B/W"));
+  l.Add(Label("Label27", {336, 519, 23, 13}, "A/W"));
+  l.Add(Label("Label28", {352, 505, 27, 13}, "IR/W"));
 
   for (int i = 0; i < 4; ++i)
     l.Add(PushButton("Button" + std::to_string(i + 1), {576, 154 + 32 * i, 17, 17}, "0", kSwitchFont, i));

@@ -14,7 +14,7 @@ Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
   const WindowLayout& layout = circuit.layout();
   boxes_.reserve(layout.components.size());
   for (int id = 0; id < layout.size(); ++id)
-    boxes_.push_back(layout[id].kind == Kind::Label ? MeasureLabel(id) : ToQRect(layout[id].box));
+    boxes_.push_back(layout[id].kind == Kind::Label ? StartBox(id) : ToQRect(layout[id].box));
 }
 
 namespace {
@@ -35,6 +35,14 @@ QRect Canvas::MeasureLabel(int id) const {
   const QFontMetrics fm(UiFont(c.font));
   const QString text = QString::fromStdString(circuit_->Caption(id));
   return QRect(c.box.left, c.box.top, fm.horizontalAdvance(text), CellHeight(c.font, fm));
+}
+
+// Our face runs a little narrower than the one the layouts were drawn with; a label with a
+// designed box covers all of it as well as its text.
+QRect Canvas::StartBox(int id) const {
+  const QRect text = MeasureLabel(id);
+  const Box& designed = circuit_->layout()[id].box;
+  return QRect(text.topLeft(), QSize(std::max(text.width(), designed.width), std::max(text.height(), designed.height)));
 }
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }

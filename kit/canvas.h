@@ -37,6 +37,7 @@ class Canvas {
 
  private:
   QRect MeasureLabel(int id) const;
+  QRect StartBox(int id) const;
 
   const Circuit* circuit_;
   std::vector<QRect> boxes_;

@@ -105,6 +105,12 @@ Component Label(std::string name, int left, int top, std::string caption, Font f
   return c;
 }
 
+Component Label(std::string name, Box designed, std::string caption, Font font, bool transparent) {
+  Component c = Label(std::move(name), designed.left, designed.top, std::move(caption), font, transparent);
+  c.box = designed;
+  return c;
+}
+
 namespace {
 Component Button(Kind kind, std::string name, Box box, std::string caption, Font font, int tabOrder) {
   Component c;

@@ -72,7 +72,8 @@ struct Component {
   bool shown = true;
   std::string launches;  // gate symbols: the sibling started by a click
 
-  // Labels and buttons. A label's box follows its caption; only its top-left is fixed.
+  // Labels and buttons. A label's box follows its caption; only its top-left is fixed
+  // (a designed width and height, where given, hold until the first caption change).
   std::string caption;
   Font font = kDefaultFont;
   bool transparent = false;
@@ -137,6 +138,10 @@ Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, i
 Component SymbolPicture(std::string name, Box box, const SymbolArt& art, std::string launches = {});
 
 Component Label(std::string name, int left, int top, std::string caption, Font font = kDefaultFont,
+                bool transparent = false);
+// A label with its designed box: it covers at least that box until its caption changes,
+// for labels laid over wire ends they must hide.
+Component Label(std::string name, Box designed, std::string caption, Font font = kDefaultFont,
                 bool transparent = false);
 Component PushButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
 Component BitButton(std::string name, Box box, std::string caption, Font font, int tabOrder);

@@ -255,6 +255,7 @@ TEST(ControlMatrix, LabelsHideTheLastRowOfTheirWire) {
       {0, "PC/I", 120, 487, 488},
       {6, "ADD/R", 195, 519, 520},
       {6, "A/W", 338, 518, 520},
+      {10, "PC/W", 315, 503, 504},  // its designed box reaches past our face's narrower text
   };
   for (const Probe& p : probes) {
     for (bool lit : {false, true}) {

@@ -26,6 +26,7 @@ class Probe : public kit::CircuitLogic {
       kit::AddVWire(l, 100, 10, 60, true, "under");
       l.Add(kit::Label("Cover", 95, 40, "XXX"));                          // hides the wire
       l.Add(kit::Label("Count", 130, 10, "9", {19, true, kit::kBlue}));
+      l.Add(kit::Label("Wide", {10, 60, 40, 13}, "ab"));
       l.Add(kit::SymbolPicture("Block", {130, 60, 10, 8}, kRedBlock));
       l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::kLitRed));
       l.Add(kit::PushButton("Push", {10, 70, 25, 25}, "1", {16, true, kit::kBlue}, 1));
@@ -41,6 +42,7 @@ class Probe : public kit::CircuitLogic {
     OnClick("dot", [this] { circuit_.Toggle(Id("dot")); });
     OnClick("under", [this] { circuit_.Toggle(Id("under")); });
     OnClick("Count", [this] { circuit_.ShowNumber(Id("Count"), 10); });
+    OnClick("Wide", [this] { circuit_.SetCaption(Id("Wide"), "cd"); });
   }
 };
 
@@ -127,6 +129,19 @@ TEST(Render, LabelsAreAsTallAsTheirDesignedCells) {
   const auto& canvas = w.window().canvas();
   EXPECT_EQ(canvas.BoxOf(logic.layout().Id("Cover")).height(), 13);  // regular 11
   EXPECT_EQ(canvas.BoxOf(logic.layout().Id("Count")).height(), 24);  // bold 19
+}
+
+// A designed box holds until the caption first changes; then the box follows the text.
+TEST(Render, ADesignedLabelBoxHoldsUntilItsCaptionChanges) {
+  Probe logic;
+  testsupport::OffscreenWindow w(logic);
+  const int id = logic.layout().Id("Wide");
+  EXPECT_EQ(w.window().canvas().BoxOf(id), QRect(10, 60, 40, 13));
+  w.Click("Wide");
+  const QRect after = w.window().canvas().BoxOf(id);
+  EXPECT_EQ(after.topLeft(), QPoint(10, 60));
+  EXPECT_LT(after.width(), 40);
+  EXPECT_TRUE(w.window().LastRepaint().contains(QRect(10, 60, 40, 13)));  // the old box is wiped
 }
 
 TEST(Render, BitmapsAreDrawnUnscaledAndDotsHaveWhiteCorners) {
