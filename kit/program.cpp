@@ -22,6 +22,8 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
     return 1;
   }
   UseOwnFontsOnly();
+  // On dense screens scale by whole steps only, so every wire stays a crisp block of pixels.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();

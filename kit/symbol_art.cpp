@@ -146,12 +146,6 @@ void InkText(QImage& image, const QRect& area, const QString& text, bool bold, i
   }
 }
 
-void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bold, bool upward, Rgb colour) {
-  QRect ink;
-  const QImage scratch = Scratch(text, px, bold, upward, &ink);
-  if (!ink.isNull()) Blit(image, scratch, ink, topLeft, colour);
-}
-
 void GateBox(QImage& image, const QRect& sign, int bottom) {
   image.fill(Qt::white);
   Frame(image, image.rect(), 2, 2, bottom, 2);

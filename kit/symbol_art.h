@@ -51,10 +51,6 @@ void WhiteBox(QImage& image, int width);
 // anti-aliased grey.
 void InkText(QImage& image, const QRect& area, const QString& text, bool bold, int maxPx = 64,
              bool upward = false, Rgb colour = kBlack);
-// Draws `text` at pixel size `px` with the top-left of its ink at `topLeft`.
-void TextAt(QImage& image, QPoint topLeft, const QString& text, int px, bool bold, bool upward = false,
-            Rgb colour = kBlack);
-
 // A gate box: white, a black outline 2 px wide (`bottom` px at the bottom), and a bold
 // "&" fitted into `sign`.
 void GateBox(QImage& image, const QRect& sign, int bottom = 2);
