@@ -87,7 +87,17 @@ std::string Program::title() const { return Run("xdotool", {"getwindowname", QSt
 void Program::Click(int x, int y) {
   const QPoint at = origin_ + QPoint(x, y);
   Run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  // Give the program its turn, then wait until its window has stopped changing, so that a
+  // slow machine does not read the screen before the repaint.
   Settle();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QImage last = screen->grabWindow(window_).toImage();
+  for (int i = 0; i < 40; ++i) {
+    Settle(50);
+    QImage now = screen->grabWindow(window_).toImage();
+    if (now == last) break;
+    last = std::move(now);
+  }
 }
 
 QImage Program::Capture() const {
