@@ -82,8 +82,6 @@ WindowLayout MakeLayout() {
   l.Add(Heading("Label1", 72, 344, "ZÁPIS DO REGISTRU"));
   l.Add(Heading("Label2", 248, 344, "ČTENÍ Z REGISTRU"));
 
-  // Switches in tab order: this Qt keeps their creation order when it is asked to
-  // move the last one of the chain.
   l.Add(Switch("BitBtn1", {128, 312, 17, 17}, "0", 0));
   l.Add(Switch("BitBtn2", {304, 312, 17, 17}, "1", 1));
   AddBusSwitches(l, {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}}, 2);

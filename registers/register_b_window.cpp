@@ -37,8 +37,6 @@ WindowLayout MakeLayout() {
   l.Add(LsbMark("Label3", 344, 75));
   l.Add(Heading("Label1", 72, 320, "ZÁPIS DO REGISTRU"));
 
-  // Switches in tab order: this Qt keeps their creation order when it is asked to
-  // move the last one of the chain.
   l.Add(Switch("BitBtn1", {128, 288, 17, 17}, "0", 0));
   AddBusSwitches(l, {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}}, 1);
   return l;
