@@ -72,7 +72,7 @@ void SwitchButton::paintEvent(QPaintEvent*) {
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     : QWidget(parent), logic_(&logic), canvas_(logic.circuit()) {
   const WindowLayout& layout = logic.layout();
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromStdString(layout.title));
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(layout.clientWidth(), layout.clientHeight());
   move(layout.frame.left, layout.frame.top);

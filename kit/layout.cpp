@@ -43,6 +43,10 @@ int WindowLayout::TimerId(std::string_view name) const {
   MissingName("timer", name);
 }
 
+void WindowLayout::Name(std::string_view component, std::string accessible) {
+  components[static_cast<std::size_t>(Id(component))].accessibleName = std::move(accessible);
+}
+
 namespace {
 Component Solid(std::string name, Box box, Rgb colour, int w, int h, bool shown) {
   Component c;

@@ -79,6 +79,10 @@ struct Component {
   bool transparent = false;
   int tabOrder = -1;
 
+  // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
+  // read-out shows ("S0", "součet"). Empty for pictures and static labels.
+  std::string accessibleName;
+
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
 };
 
@@ -103,6 +107,11 @@ struct TimerSpec {
 class WindowLayout {
  public:
   WindowFrame frame;
+  // The title bar's text.
+  std::string title = "Form1";
+  // The window's name for assistive technology: its title label's text, or a short
+  // Czech name of what it shows.
+  std::string accessibleName;
   std::vector<Component> components;
   std::vector<TimerSpec> timers;
 
@@ -118,6 +127,8 @@ class WindowLayout {
   // Like Find, but the name must exist.
   int Id(std::string_view name) const;
   int TimerId(std::string_view name) const;
+  // Gives the named component its accessible name.
+  void Name(std::string_view component, std::string accessible);
 
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(components.size()); }
