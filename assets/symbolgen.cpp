@@ -10,7 +10,7 @@
 #include "kit/logic.h"
 #include "kit/symbol_art.h"
 
-#include "assets/all_windows.h"
+#include "app/programs.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   kit::UseOwnFontsOnly();
   QApplication app(argc, argv);
   kit::LoadFonts();
-  if (!assets::ForEachWindowLayout(Collect)) return 1;
+  for (const app::Program& program : app::Programs())
+    if (!Collect(program.make()->layout())) return 1;
 
   std::FILE* out = std::fopen(argv[1], "w");
   if (out == nullptr) return 1;

@@ -1,10 +1,27 @@
-# suite_program(<name> SOURCES ...): one program of the suite, installed beside the rest.
-function(suite_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE kit prebuilt_art)
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+# hradla_program(<name> LIBRARY ... HEADER ... FACTORY ... SHOWS ... SHOWS_EN ... CS ... EN ...): one
+# program of the suite; see cmake/Programs.cmake. Collected here, made into the registry
+# and the links of the program folder in app/.
+function(hradla_program name)
+  cmake_parse_arguments(ARG "" "LIBRARY;HEADER;FACTORY;SHOWS;SHOWS_EN;CS;EN" "" ${ARGN})
+  foreach(field LIBRARY HEADER FACTORY SHOWS SHOWS_EN CS EN)
+    if(NOT ARG_${field})
+      message(FATAL_ERROR "hradla_program(${name}): ${field} is missing")
+    endif()
+  endforeach()
+  get_property(known GLOBAL PROPERTY HRADLA_PROGRAMS)
+  if(name IN_LIST known)
+    message(FATAL_ERROR "hradla_program(${name}) is declared twice")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HRADLA_PROGRAMS ${name})
+  foreach(field LIBRARY HEADER FACTORY SHOWS SHOWS_EN CS EN)
+    set_property(GLOBAL PROPERTY HRADLA_PROGRAM_${name}_${field} "${ARG_${field}}")
+  endforeach()
+endfunction()
+
+# Reads field <field> of program <name> into <out>.
+function(hradla_program_field out name field)
+  get_property(value GLOBAL PROPERTY HRADLA_PROGRAM_${name}_${field})
+  set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
 # suite_test(<name> SOURCES ... [LIBS ...] [E2E]): a GoogleTest program under CTest.
@@ -28,4 +45,10 @@ function(suite_test name)
     PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 30
     DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# Programs are no longer executables of their own: they are entries of the registry.
+function(suite_program name)
+  message(FATAL_ERROR "suite_program(${name}): declare it with hradla_program() in cmake/Programs.cmake "
+                      "(its window library and factory); the one hradla binary runs it")
 endfunction()

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kit/circuit_window.h"
+#include "kit/cli.h"
 #include "kit/fonts.h"
 
 namespace kit {
@@ -25,6 +26,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   // On dense screens scale by whole steps only, so every wire stays a crisp block of pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  CarryDesktopIdentity();
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();
   CircuitWindow window(*logic);

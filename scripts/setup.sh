@@ -21,10 +21,15 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build_suite [target]: everything, or one target (./run builds only the programs).
+# build_suite [target]: everything, or one target (./run builds only the programs). The
+# suite is installed into $build/stage, laid out as a package installs it.
 build_suite() {
-  # shellcheck disable=SC2086  # extra configure arguments, e.g. -DSUITE_SUBSYSTEMS=...
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SUITE_CMAKE_ARGS:-} >/dev/null
+  # shellcheck disable=SC2086  # extra configure arguments, e.g. a compiler launcher
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON ${SUITE_CMAKE_ARGS:-} >/dev/null
   cmake --build "$build" -j "$(nproc)" ${1:+--target "$1"}
   cmake --install "$build" --prefix "$build/stage" >/dev/null
 }
+
+# The installed programs' folder in the stage, and the names declared in cmake/Programs.cmake.
+stage_programs="$build/stage/libexec/hradla"
+declared_programs() { sed -n 's/^hradla_program(\([a-z0-9_]*\).*/\1/p' "$here/cmake/Programs.cmake"; }

@@ -2,7 +2,7 @@
 // drawing code gives now, and no symbol may be left to draw at start-up.
 #include <gtest/gtest.h>
 
-#include "assets/all_windows.h"
+#include "app/programs.h"
 #include "kit/symbol_art.h"
 #include "tests/support/offscreen.h"
 
@@ -11,7 +11,9 @@ namespace {
 TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawing) {
   testsupport::EnsureApp();
   int symbols = 0;
-  assets::ForEachWindowLayout([&symbols](const kit::WindowLayout& layout) {
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    const kit::WindowLayout& layout = logic->layout();
     for (const kit::Component& c : layout.components) {
       if (c.art == nullptr) continue;
       ++symbols;
@@ -25,8 +27,7 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawing) {
       EXPECT_EQ(kit::ArtImage(*c.art), drawn) << c.art->name;
       EXPECT_EQ(kit::ArtImage(*c.art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
     }
-    return true;
-  });
+  }
   EXPECT_GT(symbols, 0);
 }
 

@@ -44,9 +44,13 @@ std::vector<qint64> PidsOf(const std::string& name) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    // The programs are links to one binary, so the name is the one the process was
+    // started as; a process without an executable (a zombie) does not count.
     std::error_code ec;
-    const auto exe = std::filesystem::read_symlink(entry.path() / "exe", ec);
-    if (!ec && exe.filename() == name) pids.push_back(std::stoll(pid));
+    const bool running = !std::filesystem::read_symlink(entry.path() / "exe", ec).empty() && !ec;
+    std::string comm;
+    std::getline(std::ifstream(entry.path() / "comm"), comm);
+    if (running && comm == name) pids.push_back(std::stoll(pid));
   }
   return pids;
 }
@@ -126,7 +130,7 @@ class XServer {
       if (!server_.waitForStarted(5000)) return false;
       for (int i = 0; i < 100; ++i) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-          display_ = ":" + std::to_string(n);
+          display_ = QStringLiteral(":%1").arg(n).toStdString();  // not ":" + to_string: GCC 12 -O3 warns falsely
           setenv("DISPLAY", display_.c_str(), 1);
           QThread::msleep(100);
           return true;

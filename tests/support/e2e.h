@@ -44,7 +44,7 @@ class Program {
 
 // Runs a shell-free command and returns its standard output.
 std::string Run(const std::string& program, const QStringList& args);
-// Pids of running processes whose executable is named `name`.
+// Pids of running processes started as `name`.
 std::vector<qint64> PidsOf(const std::string& name);
 // Lets the X server and the programs settle.
 void Settle(int ms = 150);

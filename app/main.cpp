@@ -1,0 +1,80 @@
+// The one binary of the suite. Linked under each program's name in the private program
+// folder, it opens the window its name says. Run as `hradla`, it opens the program named
+// on its command line (the control unit when none is), or lists the programs.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "app/programs.h"
+#include "kit/cli.h"
+#include "kit/program.h"
+
+namespace {
+
+std::string_view Basename(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string Str(std::string_view s) { return std::string(s); }
+
+int Open(const app::Program& program, int argc, char** argv) {
+  if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english})) return *code;
+  return kit::RunProgram(argc, argv, program.make);
+}
+
+void List() {
+  for (const app::Program& p : app::Programs())
+    std::printf("%-12s %s\n%-12s %s\n", Str(p.name).c_str(), Str(p.czech).c_str(), "", Str(p.english).c_str());
+}
+
+void Help() {
+  const std::string first = Str(app::Programs().front().name);
+  std::printf(
+      "Použití / usage: hradla [PROGRAM] [--help | --version | Qt options]\n"
+      "                 hradla --list\n"
+      "\n"
+      "  Hradla: výuková sada oken, v nichž jsou části jednoduchého čtyřbitového počítače\n"
+      "  nakresleny hradlo po hradle.\n"
+      "  A teaching suite of windows that show the parts of a simple four-bit computer gate\n"
+      "  by gate.\n"
+      "\n"
+      "Opens PROGRAM's window, or the control unit (%s), the top of the suite, when none\n"
+      "is named. Clicking a gate or block opens the program that shows its inside.\n"
+      "\n"
+      "  --list     list the programs, each with one line in Czech and in English\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the version and exit\n",
+      first.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 1) return 2;
+  if (const app::Program* program = app::FindProgram(Basename(argv[0]))) return Open(*program, argc, argv);
+
+  // Run as `hradla`.
+  const std::string_view arg = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+  if (arg == "--list") {
+    List();
+    return 0;
+  }
+  if (arg == "--help" || arg == "-h") {
+    Help();
+    return 0;
+  }
+  if (arg == "--version") {
+    std::printf("hradla %s\n", Str(kit::Version()).c_str());
+    return 0;
+  }
+  if (arg.empty() || arg.front() == '-') return Open(app::Programs().front(), argc, argv);
+  const app::Program* program = app::FindProgram(arg);
+  if (program == nullptr) {
+    std::fprintf(stderr, "hradla: there is no program '%s'; `hradla --list` lists them\n", argv[1]);
+    return 2;
+  }
+  // The program sees its own name first, then the rest of the command line.
+  return Open(*program, argc - 1, argv + 1);
+}

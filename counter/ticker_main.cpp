@@ -1,6 +1,0 @@
-#include "counter/counter_window.h"
-#include "kit/program.h"
-
-int main(int argc, char** argv) {
-  return kit::RunProgram(argc, argv, [] { return std::make_unique<counter::CounterWindow>(); });
-}

@@ -1,8 +1,0 @@
-#include "gates/and_gate_window.h"
-#include "kit/program.h"
-
-int main(int argc, char** argv) {
-  return kit::RunProgram(argc, argv, [] {
-    return std::make_unique<gates::AndGateWindow>(gates::AndGateWindow::QuadLayout());
-  });
-}

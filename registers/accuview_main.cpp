@@ -1,6 +1,0 @@
-#include "kit/program.h"
-#include "registers/register_a_window.h"
-
-int main(int argc, char** argv) {
-  return kit::RunProgram(argc, argv, [] { return std::make_unique<registers::RegisterAWindow>(); });
-}

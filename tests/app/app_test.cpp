@@ -1,0 +1,127 @@
+// The registry of programs and the one binary that runs them: each link answers as the
+// program it names, before any window (these run with no display at all).
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/programs.h"
+#include "kit/cli.h"
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `name` from the program folder with no display and no platform override.
+Result Launch(const std::string& name, const QStringList& args) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(var);
+  p.setProcessEnvironment(env);
+  p.start(QString::fromStdString(std::string(HRADLA_TEST_PROGRAM_DIR) + "/" + name), args);
+  if (!p.waitForFinished(10000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+          p.readAllStandardError().toStdString()};
+}
+
+std::string Version(std::string_view name) {
+  return std::string(name) + " (hradla) " + std::string(kit::Version()) + "\n";
+}
+
+TEST(Registry, NamesAreUniqueBareAndEachMakesItsWindow) {
+  std::set<std::string_view> names;
+  for (const app::Program& p : app::Programs()) {
+    EXPECT_TRUE(names.insert(p.name).second) << p.name << " is declared twice";
+    EXPECT_EQ(p.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string_view::npos) << p.name;
+    EXPECT_FALSE(p.shows.empty() || p.showsEnglish.empty() || p.czech.empty() || p.english.empty()) << p.name;
+    EXPECT_EQ(app::FindProgram(p.name), &p);
+    EXPECT_FALSE(p.make()->layout().components.empty()) << p.name;
+  }
+  EXPECT_EQ(app::FindProgram("hradla"), nullptr);
+  EXPECT_EQ(app::FindProgram(""), nullptr);
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAnythingElseOpensTheWindow) {
+  const kit::ProgramText text{"rowsel", "dekodér", "decoder"};
+  struct Case {
+    std::vector<const char*> args;
+    std::optional<int> code;
+    std::string starts;  // what the output begins with
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, ""},
+      {{"-platform", "offscreen"}, std::nullopt, ""},
+      {{"-style", "fusion", "-reverse"}, std::nullopt, ""},
+      {{"anything", "else"}, std::nullopt, ""},
+      {{"--version"}, 0, "rowsel (hradla) "},
+      {{"-platform", "offscreen", "--help"}, 0, "Použití / usage: rowsel "},
+      {{"-h"}, 0, "Použití / usage: rowsel "},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"rowsel"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    char buffer[4096] = {};
+    std::FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(kit::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), text, out), c.code) << argv.back();
+    std::fclose(out);
+    EXPECT_EQ(std::string(buffer).substr(0, c.starts.size()), c.starts) << argv.back();
+    if (c.code) {
+      EXPECT_NE(std::string(buffer).find('\n'), std::string::npos);
+    }
+  }
+}
+
+TEST(Binary, EveryLinkAnswersAsItsProgramWithoutADisplay) {
+  for (const app::Program& p : app::Programs()) {
+    const std::string name(p.name);
+    const Result version = Launch(name, {"--version"});
+    EXPECT_EQ(version.code, 0) << name << ": " << version.err;
+    EXPECT_EQ(version.out, Version(p.name));
+    const Result help = Launch(name, {"--help"});
+    EXPECT_EQ(help.code, 0) << name;
+    EXPECT_NE(help.out.find(std::string(p.czech)), std::string::npos) << name;
+    EXPECT_NE(help.out.find(std::string(p.english)), std::string::npos) << name;
+    // Without those options it means to open its window, and there is no display.
+    const Result window = Launch(name, {"-style", "fusion"});
+    EXPECT_EQ(window.code, 1) << name;
+    EXPECT_NE(window.err.find("no display"), std::string::npos) << name;
+  }
+}
+
+TEST(Binary, AsHradlaItListsOpensByNameAndRefusesUnknownNames) {
+  const Result list = Launch("hradla", {"--list"});
+  EXPECT_EQ(list.code, 0);
+  std::string expected;
+  for (const app::Program& p : app::Programs()) {
+    const std::string name(p.name);
+    expected += name + std::string(13 - name.size(), ' ') + std::string(p.czech) + "\n" + std::string(13, ' ') +
+                std::string(p.english) + "\n";
+  }
+  EXPECT_EQ(list.out, expected);
+
+  EXPECT_EQ(Launch("hradla", {"--version"}).out, "hradla " + std::string(kit::Version()) + "\n");
+  EXPECT_EQ(Launch("hradla", {"--help"}).code, 0);
+  const app::Program& last = app::Programs().back();
+  EXPECT_EQ(Launch("hradla", {QString::fromUtf8(last.name.data(), last.name.size()), "--version"}).out,
+            Version(last.name));
+
+  const Result unknown = Launch("hradla", {"nosuch"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("nosuch"), std::string::npos);
+  EXPECT_EQ(Launch("hradla", {"../hradla"}).code, 2);
+  // With no program named it opens the first, the control unit: here it finds no display.
+  const Result first = Launch("hradla", {});
+  EXPECT_EQ(first.code, 1);
+  EXPECT_NE(first.err.find("no display"), std::string::npos);
+}
+
+}  // namespace
