@@ -64,17 +64,18 @@ QRegion Canvas::Apply(const std::vector<int>& changed) {
 }
 
 namespace {
-void PaintPicture(QPainter& p, const Component& c) {
+void PaintPicture(QPainter& p, const Component& c, Palette palette) {
+  const QColor colour = QColor::fromRgb(art::ToQRgb(PaintColour(palette, c.colour)));
   const QRect box = ToQRect(c.box);
   switch (c.look) {
     case Look::Solid:
       p.fillRect(QRect(box.left(), box.top(), std::min(c.bitmapWidth, box.width()),
                        std::min(c.bitmapHeight, box.height())),
-                 QColor::fromRgb(art::ToQRgb(c.colour)));
+                 colour);
       break;
     case Look::MatrixDot: {
       const QRect dot(box.left(), box.top(), std::min(6, box.width()), std::min(6, box.height()));
-      p.fillRect(dot, QColor::fromRgb(art::ToQRgb(c.colour)));
+      p.fillRect(dot, colour);
       const QColor white(Qt::white);
       for (QPoint corner : {QPoint(0, 0), QPoint(5, 0), QPoint(0, 5), QPoint(5, 5)}) {
         const QPoint at = box.topLeft() + corner;
@@ -83,7 +84,7 @@ void PaintPicture(QPainter& p, const Component& c) {
       break;
     }
     case Look::Symbol: {
-      const QImage& image = ArtImage(*c.art);
+      const QImage& image = ArtImage(*c.art, palette);
       p.drawImage(box.topLeft(), image,
                   QRect(0, 0, std::min(image.width(), box.width()), std::min(image.height(), box.height())));
       break;
@@ -103,7 +104,7 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
     const QRect& box = boxes_[static_cast<std::size_t>(id)];
     if (!box.intersects(bounds) || !clip.intersects(box)) continue;
     if (c.kind == Kind::Picture) {
-      if (circuit_->IsLit(id)) PaintPicture(p, c);
+      if (circuit_->IsLit(id)) PaintPicture(p, c, palette_);
     } else if (c.kind == Kind::Label) {
       if (!c.transparent) p.fillRect(box, background);
       const QFont font = UiFont(c.font);

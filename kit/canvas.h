@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/circuit.h"
+#include "kit/palette.h"
 
 namespace kit {
 
@@ -19,6 +20,10 @@ class Canvas {
   explicit Canvas(const Circuit& circuit);
 
   const WindowLayout& layout() const { return circuit_->layout(); }
+
+  // The colours wires are painted in; the caller repaints.
+  void SetPalette(Palette palette) { palette_ = palette; }
+  Palette palette() const { return palette_; }
 
   // Background, then pictures and labels in layout order, within `clip`, in one walk
   // over the layout. Buttons are widgets of their own and are not painted here.
@@ -41,6 +46,7 @@ class Canvas {
 
   const Circuit* circuit_;
   std::vector<QRect> boxes_;
+  Palette palette_ = Palette::RedGreen;
 };
 
 }  // namespace kit

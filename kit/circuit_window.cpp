@@ -102,6 +102,12 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
 
+void CircuitWindow::SetPalette(Palette palette) {
+  if (palette == canvas_.palette()) return;
+  canvas_.SetPalette(palette);
+  update();
+}
+
 void CircuitWindow::Serve(int component) {
   logic_->Click(component);
   Flush();

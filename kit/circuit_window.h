@@ -36,6 +36,9 @@ class CircuitWindow : public QWidget {
   const Canvas& canvas() const { return canvas_; }
   QAbstractButton* button(int id) const;
 
+  // Paints the wires in the palette's colours from now on; buttons keep theirs.
+  void SetPalette(Palette palette);
+
   // Runs a click on a component as the user's click would, then repaints.
   void Serve(int component);
   void ServeTimer(int timer);

@@ -30,10 +30,15 @@ void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
   prebuiltCount = count;
 }
 
-const QImage& ArtImage(const SymbolArt& art) {
-  static std::map<const SymbolArt*, QImage> cache;
-  auto it = cache.find(&art);
+const QImage& ArtImage(const SymbolArt& art, Palette palette) {
+  static std::map<std::pair<const SymbolArt*, Palette>, QImage> cache;
+  auto it = cache.find({&art, palette});
   if (it == cache.end()) {
+    if (palette != Palette::RedGreen) {
+      QImage image = ArtImage(art).copy();
+      Recolour(image, palette);
+      return cache.emplace(std::make_pair(&art, palette), std::move(image)).first->second;
+    }
     QImage image;
     if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
       image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
@@ -42,7 +47,7 @@ const QImage& ArtImage(const SymbolArt& art) {
       image.fill(Qt::white);
       art.draw(image);
     }
-    it = cache.emplace(&art, std::move(image)).first;
+    it = cache.emplace(std::make_pair(&art, palette), std::move(image)).first;
   }
   return it->second;
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "kit/layout.h"
+#include "kit/palette.h"
 
 namespace kit {
 
@@ -19,8 +20,8 @@ struct SymbolArt {
 };
 
 // The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
-// on the first call; cached either way.
-const QImage& ArtImage(const SymbolArt& art);
+// on the first call; cached either way. Wire colours in it follow the palette.
+const QImage& ArtImage(const SymbolArt& art, Palette palette = Palette::RedGreen);
 
 // Symbols drawn at build time by the same code, so that a program need not render text
 // at odd sizes while it starts.

@@ -47,6 +47,16 @@ TEST(CounterRender, ClockWiresCrossTheTieLineInTheirOwnColour) {
   w.Expect({{75, 216, kGreen}, {211, 216, kRed}, {211, 217, kRed}});
 }
 
+// Under the colour-safe palette the tie line inside the flip-flop picture takes the lit
+// colour like every lit wire, and the clock wires crossing it their own.
+TEST(CounterRender, TheTieLineFollowsThePalette) {
+  Window w;
+  w.view.window().SetPalette(kit::Palette::ColourSafe);
+  w.Clock(0);
+  for (int tieX : {75, 211})
+    w.Expect({{tieX, 214, kit::kSafeLit}, {tieX, 216, kit::kSafeIdle}, {tieX, 218, kit::kSafeLit}, {74, 250, kit::kSafeLit}});
+}
+
 // The "1" labels are transparent: only their text covers the flip-flop picture, so the
 // tie line shows through their box.
 TEST(CounterRender, TheTransparentOneDrawsOnlyItsTextOverTheFlipFlop) {

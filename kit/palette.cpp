@@ -1,0 +1,22 @@
+#include "kit/palette.h"
+
+namespace kit {
+
+Rgb PaintColour(Palette palette, Rgb colour) {
+  if (palette == Palette::RedGreen) return colour;
+  switch (colour) {
+    case kIdleGreen: return kSafeIdle;
+    case kLitRed: return kSafeLit;
+    default: return colour;
+  }
+}
+
+void Recolour(QImage& image, Palette palette) {
+  if (palette == Palette::RedGreen) return;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = 0xFF000000u | PaintColour(palette, line[x] & 0xFFFFFFu);
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,24 @@
+// The colours wires are painted in. The layouts hold the red and green of the design;
+// the canvas maps them at paint time, so the 100 % red/green picture never changes.
+#pragma once
+
+#include <QImage>
+
+#include "kit/layout.h"
+
+namespace kit {
+
+enum class Palette { RedGreen, ColourSafe };
+
+// Orange for 0 and blue for 1: they stay far apart for the common colour-vision
+// deficiencies (red/green blindness of either kind and blue/yellow blindness).
+inline constexpr Rgb kSafeIdle = 0xEE7700;
+inline constexpr Rgb kSafeLit = 0x0044CC;
+
+// The colour a layout colour is painted in: wire colours follow the palette, every
+// other colour stays.
+Rgb PaintColour(Palette palette, Rgb layoutColour);
+// The same mapping over every pixel of an image (symbols that hold a wire colour).
+void Recolour(QImage& image, Palette palette);
+
+}  // namespace kit
