@@ -105,3 +105,12 @@ hradla_program(trigate
   SHOWS_EN "three-input AND gate"
   CS "třívstupové hradlo AND"
   EN "three-input AND gate")
+
+hradla_program(strokegate
+  LIBRARY gates_windows
+  HEADER gates/strokegate_window.h
+  FACTORY "std::make_unique<gates::StrokeGateWindow>()"
+  SHOWS "dvouvstupové hradlo NAND"
+  SHOWS_EN "two-input NAND gate"
+  CS "dvouvstupové hradlo NAND: značka, zapojení ze čtyř tranzistorů CMOS a pravdivostní tabulka"
+  EN "two-input NAND gate: its symbol, its four CMOS transistors and its truth table")

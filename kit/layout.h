@@ -13,6 +13,8 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 
 inline constexpr Rgb kIdleGreen = 0x008000;
 inline constexpr Rgb kLitRed = 0xFF0000;
+// A wire that no gate drives (a three-state output while it is off): neither 0 nor 1.
+inline constexpr Rgb kFloating = 0x2060FF;
 inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kBlue = 0x0000FF;
