@@ -88,6 +88,15 @@ hradla_program(operandview
   CS "registr B: zápis ze sběrnice a výstup do sčítačky"
   EN "register B: written from the bus, read to the adder")
 
+hradla_program(floatbuf
+  LIBRARY registers_windows
+  HEADER registers/floatbuf_window.h
+  FACTORY "std::make_unique<registers::FloatBufWindow>()"
+  SHOWS "třístavový obvod"
+  SHOWS_EN "three-state circuit"
+  CS "třístavový obvod: jeden díl čtení registru A na sběrnici, až k výstupním tranzistorům"
+  EN "three-state circuit: one section of register A's bus output, down to its output transistors")
+
 hradla_program(quadgate
   LIBRARY gates_windows
   HEADER gates/and_gate_window.h

@@ -38,8 +38,7 @@ struct Built {
 
 // A transistor's gate wire from `fromX`, with the input's letter at its start.
 int AddGateWire(WindowLayout& l, const Transistor& t, int fromX, const char* letter) {
-  l.Add(Label({}, fromX - 16, t.gateY() - 9, letter, kBold16));
-  return AddHWire(l, t.gateY(), fromX, t.gateEndX());
+  return AddNamedStub(l, letter, fromX - 16, t.gateY(), fromX, t.gateEndX(), false);
 }
 
 Built Make() {

@@ -88,6 +88,11 @@ void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, 
   node.Add(AddVTriWire(layout, t.leadX(), t.lowerY(), toY, start));
 }
 
+int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, int x1, int x2, bool lit) {
+  layout.Add(Label({}, labelLeft, y - 9, name, Font{16, true, kBlack}));
+  return AddHWire(layout, y, x1, x2, lit);
+}
+
 void AddWireLegend(WindowLayout& layout, int left, int top, bool floating) {
   constexpr int kRun = 24, kLine = 18;
   int y = top + 6;

@@ -85,6 +85,10 @@ void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, b
 void AddUpperTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start);
 void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start);
 
+// A wire from x1 to x2 at row y that an input's name, in bold 16 px from column
+// `labelLeft`, stands for; returns the lit overlay's id.
+int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, int x1, int x2, bool lit);
+
 // A key to the wire looks: a short run of each with its meaning ("log. 1", "log. 0" and,
 // where `floating`, "odpojeno (Z)"), one under another from (left, top), and a line on
 // the transistors' channels.

@@ -1,12 +1,14 @@
 // The register windows' costs: building and first paint, their heaviest switch passes,
 // and how much a served click repaints against the boxes it really changed.
 #include "bench/support/bench_support.h"
+#include "registers/floatbuf_window.h"
 #include "registers/register_a_window.h"
 #include "registers/register_b_window.h"
 
 namespace {
 
 using benchsupport::BM_ConstructAndFirstPaint;
+using registers::FloatBufWindow;
 using registers::RegisterAWindow;
 using registers::RegisterBWindow;
 
@@ -60,5 +62,27 @@ void BM_RegisterA_ServedClickWithRepaint(benchmark::State& state) {
   benchsupport::ServedSwitchClicks<WritingAndRead>(state, "BitBtn3");
 }
 BENCHMARK(BM_RegisterA_ServedClickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_ConstructAndFirstPaint<FloatBufWindow>)->Unit(benchmark::kMicrosecond);
+
+// The three-state window reading: each D click flips the output between 0 and 1, both
+// drive gates, both channels and their captions, the read-out and the marked row.
+struct Reading : FloatBufWindow {
+  Reading() {
+    SwitchReadClick();
+    circuit().TakeChanges();
+  }
+};
+
+void BM_FloatBuf_ReadingPass(benchmark::State& state) {
+  Reading logic;
+  benchsupport::RunPasses(state, logic, [&logic] { logic.SwitchDClick(); });
+}
+BENCHMARK(BM_FloatBuf_ReadingPass);
+
+void BM_FloatBuf_ServedClickWithRepaint(benchmark::State& state) {
+  benchsupport::ServedSwitchClicks<Reading>(state, "SwitchD");
+}
+BENCHMARK(BM_FloatBuf_ServedClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "registers/floatbuf_window.h"
+
+#include <QPainter>
+
+namespace registers {
+
+using namespace kit;
+
+namespace {
+
+constexpr Font kBold16{16, true, kBlack};
+constexpr Font kHeading{11, true, kBlack};
+
+// White with a 2 px black border, a bold "&" in the upper right and, by the output, the
+// downward triangle that marks an output which can be disconnected.
+void DrawThreeStateGate(QImage& image) {
+  art::GateBox(image, QRect(34, 9, 13, 15));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 1));
+  const QPoint triangle[3] = {QPoint(36, 54), QPoint(48, 54), QPoint(42, 64)};
+  p.drawPolygon(triangle, 3);
+}
+const SymbolArt kThreeStateGate{56, 120, DrawThreeStateGate, "three-state-gate-56x120"};
+
+// The two small gates that drive the output transistors.
+void DrawSmallAnd(QImage& image) { art::GateBox(image, QRect(12, 6, 12, 14)); }
+void DrawSmallOr(QImage& image) {
+  image.fill(Qt::white);
+  art::Frame(image, image.rect(), 2, 2, 2, 2);
+  art::InkText(image, QRect(8, 6, 18, 14), QStringLiteral("≥1"), true);
+}
+const SymbolArt kSmallAnd{32, 48, DrawSmallAnd, "and-gate-32x48"};
+const SymbolArt kSmallOr{32, 48, DrawSmallOr, "or-gate-32x48"};
+
+// The symbol's inputs and output, by row.
+constexpr int kRowD = 116, kRowRead = 180, kRowY = 147;
+
+// The drive: the NAND gate (ČTENÍ inverted at its input) turns the P-channel transistor
+// on for D = 1, the NOR gate the N-channel one for D = 0; ČTENÍ = 1 turns both off.
+constexpr Box kNandBox{440, 108, 32, 48}, kNorBox{440, 238, 32, 48};
+constexpr int kGateIn1 = 12, kGateIn2 = 36, kGateOut = 23;  // rows within a small gate
+constexpr int kStubX = 396;                                   // where the input stubs start
+constexpr int kSupplyY = 90, kGroundY = 334, kOutY = 196, kOutEndX = 650;
+constexpr Transistor kP{530, kNandBox.top + kGateOut - 25, true};
+constexpr Transistor kN{530, kNorBox.top + kGateOut - 25, false};
+
+struct Parts {
+  Signal d, read, pGate, nGate;
+  TriNode y;
+  TransistorPictures p, n;
+  TruthTable table;
+};
+
+struct Built {
+  WindowLayout layout;
+  Parts parts;
+};
+
+Built Make() {
+  Built built;
+  WindowLayout& l = built.layout;
+  Parts& p = built.parts;
+  l.frame = {78, 170, 868, 400, kBorderGrey};
+  l.title = "třístavový obvod";
+  l.accessibleName = "třístavový obvod";
+
+  // The table lies under everything else: its bands are the lowest pictures.
+  TruthTableSpec table;
+  table.left = 706;
+  table.top = 88;
+  table.header = {"ČTENÍ", "D", "Y"};
+  table.widths = {76, 32, 32};
+  table.rows = {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "Z"}, {"1", "1", "Z"}};
+  table.marked = 2;
+  p.table = AddTruthTable(l, table);
+
+  l.Add(Label("Title", 24, 14, "třístavový obvod", kBold16));
+  l.Add(Label({}, 24, 60, "značka (jeden díl bloku registru A)", kHeading));
+  l.Add(Label({}, 340, 60, "výstupní stupeň s tranzistory", kHeading));
+  l.Add(Label({}, 694, 60, "funkční tabulka", kHeading));
+
+  // The symbol, ČTENÍ entering through a ring: it reads at 0.
+  l.Add(SymbolPicture("Gate", {176, 88, 56, 120}, kThreeStateGate));
+  l.Add(Label({}, 64, kRowD - 9, "D", kBold16));
+  l.Add(Label({}, 20, kRowRead - 9, "ČTENÍ", kBold16));
+  l.Add(Label({}, 20, kRowRead + 16, "čte se při 0"));
+  l.Add(Label({}, 266, kRowY - 24, "Y", kBold16));
+  p.d.pieces.push_back(AddHWire(l, kRowD, 113, 175, false, "WireD"));
+  p.read.pieces.push_back(AddHWire(l, kRowRead, 113, 164, true, "WireRead"));
+  l.Add(SymbolPicture("ReadRing", {165, kRowRead - 5, 11, 11}, kRing11));
+  p.y.Add(AddHTriWire(l, kRowY, 232, 299, Level::Floating));
+
+  // The output stage with ČTENÍ = 1: the NAND gives 1, the NOR 0, both transistors are
+  // off and the output node floats.
+  l.Add(SymbolPicture("Nand", kNandBox, kSmallAnd));
+  l.Add(SymbolPicture("Nor", kNorBox, kSmallOr));
+  const auto in = [](const Box& g, int row) { return g.top + row; };
+  p.d.pieces.push_back(AddNamedStub(l, "D", kStubX - 16, in(kNandBox, kGateIn1), kStubX, kNandBox.left - 1, false));
+  p.read.pieces.push_back(
+      AddNamedStub(l, "ČTENÍ", kStubX - 62, in(kNandBox, kGateIn2), kStubX, kNandBox.left - 7, true));
+  l.Add(SymbolPicture({}, {kNandBox.left - 6, in(kNandBox, kGateIn2) - 3, 6, 8}, kBubble6x8));
+  p.d.pieces.push_back(AddNamedStub(l, "D", kStubX - 16, in(kNorBox, kGateIn1), kStubX, kNorBox.left - 1, false));
+  p.read.pieces.push_back(
+      AddNamedStub(l, "ČTENÍ", kStubX - 62, in(kNorBox, kGateIn2), kStubX, kNorBox.left - 1, true));
+  for (const Box& g : {kNandBox, kNorBox})
+    l.Add(SymbolPicture({}, {g.left + g.width, g.top + kGateOut - 3, 6, 8}, kBubble6x8));
+
+  l.Add(Label({}, 462, kSupplyY - 6, "+5 V", kHeading));
+  l.Add(Label({}, 462, kGroundY - 6, "0 V", kHeading));
+  AddHWire(l, kSupplyY, 500, 640, true);
+  AddHWire(l, kGroundY, 500, 640, false);
+  p.p = AddTransistor(l, "P", kP, false, true);
+  p.n = AddTransistor(l, "N", kN, false, false);
+  TriNode supply, ground;
+  AddUpperTerminal(l, supply, kP, kSupplyY, Level::High);
+  AddLowerTerminal(l, ground, kN, kGroundY, Level::Low);
+  p.pGate.pieces.push_back(AddHWire(l, kP.gateY(), kNandBox.left + kNandBox.width + 6, kP.gateEndX(), true, "GateP"));
+  p.nGate.pieces.push_back(AddHWire(l, kN.gateY(), kNorBox.left + kNorBox.width + 6, kN.gateEndX(), false, "GateN"));
+  AddLowerTerminal(l, p.y, kP, kOutY, Level::Floating);
+  p.y.Add(AddHTriWire(l, kOutY, kP.leadX(), kOutEndX, Level::Floating));
+  AddUpperTerminal(l, p.y, kN, kOutY, Level::Floating);
+  p.y.Add(AddTriDot(l, kP.leadX() - 1, kOutY - 1, Level::Floating));
+  l.Add(Label({}, kOutEndX + 6, kOutY - 9, "Y", kBold16));
+  l.Add(Label("StavP", kP.leadX() + 8, kP.top + 19, "nevede"));
+  l.Add(Label("StavN", kN.leadX() + 8, kN.top + 19, "nevede"));
+
+  AddWireLegend(l, 24, 250, true);
+
+  l.Add(Label("ReadoutY", 306, kRowY - 8, "Z", kBold16));
+  l.Add(PushButton("SwitchD", {88, kRowD - 12, 25, 25}, "0", kBold16, 0));
+  l.Add(PushButton("SwitchRead", {88, kRowRead - 12, 25, 25}, "1", kBold16, 1));
+  l.Name("SwitchD", "D");
+  l.Name("SwitchRead", "ČTENÍ");
+  l.Name("ReadoutY", "Y");
+  return built;
+}
+
+const Built& Build() {
+  static const Built built = Make();
+  return built;
+}
+
+}  // namespace
+
+const WindowLayout& FloatBufWindow::Layout() { return Build().layout; }
+
+FloatBufWindow::FloatBufWindow()
+    : CircuitLogic(Layout()),
+      d_(Build().parts.d),
+      read_(Build().parts.read),
+      pGate_(Build().parts.pGate),
+      nGate_(Build().parts.nGate),
+      y_(Build().parts.y),
+      p_(Build().parts.p),
+      n_(Build().parts.n),
+      stateP_(Id("StavP")),
+      stateN_(Id("StavN")),
+      switchD_(Id("SwitchD")),
+      switchRead_(Id("SwitchRead")),
+      readout_(Id("ReadoutY")),
+      table_(Build().parts.table) {
+  OnClick("SwitchD", [this] { SwitchDClick(); });
+  OnClick("SwitchRead", [this] { SwitchReadClick(); });
+}
+
+void FloatBufWindow::SwitchClick(const Signal& input, int button) {
+  Circuit& c = circuit_;
+  c.Toggle(input.head());
+  c.ShowBit(button, c.IsLit(input.head()));
+  c.Drive(input, c.IsLit(input.head()));
+
+  const bool d = c.IsLit(d_.head()), read = c.IsLit(read_.head());
+  const bool pGate = !(d && !read), nGate = !(d || read);
+  c.Drive(pGate_, pGate);
+  c.Drive(nGate_, nGate);
+  // A P-channel transistor conducts at 0 on its gate, an N-channel one at 1.
+  const bool pOn = !pGate, nOn = nGate;
+  const Level y = pOn ? Level::High : nOn ? Level::Low : Level::Floating;
+  Drive(c, y_, y);
+  ShowChannel(c, p_, pOn, true);
+  ShowChannel(c, n_, nOn, false);
+  c.SetCaption(stateP_, pOn ? "vede" : "nevede");
+  c.SetCaption(stateN_, nOn ? "vede" : "nevede");
+  c.SetCaption(readout_, y == Level::Floating ? "Z" : y == Level::High ? "1" : "0");
+  table_.Mark(c, (read ? 2 : 0) + (d ? 1 : 0));
+}
+
+}  // namespace registers
