@@ -7,6 +7,7 @@ Rgb PaintColour(Palette palette, Rgb colour) {
   switch (colour) {
     case kIdleGreen: return kSafeIdle;
     case kLitRed: return kSafeLit;
+    case kFloating: return kSafeFloating;
     default: return colour;
   }
 }

@@ -14,6 +14,8 @@ enum class Palette { RedGreen, ColourSafe };
 // deficiencies (red/green blindness of either kind and blue/yellow blindness).
 inline constexpr Rgb kSafeIdle = 0xEE7700;
 inline constexpr Rgb kSafeLit = 0x0044CC;
+// A floating wire is grey beside them: it carries neither.
+inline constexpr Rgb kSafeFloating = 0x7A7A7A;
 
 // The colour a layout colour is painted in: wire colours follow the palette, every
 // other colour stays.

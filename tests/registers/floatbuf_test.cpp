@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/palette.h"
+#include "kit/transistor_art.h"
+#include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -85,6 +88,18 @@ TEST(FloatBuf, OpensDisconnectedAsThePassWouldDrawIt) {
   w.Click("SwitchRead");
   w.Click("SwitchRead");
   EXPECT_EQ(w.Snapshot(), start);
+}
+
+// In the colour-safe palette the three looks stay apart: grey for Z beside blue and orange.
+TEST(FloatBuf, TheColourSafePaletteKeepsZApartFromOneAndZero) {
+  FloatBufWindow logic;
+  testsupport::OffscreenWindow w(logic);
+  w.window().SetPalette(kit::Palette::ColourSafe);
+  EXPECT_EQ(w.Pixel(kSymbolOutX, kSymbolOutY), kit::kSafeFloating);
+  w.Click("SwitchRead");
+  EXPECT_EQ(w.Pixel(kSymbolOutX, kSymbolOutY), kit::kSafeIdle);
+  w.Click("SwitchD");
+  EXPECT_EQ(w.Pixel(kSymbolOutX, kSymbolOutY), kit::kSafeLit);
 }
 
 TEST(FloatBuf, LaunchesNothingFitsTheScreenAndNamesItsControls) {
