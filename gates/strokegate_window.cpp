@@ -1,5 +1,8 @@
 #include "gates/strokegate_window.h"
 
+#include "kit/transistor_art.h"
+#include "kit/truth_table.h"
+
 namespace gates {
 
 using namespace kit;
@@ -24,16 +27,23 @@ constexpr int kInputWireX = 456;  // where the N gate wires start
 
 const char* const kStateNames[4] = {"StavP1", "StavP2", "StavN1", "StavN2"};
 
-struct Parts {
-  Signal a, b;
-  TriNode y, middle;
+}  // namespace
+
+struct StrokeGateWindow::Parts {
+  Signal a, b;  // head: the wire into the symbol; followers: the transistor gates
+  TriNode y;    // the symbol's output wire first, then the CMOS output node
+  TriNode middle;  // between the two N-channel transistors
   TransistorPictures p1, p2, n1, n2;
+  int states[4];  // "vede" / "nevede" by P1, P2, N1, N2
+  int switchA, switchB, readout;
   TruthTable table;
 };
 
+namespace {
+
 struct Built {
   WindowLayout layout;
-  Parts parts;
+  StrokeGateWindow::Parts parts;
 };
 
 // A transistor's gate wire from `fromX`, with the input's letter at its start.
@@ -44,7 +54,7 @@ int AddGateWire(WindowLayout& l, const Transistor& t, int fromX, const char* let
 Built Make() {
   Built built;
   WindowLayout& l = built.layout;
-  Parts& p = built.parts;
+  StrokeGateWindow::Parts& p = built.parts;
   l.frame = {98, 186, 828, 400, kBorderGrey};
   l.title = "dvouvstupové hradlo NAND";
   l.accessibleName = "dvouvstupové hradlo NAND";
@@ -102,16 +112,15 @@ Built Make() {
   p.b.pieces.push_back(AddGateWire(l, kN2, kInputWireX, "B"));
   const Transistor* all[4] = {&kP1, &kP2, &kN1, &kN2};
   for (int i = 0; i < 4; ++i)
-    l.Add(Label(kStateNames[i], all[i]->leadX() + 8, all[i]->top + 19, i < 2 ? "vede" : "nevede"));
+    p.states[i] = l.Add(Label(kStateNames[i], all[i]->leadX() + 8, all[i]->top + 19, i < 2 ? "vede" : "nevede"));
 
   AddWireLegend(l, 24, 240, true);
 
-  l.Add(Label("ReadoutY", 266, kRowY - 8, "1", kBold16));
-  l.Add(PushButton("SwitchA", {48, kRowA - 12, 25, 25}, "0", kBold16, 0));
-  l.Add(PushButton("SwitchB", {48, kRowB - 12, 25, 25}, "0", kBold16, 1));
-  l.Name("SwitchA", "A");
-  l.Name("SwitchB", "B");
-  l.Name("ReadoutY", "Y");
+  p.readout = AddReadout(l, {"ReadoutY", "Y", {266, kRowY - 8, 0, 0}, "1"});
+  const std::vector<int> switches = AddSwitches(
+      l, {{"SwitchA", "A", {48, kRowA - 12, 25, 25}, "0"}, {"SwitchB", "B", {48, kRowB - 12, 25, 25}, "0"}});
+  p.switchA = switches[0];
+  p.switchB = switches[1];
   return built;
 }
 
@@ -124,44 +133,37 @@ const Built& Build() {
 
 const WindowLayout& StrokeGateWindow::Layout() { return Build().layout; }
 
-StrokeGateWindow::StrokeGateWindow()
-    : CircuitLogic(Layout()),
-      a_(Build().parts.a),
-      b_(Build().parts.b),
-      y_(Build().parts.y),
-      middle_(Build().parts.middle),
-      p1_(Build().parts.p1),
-      p2_(Build().parts.p2),
-      n1_(Build().parts.n1),
-      n2_(Build().parts.n2),
-      states_{Id(kStateNames[0]), Id(kStateNames[1]), Id(kStateNames[2]), Id(kStateNames[3])},
-      switchA_(Id("SwitchA")),
-      switchB_(Id("SwitchB")),
-      readout_(Id("ReadoutY")),
-      table_(Build().parts.table) {
+StrokeGateWindow::StrokeGateWindow() : CircuitLogic(Layout()), parts_(Build().parts) {
   OnClick("SwitchA", [this] { SwitchAClick(); });
   OnClick("SwitchB", [this] { SwitchBClick(); });
 }
 
-void StrokeGateWindow::SwitchClick(const Signal& input, int button) {
-  Circuit& c = circuit_;
-  c.Toggle(input.head());
-  c.ShowBit(button, c.IsLit(input.head()));
-  c.Drive(input, c.IsLit(input.head()));
+void StrokeGateWindow::SwitchAClick() {
+  ToggleInput(circuit_, parts_.a, parts_.switchA);
+  Pass();
+}
 
-  const bool a = c.IsLit(a_.head()), b = c.IsLit(b_.head());
+void StrokeGateWindow::SwitchBClick() {
+  ToggleInput(circuit_, parts_.b, parts_.switchB);
+  Pass();
+}
+
+void StrokeGateWindow::Pass() {
+  Circuit& c = circuit_;
+  const Parts& p = parts_;
+  const bool a = c.IsLit(p.a.head()), b = c.IsLit(p.b.head());
   const bool y = !(a && b);
-  Drive(c, y_, y ? Level::High : Level::Low);
+  Drive(c, p.y, y ? Level::High : Level::Low);
   // N2 ties the middle node to ground; failing that, N1 ties it to the output.
-  Drive(c, middle_, b ? Level::Low : a ? Level::High : Level::Floating);
-  ShowChannel(c, p1_, !a, true);
-  ShowChannel(c, p2_, !b, true);
-  ShowChannel(c, n1_, a, y);
-  ShowChannel(c, n2_, b, false);
+  Drive(c, p.middle, b ? Level::Low : a ? Level::High : Level::Floating);
+  ShowChannel(c, p.p1, !a, true);
+  ShowChannel(c, p.p2, !b, true);
+  ShowChannel(c, p.n1, a, y);
+  ShowChannel(c, p.n2, b, false);
   const bool conducts[4] = {!a, !b, a, b};
-  for (int i = 0; i < 4; ++i) c.SetCaption(states_[i], conducts[i] ? "vede" : "nevede");
-  c.ShowBit(readout_, y);
-  table_.Mark(c, (a ? 2 : 0) + (b ? 1 : 0));
+  for (int i = 0; i < 4; ++i) c.SetCaption(p.states[i], conducts[i] ? "vede" : "nevede");
+  c.ShowBit(p.readout, y);
+  p.table.Mark(c, (a ? 2 : 0) + (b ? 1 : 0));
 }
 
 }  // namespace gates

@@ -4,6 +4,8 @@ namespace kit {
 
 namespace {
 
+constexpr Font kBold16{16, true, kBlack};
+
 // Rows of the channel's three dashes; the terminal stubs cover its ends.
 constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
 
@@ -89,8 +91,31 @@ void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, 
 }
 
 int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, int x1, int x2, bool lit) {
-  layout.Add(Label({}, labelLeft, y - 9, name, Font{16, true, kBlack}));
+  layout.Add(Label({}, labelLeft, y - 9, name, kBold16));
   return AddHWire(layout, y, x1, x2, lit);
+}
+
+std::vector<int> AddSwitches(WindowLayout& layout, std::initializer_list<Control> switches) {
+  std::vector<int> ids;
+  for (const Control& s : switches) {
+    ids.push_back(layout.Add(PushButton(s.name, s.box, s.caption, kBold16, static_cast<int>(ids.size()))));
+    layout.Name(s.name, s.signal);
+  }
+  return ids;
+}
+
+int AddReadout(WindowLayout& layout, const Control& readout) {
+  const int id = layout.Add(Label(readout.name, readout.box.left, readout.box.top, readout.caption, kBold16));
+  layout.Name(readout.name, readout.signal);
+  return id;
+}
+
+bool ToggleInput(Circuit& circuit, const Signal& input, int button) {
+  circuit.Toggle(input.head());
+  const bool value = circuit.IsLit(input.head());
+  circuit.ShowBit(button, value);
+  circuit.Drive(input, value);
+  return value;
 }
 
 void AddWireLegend(WindowLayout& layout, int left, int top, bool floating) {

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "kit/transistor_art.h"
+#include "kit/truth_table.h"
+
 namespace registers {
 
 using namespace kit;
@@ -45,22 +48,29 @@ constexpr int kSupplyY = 90, kGroundY = 334, kOutY = 196, kOutEndX = 650;
 constexpr Transistor kP{530, kNandBox.top + kGateOut - 25, true};
 constexpr Transistor kN{530, kNorBox.top + kGateOut - 25, false};
 
-struct Parts {
-  Signal d, read, pGate, nGate;
-  TriNode y;
+}  // namespace
+
+struct FloatBufWindow::Parts {
+  Signal d, read;  // head: the wire into the symbol; followers: the drive gates' inputs
+  Signal pGate;    // NAND of D and not ČTENÍ: the P-channel transistor's gate
+  Signal nGate;    // NOR of D and ČTENÍ: the N-channel transistor's gate
+  TriNode y;       // the symbol's output wire first, then the stage's output node
   TransistorPictures p, n;
+  int stateP, stateN, switchD, switchRead, readout;
   TruthTable table;
 };
 
+namespace {
+
 struct Built {
   WindowLayout layout;
-  Parts parts;
+  FloatBufWindow::Parts parts;
 };
 
 Built Make() {
   Built built;
   WindowLayout& l = built.layout;
-  Parts& p = built.parts;
+  FloatBufWindow::Parts& p = built.parts;
   l.frame = {78, 170, 868, 400, kBorderGrey};
   l.title = "třístavový obvod";
   l.accessibleName = "třístavový obvod";
@@ -122,17 +132,17 @@ Built Make() {
   AddUpperTerminal(l, p.y, kN, kOutY, Level::Floating);
   p.y.Add(AddTriDot(l, kP.leadX() - 1, kOutY - 1, Level::Floating));
   l.Add(Label({}, kOutEndX + 6, kOutY - 9, "Y", kBold16));
-  l.Add(Label("StavP", kP.leadX() + 8, kP.top + 19, "nevede"));
-  l.Add(Label("StavN", kN.leadX() + 8, kN.top + 19, "nevede"));
+  p.stateP = l.Add(Label("StavP", kP.leadX() + 8, kP.top + 19, "nevede"));
+  p.stateN = l.Add(Label("StavN", kN.leadX() + 8, kN.top + 19, "nevede"));
 
   AddWireLegend(l, 24, 250, true);
 
-  l.Add(Label("ReadoutY", 306, kRowY - 8, "Z", kBold16));
-  l.Add(PushButton("SwitchD", {88, kRowD - 12, 25, 25}, "0", kBold16, 0));
-  l.Add(PushButton("SwitchRead", {88, kRowRead - 12, 25, 25}, "1", kBold16, 1));
-  l.Name("SwitchD", "D");
-  l.Name("SwitchRead", "ČTENÍ");
-  l.Name("ReadoutY", "Y");
+  p.readout = AddReadout(l, {"ReadoutY", "Y", {306, kRowY - 8, 0, 0}, "Z"});
+  const std::vector<int> switches =
+      AddSwitches(l, {{"SwitchD", "D", {88, kRowD - 12, 25, 25}, "0"},
+                      {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1"}});
+  p.switchD = switches[0];
+  p.switchRead = switches[1];
   return built;
 }
 
@@ -145,45 +155,38 @@ const Built& Build() {
 
 const WindowLayout& FloatBufWindow::Layout() { return Build().layout; }
 
-FloatBufWindow::FloatBufWindow()
-    : CircuitLogic(Layout()),
-      d_(Build().parts.d),
-      read_(Build().parts.read),
-      pGate_(Build().parts.pGate),
-      nGate_(Build().parts.nGate),
-      y_(Build().parts.y),
-      p_(Build().parts.p),
-      n_(Build().parts.n),
-      stateP_(Id("StavP")),
-      stateN_(Id("StavN")),
-      switchD_(Id("SwitchD")),
-      switchRead_(Id("SwitchRead")),
-      readout_(Id("ReadoutY")),
-      table_(Build().parts.table) {
+FloatBufWindow::FloatBufWindow() : CircuitLogic(Layout()), parts_(Build().parts) {
   OnClick("SwitchD", [this] { SwitchDClick(); });
   OnClick("SwitchRead", [this] { SwitchReadClick(); });
 }
 
-void FloatBufWindow::SwitchClick(const Signal& input, int button) {
-  Circuit& c = circuit_;
-  c.Toggle(input.head());
-  c.ShowBit(button, c.IsLit(input.head()));
-  c.Drive(input, c.IsLit(input.head()));
+void FloatBufWindow::SwitchDClick() {
+  ToggleInput(circuit_, parts_.d, parts_.switchD);
+  Pass();
+}
 
-  const bool d = c.IsLit(d_.head()), read = c.IsLit(read_.head());
+void FloatBufWindow::SwitchReadClick() {
+  ToggleInput(circuit_, parts_.read, parts_.switchRead);
+  Pass();
+}
+
+void FloatBufWindow::Pass() {
+  Circuit& c = circuit_;
+  const Parts& p = parts_;
+  const bool d = c.IsLit(p.d.head()), read = c.IsLit(p.read.head());
   const bool pGate = !(d && !read), nGate = !(d || read);
-  c.Drive(pGate_, pGate);
-  c.Drive(nGate_, nGate);
+  c.Drive(p.pGate, pGate);
+  c.Drive(p.nGate, nGate);
   // A P-channel transistor conducts at 0 on its gate, an N-channel one at 1.
   const bool pOn = !pGate, nOn = nGate;
   const Level y = pOn ? Level::High : nOn ? Level::Low : Level::Floating;
-  Drive(c, y_, y);
-  ShowChannel(c, p_, pOn, true);
-  ShowChannel(c, n_, nOn, false);
-  c.SetCaption(stateP_, pOn ? "vede" : "nevede");
-  c.SetCaption(stateN_, nOn ? "vede" : "nevede");
-  c.SetCaption(readout_, y == Level::Floating ? "Z" : y == Level::High ? "1" : "0");
-  table_.Mark(c, (read ? 2 : 0) + (d ? 1 : 0));
+  Drive(c, p.y, y);
+  ShowChannel(c, p.p, pOn, true);
+  ShowChannel(c, p.n, nOn, false);
+  c.SetCaption(p.stateP, pOn ? "vede" : "nevede");
+  c.SetCaption(p.stateN, nOn ? "vede" : "nevede");
+  c.SetCaption(p.readout, y == Level::Floating ? "Z" : y == Level::High ? "1" : "0");
+  p.table.Mark(c, (read ? 2 : 0) + (d ? 1 : 0));
 }
 
 }  // namespace registers

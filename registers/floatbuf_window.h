@@ -5,30 +5,24 @@
 #pragma once
 
 #include "kit/logic.h"
-#include "kit/transistor_art.h"
-#include "kit/truth_table.h"
 
 namespace registers {
 
 class FloatBufWindow : public kit::CircuitLogic {
  public:
   static const kit::WindowLayout& Layout();
+  // The ids of the pieces and controls the pass writes, made with the layout.
+  struct Parts;
 
   FloatBufWindow();
 
-  void SwitchDClick() { SwitchClick(d_, switchD_); }
-  void SwitchReadClick() { SwitchClick(read_, switchRead_); }
+  void SwitchDClick();
+  void SwitchReadClick();
 
  private:
-  void SwitchClick(const kit::Signal& input, int button);
+  void Pass();
 
-  kit::Signal d_, read_;  // head: the wire into the symbol; followers: the drive gates' inputs
-  kit::Signal pGate_;     // NAND of D and not ČTENÍ: the P-channel transistor's gate
-  kit::Signal nGate_;     // NOR of D and ČTENÍ: the N-channel transistor's gate
-  kit::TriNode y_;        // the symbol's output wire first, then the stage's output node
-  kit::TransistorPictures p_, n_;
-  int stateP_, stateN_, switchD_, switchRead_, readout_;
-  kit::TruthTable table_;
+  const Parts& parts_;
 };
 
 }  // namespace registers

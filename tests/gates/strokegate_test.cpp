@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/transistor_art.h"
+#include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
 
 namespace {
