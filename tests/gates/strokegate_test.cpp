@@ -5,6 +5,7 @@
 #include "kit/transistor_art.h"
 #include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -109,23 +110,10 @@ TEST(StrokeGateStart, LayoutMatchesThePassForZeroInputs) {
   EXPECT_EQ(logic.circuit().Caption(logic.layout().Id("ReadoutY")), "1");
 }
 
-TEST(StrokeGateStart, LaunchesNothingAndFitsTheScreen) {
+TEST(StrokeGateStart, LaunchesNothingFitsTheScreenAndNamesItsControls) {
   StrokeGateWindow logic;
-  testsupport::LaunchLog launches;
-  launches.Attach(logic);
-  const kit::WindowLayout& l = logic.layout();
-  for (int id = 0; id < l.size(); ++id) {
-    EXPECT_TRUE(l[id].launches.empty()) << l[id].name;
-    if (!l[id].isButton()) logic.Click(id);
-  }
-  EXPECT_TRUE(launches.launched.empty());
-  EXPECT_FALSE(logic.circuit().HasPendingChanges());
-  EXPECT_LE(l.frame.left + l.frame.outerWidth, 1024);
-  EXPECT_LE(l.frame.top + l.frame.outerHeight, 768);
-  EXPECT_EQ(l.title, "dvouvstupové hradlo NAND");
-  EXPECT_EQ(l[l.Id("SwitchA")].accessibleName, "A");
-  EXPECT_EQ(l[l.Id("SwitchB")].accessibleName, "B");
-  EXPECT_EQ(l[l.Id("ReadoutY")].accessibleName, "Y");
+  testsupport::ExpectEndOfTheWalk(logic, "dvouvstupové hradlo NAND",
+                                  {{"SwitchA", "A"}, {"SwitchB", "B"}, {"ReadoutY", "Y"}});
 }
 
 // A click repaints what it changed and nothing far from it: the B switch from the start

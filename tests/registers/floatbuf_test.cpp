@@ -6,6 +6,7 @@
 #include "kit/transistor_art.h"
 #include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -104,19 +105,8 @@ TEST(FloatBuf, TheColourSafePaletteKeepsZApartFromOneAndZero) {
 
 TEST(FloatBuf, LaunchesNothingFitsTheScreenAndNamesItsControls) {
   FloatBufWindow logic;
-  testsupport::LaunchLog launches;
-  launches.Attach(logic);
-  const kit::WindowLayout& l = logic.layout();
-  for (int id = 0; id < l.size(); ++id)
-    if (!l[id].isButton()) logic.Click(id);
-  EXPECT_TRUE(launches.launched.empty());
-  EXPECT_FALSE(logic.circuit().HasPendingChanges());
-  EXPECT_LE(l.frame.left + l.frame.outerWidth, 1024);
-  EXPECT_LE(l.frame.top + l.frame.outerHeight, 768);
-  EXPECT_EQ(l.title, "třístavový obvod");
-  EXPECT_EQ(l[l.Id("SwitchD")].accessibleName, "D");
-  EXPECT_EQ(l[l.Id("SwitchRead")].accessibleName, "ČTENÍ");
-  EXPECT_EQ(l[l.Id("ReadoutY")].accessibleName, "Y");
+  testsupport::ExpectEndOfTheWalk(logic, "třístavový obvod",
+                                  {{"SwitchD", "D"}, {"SwitchRead", "ČTENÍ"}, {"ReadoutY", "Y"}});
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Checks the windows that end the walk share: the title bar text, a frame that fits a
+// 1024 x 768 screen, named controls, and pictures whose clicks launch and change nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "kit/logic.h"
+#include "tests/support/offscreen.h"
+
+namespace testsupport {
+
+// `names`: each control's layout name with its accessible name.
+inline void ExpectEndOfTheWalk(kit::CircuitLogic& logic, const std::string& title,
+                               std::initializer_list<std::pair<const char*, const char*>> names) {
+  LaunchLog launches;
+  launches.Attach(logic);
+  const kit::WindowLayout& l = logic.layout();
+  for (int id = 0; id < l.size(); ++id) {
+    EXPECT_TRUE(l[id].launches.empty()) << l[id].name;
+    if (!l[id].isButton()) logic.Click(id);
+  }
+  EXPECT_TRUE(launches.launched.empty());
+  EXPECT_FALSE(logic.circuit().HasPendingChanges());
+  EXPECT_LE(l.frame.left + l.frame.outerWidth, 1024);
+  EXPECT_LE(l.frame.top + l.frame.outerHeight, 768);
+  EXPECT_EQ(l.title, title);
+  for (const auto& [component, accessible] : names) EXPECT_EQ(l[l.Id(component)].accessibleName, accessible);
+}
+
+}  // namespace testsupport
