@@ -60,7 +60,7 @@ Built Make() {
   l.accessibleName = "dvouvstupové hradlo NAND";
 
   // The truth table lies under everything else: its bands are the lowest pictures.
-  TruthTableSpec table;
+  TruthTableShape table;
   table.left = 696;
   table.top = 88;
   table.header = {"A", "B", "Y"};

@@ -26,38 +26,38 @@ int TruthTable::Marked(const Circuit& circuit) const {
   return -1;
 }
 
-TruthTable AddTruthTable(WindowLayout& layout, const TruthTableSpec& spec) {
-  const int columns = static_cast<int>(spec.header.size());
+TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
+  const int columns = static_cast<int>(shape.header.size());
   std::vector<int> lefts;
   int width = 0;
   for (int c = 0; c < columns; ++c) {
-    lefts.push_back(spec.left + width);
-    width += c < static_cast<int>(spec.widths.size()) ? spec.widths[static_cast<std::size_t>(c)] : kTableColumn;
+    lefts.push_back(shape.left + width);
+    width += c < static_cast<int>(shape.widths.size()) ? shape.widths[static_cast<std::size_t>(c)] : kTableColumn;
   }
-  const int firstRow = spec.top + kHeaderHeight + 4;
+  const int firstRow = shape.top + kHeaderHeight + 4;
   TruthTable table;
   // The bands lie under the cells, the arrows just right of them.
-  for (int r = 0; r < static_cast<int>(spec.rows.size()); ++r) {
+  for (int r = 0; r < static_cast<int>(shape.rows.size()); ++r) {
     const int y = firstRow + r * kTableRow;
-    const bool marked = r == spec.marked;
-    const int band = layout.Add(SolidPicture({}, {spec.left - 6, y - 2, width, kTableRow - 2}, kMarkBand, width,
+    const bool marked = r == shape.marked;
+    const int band = layout.Add(SolidPicture({}, {shape.left - 6, y - 2, width, kTableRow - 2}, kMarkBand, width,
                                              kTableRow - 2, marked));
-    Component arrow = SymbolPicture({}, {spec.left + width + 2, y + 6, 9, 9}, kRowMarker);
+    Component arrow = SymbolPicture({}, {shape.left + width + 2, y + 6, 9, 9}, kRowMarker);
     arrow.shown = marked;
     table.rows.push_back(Signal{band, layout.Add(arrow)});
   }
   const auto cellX = [&](int column) { return lefts[static_cast<std::size_t>(column)]; };
   for (int c = 0; c < columns; ++c)
-    layout.Add(Label({}, cellX(c), spec.top, spec.header[static_cast<std::size_t>(c)], kCellFont, true));
-  const int rowsBottom = firstRow + static_cast<int>(spec.rows.size()) * kTableRow - 4;
-  layout.Add(SolidPicture({}, HRun(spec.top + kHeaderHeight, spec.left - 6, spec.left - 7 + width, 2), kBlack,
+    layout.Add(Label({}, cellX(c), shape.top, shape.header[static_cast<std::size_t>(c)], kCellFont, true));
+  const int rowsBottom = firstRow + static_cast<int>(shape.rows.size()) * kTableRow - 4;
+  layout.Add(SolidPicture({}, HRun(shape.top + kHeaderHeight, shape.left - 6, shape.left - 7 + width, 2), kBlack,
                           width, 2));
-  const int ruleX = cellX(columns - spec.outputs) - 10;
-  layout.Add(SolidPicture({}, VRun(ruleX, spec.top, rowsBottom, 2), kBlack, 2, rowsBottom - spec.top + 1));
-  for (int r = 0; r < static_cast<int>(spec.rows.size()); ++r)
+  const int ruleX = cellX(columns - shape.outputs) - 10;
+  layout.Add(SolidPicture({}, VRun(ruleX, shape.top, rowsBottom, 2), kBlack, 2, rowsBottom - shape.top + 1));
+  for (int r = 0; r < static_cast<int>(shape.rows.size()); ++r)
     for (int c = 0; c < columns; ++c)
       layout.Add(Label({}, cellX(c), firstRow + r * kTableRow,
-                       spec.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kCellFont, true));
+                       shape.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kCellFont, true));
   return table;
 }
 

@@ -12,7 +12,7 @@ namespace kit {
 // 9 x 9: a black arrow pointing left at the marked row.
 extern const SymbolArt kRowMarker;
 
-struct TruthTableSpec {
+struct TruthTableShape {
   int left = 0;
   int top = 0;
   std::vector<std::string> header;              // column names, inputs first
@@ -33,7 +33,7 @@ struct TruthTable {
 };
 
 // Cells are bold 16 px, columns kTableColumn wide unless given, rows 26 px apart under the header and its rule.
-TruthTable AddTruthTable(WindowLayout& layout, const TruthTableSpec& spec);
+TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape);
 
 inline constexpr int kTableColumn = 32;
 inline constexpr int kTableRow = 26;

@@ -76,7 +76,7 @@ Built Make() {
   l.accessibleName = "třístavový obvod";
 
   // The table lies under everything else: its bands are the lowest pictures.
-  TruthTableSpec table;
+  TruthTableShape table;
   table.left = 706;
   table.top = 88;
   table.header = {"ČTENÍ", "D", "Y"};
