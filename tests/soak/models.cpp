@@ -12,6 +12,8 @@
 #include "decoders/octsel_window.h"
 #include "decoders/rowsel_window.h"
 #include "gates/and_gate_window.h"
+#include "gates/strokegate_window.h"
+#include "registers/floatbuf_window.h"
 #include "registers/register_a_window.h"
 #include "registers/register_b_window.h"
 #include "tests/soak/soak.h"
@@ -415,6 +417,97 @@ class ControlModel : public Model {
   int source_[8] = {}, destination_[8] = {};
 };
 
+// Windows of a few switches whose pictures the model does not all name: it predicts the
+// switches, the read-outs, the named wires and the transistor states, and the rest of
+// the window must match a fresh one clicked straight to the same inputs.
+class SwitchesModel : public Model {
+ public:
+  explicit SwitchesModel(const kit::WindowLayout& l) : Model(l) {}
+
+  bool Replays() const override { return true; }
+  int ReplayKey() const override { return inputs_; }
+  std::vector<int> Replay() const override {
+    std::vector<int> clicks;
+    for (std::size_t i = 0; i < switches_.size(); ++i)
+      if (Bit(inputs_ ^ start_, static_cast<int>(i))) clicks.push_back(actions()[i].id);
+    return clicks;
+  }
+  void Do(std::size_t action) override { inputs_ ^= 1 << action; }
+
+ protected:
+  // Switch i (by accessible name) sets input bit i; `wire` is the input's named piece.
+  void AddSwitch(const char* accessible, const char* wire, bool lit) {
+    const int id = Accessible(accessible);
+    AddAction(id);
+    switches_.push_back({AddCaption(id), AddNet(accessible, {wire})});
+    if (lit) start_ |= 1 << (switches_.size() - 1);
+  }
+  bool In(int i) const { return Bit(inputs_, i); }
+  void PublishSwitches() {
+    for (std::size_t i = 0; i < switches_.size(); ++i) {
+      Set(switches_[i].net, In(static_cast<int>(i)));
+      ShowBit(switches_[i].caption, In(static_cast<int>(i)));
+    }
+  }
+  static const char* Conducts(bool on) { return on ? "vede" : "nevede"; }
+
+  int inputs_ = 0;
+
+ private:
+  struct Switch {
+    int caption, net;
+  };
+  std::vector<Switch> switches_;
+  int start_ = 0;
+};
+
+// One NAND gate and its CMOS stage: P-channel transistors conduct on a 0 at their gate,
+// N-channel ones on a 1.
+class StrokeGateModel : public SwitchesModel {
+ public:
+  explicit StrokeGateModel(const kit::WindowLayout& l) : SwitchesModel(l) {
+    AddSwitch("A", "WireA", false);
+    AddSwitch("B", "WireB", false);
+    y_ = AddCaption(Accessible("Y"));
+    static const char* const kStates[] = {"StavP1", "StavP2", "StavN1", "StavN2"};
+    for (int i = 0; i < 4; ++i) state_[i] = AddCaption(kStates[i]);
+  }
+  void Publish() override {
+    PublishSwitches();
+    const bool a = In(0), b = In(1);
+    ShowBit(y_, !(a && b));
+    const bool on[4] = {!a, !b, a, b};
+    for (int i = 0; i < 4; ++i) Show(state_[i], Conducts(on[i]));
+  }
+
+ private:
+  int y_ = 0, state_[4] = {};
+};
+
+// One three-state section: Y follows D while the read input is 0 and floats (Z) while
+// it is 1; the output stage's P-channel transistor drives a 1, the N-channel one a 0.
+class FloatBufModel : public SwitchesModel {
+ public:
+  explicit FloatBufModel(const kit::WindowLayout& l) : SwitchesModel(l) {
+    AddSwitch("D", "WireD", false);
+    AddSwitch("ČTENÍ", "WireRead", true);
+    inputs_ = 2;
+    y_ = AddCaption(Accessible("Y"));
+    p_ = AddCaption("StavP");
+    n_ = AddCaption("StavN");
+  }
+  void Publish() override {
+    PublishSwitches();
+    const bool d = In(0), driving = !In(1);
+    Show(y_, driving ? (d ? "1" : "0") : "Z");
+    Show(p_, Conducts(driving && d));
+    Show(n_, Conducts(driving && !d));
+  }
+
+ private:
+  int y_ = 0, p_ = 0, n_ = 0;
+};
+
 template <typename Logic, typename... Args>
 std::function<std::unique_ptr<kit::CircuitLogic>()> Make(Args... args) {
   return [=] { return std::unique_ptr<kit::CircuitLogic>(std::make_unique<Logic>(args...)); };
@@ -459,6 +552,10 @@ const std::vector<Window>& Windows() {
                               std::vector<const char*>{"Button4", "Button3", "Button2", "Button1"}, 257)},
       {"ctrlmatrix", Make<control::ControlMatrixWindow>(),
        Modelled<ControlModel>(std::cref(control::ControlMatrixWindow::Layout()))},
+      {"strokegate", Make<gates::StrokeGateWindow>(),
+       Modelled<StrokeGateModel>(std::cref(gates::StrokeGateWindow::Layout()))},
+      {"floatbuf", Make<registers::FloatBufWindow>(),
+       Modelled<FloatBufModel>(std::cref(registers::FloatBufWindow::Layout()))},
   };
   return windows;
 }

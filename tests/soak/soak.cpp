@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -29,8 +30,21 @@ int Model::AddNet(std::string name, std::initializer_list<const char*> pieces) {
   return AddNet(std::move(name), std::move(ids));
 }
 
-int Model::AddCaption(std::string_view control) {
-  const int id = Id(control);
+int Model::Accessible(std::string_view name) {
+  int found = -1;
+  for (int id = 0; id < layout_->size(); ++id) {
+    if ((*layout_)[id].accessibleName != name) continue;
+    if (found >= 0) Fail("two controls are called " + std::string(name));
+    found = id;
+  }
+  if (found < 0) {
+    Fail("no control is called " + std::string(name));
+    return 0;
+  }
+  return found;
+}
+
+int Model::AddCaption(int id) {
   captioned_.push_back(id);
   captions_.push_back((*layout_)[id].caption);
   return static_cast<int>(captioned_.size()) - 1;
@@ -92,9 +106,62 @@ std::uint32_t Fnv(std::string_view text) {
 
 const char* Flag(bool lit) { return lit ? "lit" : "dark"; }
 
+// A window's whole state: every shown flag and every caption, by component.
+struct State {
+  std::vector<std::uint8_t> lit;
+  std::vector<std::string> captions;
+};
+
+State Capture(const kit::Circuit& c) {
+  State s;
+  for (int id = 0; id < c.layout().size(); ++id) {
+    s.lit.push_back(c.IsLit(id));
+    s.captions.push_back(c.Caption(id));
+  }
+  return s;
+}
+
+// The states that fresh windows reach by the model's replay clicks, one per state key.
+class References {
+ public:
+  explicit References(const Window& w) : window_(&w) {}
+
+  const State& For(const Model& m) {
+    auto [it, added] = states_.try_emplace(m.ReplayKey());
+    if (added) {
+      std::unique_ptr<kit::CircuitLogic> fresh = window_->make();
+      fresh->SetLauncher([](std::string_view) {});
+      for (int id : m.Replay()) fresh->Click(id);
+      it->second = Capture(fresh->circuit());
+    }
+    return it->second;
+  }
+
+ private:
+  const Window* window_;
+  std::map<int, State> states_;
+};
+
+// What the model says the whole window holds: the layout, overridden by its nets and
+// captions, or the replayed fresh window's state.
+State Expected(const Model& m, References& references) {
+  if (m.Replays()) return references.For(m);
+  const kit::WindowLayout& l = m.layout();
+  State s;
+  for (const kit::Component& k : l.components) {
+    s.lit.push_back(k.shown);
+    s.captions.push_back(k.caption);
+  }
+  for (std::size_t n = 0; n < m.nets().size(); ++n)
+    for (int piece : m.nets()[n]) s.lit[static_cast<std::size_t>(piece)] = m.value(n);
+  for (std::size_t k = 0; k < m.captioned().size(); ++k)
+    s.captions[static_cast<std::size_t>(m.captioned()[k])] = m.caption(k);
+  return s;
+}
+
 // The whole state against the model: every piece of a net agrees with its head, every
 // head with the model, and nothing the model leaves alone has moved.
-std::string CheckState(const kit::CircuitLogic& logic, const Model& m, const Rest& rest) {
+std::string CheckState(const kit::CircuitLogic& logic, const Model& m, const Rest& rest, References& references) {
   const kit::Circuit& c = logic.circuit();
   const kit::WindowLayout& l = m.layout();
   for (std::size_t n = 0; n < m.nets().size(); ++n) {
@@ -107,15 +174,23 @@ std::string CheckState(const kit::CircuitLogic& logic, const Model& m, const Res
     }
     if (head != m.value(n)) return m.netName(n) + " is " + Flag(head) + ", the model says " + Flag(m.value(n));
   }
-  for (int id : rest.pictures) {
-    if (c.IsLit(id) != l[id].shown) return "picture " + Name(l, id) + " left its layout state";
-  }
   for (std::size_t k = 0; k < m.captioned().size(); ++k) {
     const int id = m.captioned()[k];
     if (c.Caption(id) != m.caption(k))
       return Name(l, id) + " reads \"" + c.Caption(id) + "\", the model says \"" + m.caption(k) + "\"";
   }
-  for (int id : rest.captions) {
+  if (m.Replays()) {
+    const State& want = references.For(m);
+    for (int id = 0; id < l.size(); ++id) {
+      const auto k = static_cast<std::size_t>(id);
+      if (c.IsLit(id) != (want.lit[k] != 0) || c.Caption(id) != want.captions[k])
+        return Name(l, id) + " differs from a fresh window brought to the model's state";
+    }
+  }
+  for (int id : m.Replays() ? std::vector<int>{} : rest.pictures) {
+    if (c.IsLit(id) != l[id].shown) return "picture " + Name(l, id) + " left its layout state";
+  }
+  for (int id : m.Replays() ? std::vector<int>{} : rest.captions) {
     if (c.Caption(id) != l[id].caption) return Name(l, id) + " changed its caption to \"" + c.Caption(id) + "\"";
   }
   for (int t = 0; t < static_cast<int>(l.timers.size()); ++t) {
@@ -164,13 +239,12 @@ std::string Hex(unsigned long long rgb) {
 
 // The picture: every lamp shows its colour where nothing covers it, and the whole
 // window looks like a fresh window put straight into the model's state.
-std::string CheckPicture(const char* windowName, kit::CircuitWindow& soaked, const Model& m) {
+std::string CheckPicture(const char* windowName, kit::CircuitWindow& soaked, const Model& m, References& references) {
   const kit::WindowLayout& l = m.layout();
+  const State expected = Expected(m, references);
   for (int id = 0; id < l.size(); ++id) {
     if (!l[id].isButton()) continue;
-    const auto named = std::find(m.captioned().begin(), m.captioned().end(), id);
-    const std::string& want =
-        named == m.captioned().end() ? l[id].caption : m.caption(static_cast<std::size_t>(named - m.captioned().begin()));
+    const std::string& want = expected.captions[static_cast<std::size_t>(id)];
     const std::string shown = soaked.button(id)->text().toStdString();
     if (shown != want) return "button " + Name(l, id) + " shows \"" + shown + "\", the model says \"" + want + "\"";
   }
@@ -194,9 +268,10 @@ std::string CheckPicture(const char* windowName, kit::CircuitWindow& soaked, con
   kit::CircuitLogic fresh(l);
   fresh.SetLauncher([](std::string_view) {});
   kit::CircuitWindow window(fresh);
-  for (std::size_t n = 0; n < m.nets().size(); ++n)
-    for (int piece : m.nets()[n]) fresh.circuit().SetLit(piece, m.value(n));
-  for (std::size_t k = 0; k < m.captioned().size(); ++k) fresh.circuit().SetCaption(m.captioned()[k], m.caption(k));
+  for (int id = 0; id < l.size(); ++id) {
+    fresh.circuit().SetLit(id, expected.lit[static_cast<std::size_t>(id)] != 0);
+    fresh.circuit().SetCaption(id, expected.captions[static_cast<std::size_t>(id)]);
+  }
   int still = 0;
   while (fresh.Clickable(still)) ++still;
   window.Serve(still);  // nothing to handle; shows the state set above
@@ -224,6 +299,7 @@ std::string Run(const Window& w, const Settings& s, bool rendered) {
   if (!model->setupError().empty()) return std::string(w.name) + ": " + model->setupError();
   const Rest rest(*model);
   if (!rest.error.empty()) return std::string(w.name) + ": " + rest.error;
+  References references(w);
 
   std::vector<std::string> launched;
   logic->SetLauncher([&launched](std::string_view program) { launched.emplace_back(program); });
@@ -259,9 +335,9 @@ std::string Run(const Window& w, const Settings& s, bool rendered) {
   };
 
   model->Publish();
-  if (std::string e = CheckState(*logic, *model, rest); !e.empty()) return fail(0, "at start: " + e);
+  if (std::string e = CheckState(*logic, *model, rest, references); !e.empty()) return fail(0, "at start: " + e);
   if (rendered)
-    if (std::string e = CheckPicture(w.name, *window, *model); !e.empty()) return fail(0, "at start: " + e);
+    if (std::string e = CheckPicture(w.name, *window, *model, references); !e.empty()) return fail(0, "at start: " + e);
 
   for (long i = 1; i <= s.actions; ++i) {
     const std::size_t before = launched.size();
@@ -293,9 +369,9 @@ std::string Run(const Window& w, const Settings& s, bool rendered) {
     }
     recent.push_back(name);
     if (recent.size() > 8) recent.pop_front();
-    if (std::string e = CheckState(*logic, *model, rest); !e.empty()) return fail(i, e);
+    if (std::string e = CheckState(*logic, *model, rest, references); !e.empty()) return fail(i, e);
     if (rendered && (i % s.pictureEvery == 0 || i == s.actions))
-      if (std::string e = CheckPicture(w.name, *window, *model); !e.empty()) return fail(i, e);
+      if (std::string e = CheckPicture(w.name, *window, *model, references); !e.empty()) return fail(i, e);
   }
   return {};
 }

@@ -50,18 +50,29 @@ class Model {
   // Writes every net value and caption from the model's state.
   virtual void Publish() = 0;
   virtual bool TimerRunning(int /*timer*/) const { return false; }
+
+  // Windows whose every picture the model does not name (transistor stages, tables)
+  // are also compared whole with a fresh window brought to the model's state by the
+  // shortest clicks: ReplayKey names that state, Replay gives the clicks.
+  virtual bool Replays() const { return false; }
+  virtual int ReplayKey() const { return 0; }
+  virtual std::vector<int> Replay() const { return {}; }
   // Window variables worth comparing; an empty string when they agree.
   virtual std::string CheckVariables(const kit::CircuitLogic&) const { return {}; }
 
  protected:
   int Id(std::string_view name) const { return layout_->Id(name); }
-  void AddAction(std::string_view control, int weight = 1) { actions_.push_back({Id(control), false, weight}); }
+  // The control that assistive technology knows by this name.
+  int Accessible(std::string_view name);
+  void AddAction(int id, int weight = 1) { actions_.push_back({id, false, weight}); }
+  void AddAction(std::string_view control, int weight = 1) { AddAction(Id(control), weight); }
   void AddTimerAction(std::string_view timer, int weight) {
     actions_.push_back({layout_->TimerId(timer), true, weight});
   }
   int AddNet(std::string name, std::vector<int> pieces);
   int AddNet(std::string name, std::initializer_list<const char*> pieces);
-  int AddCaption(std::string_view control);
+  int AddCaption(int id);
+  int AddCaption(std::string_view control) { return AddCaption(Id(control)); }
 
   void Set(int net, bool value) { values_[static_cast<std::size_t>(net)] = value; }
   void Show(int caption, std::string text) { captions_[static_cast<std::size_t>(caption)] = std::move(text); }
