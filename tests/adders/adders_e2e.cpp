@@ -1,9 +1,6 @@
 // The adders as a user meets them: real processes on an X server, clicked with the
 // pointer, their wires read back from the screen.
 #include <gtest/gtest.h>
-#include <signal.h>
-
-#include <algorithm>
 
 #include "tests/support/e2e.h"
 
@@ -31,22 +28,11 @@ TEST(PairSumProcess, ClicksLightTheSumAndCarryWires) {
 TEST(PairSumProcess, ItsButtonStartsTheFourBitAdderAsANewProcess) {
   e2e::Program pair("pairsum");
   ASSERT_TRUE(pair.windowShown());
-  const auto before = e2e::PidsOf("nibblesum");
+  const auto before = e2e::Ours("nibblesum");
   pair.Click(68, 300);
-  qint64 started = 0;
-  for (int i = 0; i < 50 && started == 0; ++i) {
-    for (qint64 pid : e2e::PidsOf("nibblesum"))
-      if (std::find(before.begin(), before.end(), pid) == before.end()) started = pid;
-    if (started == 0) e2e::Settle(100);
-  }
-  ASSERT_NE(started, 0);
-  std::string window;
-  for (int i = 0; i < 50 && window.empty(); ++i) {
-    window = e2e::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(started)});
-    if (window.empty()) e2e::Settle(100);
-  }
-  EXPECT_FALSE(window.empty());
-  kill(static_cast<pid_t>(started), SIGTERM);
+  const auto nibble = e2e::NewWindowOf("nibblesum", before);
+  ASSERT_NE(nibble, nullptr);
+  EXPECT_TRUE(nibble->Close());
 }
 
 TEST(NibbleSumProcess, OneClickRipplesTheCarryToTheTopSumBit) {

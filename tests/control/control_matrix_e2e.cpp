@@ -1,14 +1,11 @@
 // ctrlmatrix as a user meets it: a real process on an X server, clicked with the pointer,
 // opening the decoder windows below it as processes of their own.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,14 +19,6 @@ namespace fs = std::filesystem;
 const QPoint kRowDecoder(483, 212);
 const QPoint kSourceDecoder(202, 449);
 const QPoint kDestinationDecoder(322, 449);
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    if (done()) return true;
-    QThread::msleep(50);
-  }
-  return done();
-}
 
 TEST(ControlMatrixProcess, OpensThreePixelsAboveTheScreenAtAddressZero) {
   e2e::Program ctrl("ctrlmatrix");
@@ -82,14 +71,14 @@ TEST_F(StandIns, EachBlockClickStartsOneMoreDecoder) {
   };
   for (const Step& s : steps) {
     ctrl.Click(s.at.x(), s.at.y());
-    EXPECT_TRUE(WaitFor([&] { return Starts("rowsel") == s.rowsel && Starts("octsel") == s.octsel; }))
+    EXPECT_TRUE(e2e::WaitFor([&] { return Starts("rowsel") == s.rowsel && Starts("octsel") == s.octsel; }))
         << "after a click at " << s.at.x() << "," << s.at.y() << ": rowsel " << Starts("rowsel") << ", octsel "
         << Starts("octsel");
   }
   // A click on a plain wire or dot launches nothing.
   ctrl.Click(100, 33);
   ctrl.Click(231, 153);
-  QThread::msleep(300);
+  e2e::Settle(300);
   EXPECT_EQ(Starts("rowsel"), 2);
   EXPECT_EQ(Starts("octsel"), 2);
 }
@@ -100,26 +89,13 @@ TEST(ControlMatrixProcess, BlocksOpenTheDecoderWindows) {
     if (!fs::exists(fs::path(e2e::BinDir()) / name)) GTEST_SKIP() << name << " is not installed in this build";
   e2e::Program ctrl("ctrlmatrix");
   ASSERT_TRUE(ctrl.windowShown());
-  // Each decoder window opens over the matrix, so it is closed again before the next click.
+  // Each decoder window opens over the matrix, so it is closed again, and gone from the
+  // screen, before the next click.
   const auto opens = [&](QPoint at, const std::string& name) {
-    const std::vector<qint64> before = e2e::PidsOf(name);
+    const std::vector<qint64> before = e2e::Ours(name);
     ctrl.Click(at.x(), at.y());
-    qint64 pid = 0;
-    WaitFor([&] {
-      for (qint64 p : e2e::PidsOf(name))
-        if (std::find(before.begin(), before.end(), p) == before.end()) pid = p;
-      return pid != 0;
-    });
-    if (pid == 0) return false;
-    const bool shown = WaitFor([&] {
-      return !e2e::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).empty();
-    });
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    WaitFor([&] {
-      const std::vector<qint64> now = e2e::PidsOf(name);
-      return std::find(now.begin(), now.end(), pid) == now.end();
-    });
-    return shown;
+    const auto decoder = e2e::NewWindowOf(name, before);
+    return decoder != nullptr && decoder->Close();
   };
   EXPECT_TRUE(opens(kRowDecoder, "rowsel"));
   EXPECT_TRUE(opens(kSourceDecoder, "octsel"));

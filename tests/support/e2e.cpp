@@ -1,22 +1,159 @@
 #include "tests/support/e2e.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
+#include <sstream>
 
 namespace e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The X server and the session bus of this test program; they are not its subjects.
+pid_t g_server = 0;
+pid_t g_bus = 0;
+
+std::vector<pid_t> AllPids() {
+  std::vector<pid_t> pids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) pids.push_back(std::stoi(name));
+  }
+  return pids;
+}
+
+// State letter and parent of a process, from /proc/PID/stat; {0, 0} once it is gone.
+struct Stat {
+  char state = 0;
+  pid_t parent = 0;
+};
+Stat StatOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return {};
+  const std::size_t close = line.rfind(')');  // the name in parentheses may hold anything
+  if (close == std::string::npos) return {};
+  std::istringstream rest(line.substr(close + 1));
+  Stat s;
+  rest >> s.state >> s.parent;
+  return s;
+}
+
+bool Alive(pid_t pid) {
+  const char state = StatOf(pid).state;
+  return state != 0 && state != 'Z' && state != 'X';
+}
+
+bool Below(pid_t pid, pid_t ancestor) {
+  for (int depth = 0; depth < 64 && pid > 1; ++depth) {
+    pid = StatOf(pid).parent;
+    if (pid == ancestor) return true;
+  }
+  return false;
+}
+
+// The name a process was started as: the programs are links to one binary, so this is
+// the program's name, not its executable's.
+std::string NameOf(pid_t pid) {
+  std::string comm;
+  std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), comm);
+  return comm;
+}
+
+bool OnOurDisplay(pid_t pid) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) return false;
+  std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  const std::string ours = std::string("DISPLAY=") + display;
+  for (std::string entry; std::getline(environ, entry, '\0');)
+    if (entry == ours) return true;
+  return false;
+}
+
+// Collects the children that have ended: launched programs and stand-ins that this
+// process adopted, so none stays a zombie.
+void ReapEnded() {
+  for (pid_t pid : AllPids()) {
+    const Stat s = StatOf(pid);
+    if (s.parent == ::getpid() && s.state == 'Z') ::waitpid(pid, nullptr, WNOHANG);
+  }
+}
+
+// Whether `pid` has ended; reaps it if it is a child.
+bool Ended(pid_t pid) {
+  const pid_t r = ::waitpid(pid, nullptr, WNOHANG);
+  if (r == pid) return true;
+  if (r == 0) return false;
+  return !Alive(pid);  // not a child (yet): another descendant still holds it
+}
+
+// Starts `argv` with this process's environment; `fd3`, if given, becomes the child's
+// descriptor 3. The child ends with this process.
+pid_t Spawn(const std::vector<std::string>& argv, int fd3 = -1) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (fd3 == 3) ::fcntl(3, F_SETFD, 0);
+    else if (fd3 >= 0) ::dup2(fd3, 3);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+std::string Which(const char* tool) { return QStandardPaths::findExecutable(tool).toStdString(); }
+
+// Starts a helper daemon that reports one line on descriptor 3 once it is ready.
+pid_t StartReporting(std::vector<std::string> argv, std::string& line) {
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return 0;
+  const pid_t pid = Spawn(argv, pipe[1]);
+  ::close(pipe[1]);
+  line.clear();
+  for (char c = 0; c != '\n';) {
+    pollfd p{pipe[0], POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0 || ::read(pipe[0], &c, 1) != 1) break;
+    if (c != '\n') line += c;
+  }
+  ::close(pipe[0]);
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && !Ended(pid); ++i) QThread::msleep(20);
+  if (!Ended(pid)) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
+}  // namespace
 
 std::string BinDir() {
   const char* dir = std::getenv("SUITE_BIN_DIR");
@@ -39,33 +176,54 @@ void Settle(int ms) {
   }
 }
 
-std::vector<qint64> PidsOf(const std::string& name) {
-  std::vector<qint64> pids;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string pid = entry.path().filename().string();
-    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    // The programs are links to one binary, so the name is the one the process was
-    // started as; a process without an executable (a zombie) does not count.
-    std::error_code ec;
-    const bool running = !std::filesystem::read_symlink(entry.path() / "exe", ec).empty() && !ec;
-    std::string comm;
-    std::getline(std::ifstream(entry.path() / "comm"), comm);
-    if (running && comm == name) pids.push_back(std::stoll(pid));
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    if (done()) return true;
+    Settle(50);
   }
+  return done();
+}
+
+std::vector<qint64> Ours(const std::string& name) {
+  ReapEnded();
+  std::vector<qint64> pids;
+  for (pid_t pid : AllPids())
+    if (Below(pid, ::getpid()) && Alive(pid) && NameOf(pid) == name && OnOurDisplay(pid)) pids.push_back(pid);
   return pids;
+}
+
+std::unique_ptr<Program> NewWindowOf(const std::string& name, const std::vector<qint64>& before, int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    for (qint64 pid : Ours(name)) {
+      if (std::find(before.begin(), before.end(), pid) != before.end()) continue;
+      if (!Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).empty())
+        return std::unique_ptr<Program>(new Program(Program::Adopt{}, pid));
+    }
+    Settle(100);
+  } while (t.elapsed() < ms);
+  return nullptr;
 }
 
 Program::Program(const std::string& name, const std::string& dir) {
   const std::string folder = dir.empty() ? BinDir() : dir;
-  process_.setProgram(QString::fromStdString(folder + "/" + name));
-  process_.start();
-  if (!process_.waitForStarted(5000)) return;
-  const std::string pid = std::to_string(process_.processId());
-  for (int attempt = 0; attempt < 100 && window_ == 0; ++attempt) {
-    const std::string id = Run("xdotool", {"search", "--onlyvisible", "--pid", QString::fromStdString(pid)});
-    if (!id.empty()) window_ = std::stoul(id.substr(0, id.find('\n')));
-    else QThread::msleep(50);
-  }
+  pid_ = Spawn({folder + "/" + name});
+  if (pid_ > 0) FindWindow(5000);
+}
+
+Program::Program(Adopt, qint64 pid) : pid_(pid) { FindWindow(1000); }
+
+void Program::FindWindow(int ms) {
+  WaitFor(
+      [&] {
+        const std::string id = Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid_)});
+        if (!id.empty()) window_ = std::stoul(id.substr(0, id.find('\n')));
+        return window_ != 0;
+      },
+      ms);
   if (window_ == 0) return;
   Settle(300);
   // "X=..\nY=..": the client area's place on the root window (no window manager runs).
@@ -78,12 +236,22 @@ Program::Program(const std::string& name, const std::string& dir) {
   origin_ = QPoint(x, y);
 }
 
-Program::~Program() {
-  if (process_.state() != QProcess::NotRunning) {
-    process_.terminate();
-    if (!process_.waitForFinished(2000)) process_.kill();
-    process_.waitForFinished(2000);
-  }
+Program::~Program() { Close(); }
+
+bool Program::Close() {
+  if (pid_ <= 0) return true;
+  const auto pid = static_cast<pid_t>(pid_);
+  pid_ = 0;
+  // The X server drops the window only after the process has gone, so both are awaited:
+  // a click right after this returns lands on what lies below, not on a dying window.
+  const auto gone = [&] {
+    return Ended(pid) && Run("xdotool", {"search", "--pid", QString::number(pid)}).empty();
+  };
+  ::kill(pid, SIGTERM);
+  if (WaitFor(gone, 5000)) return true;
+  ::kill(pid, SIGKILL);
+  WaitFor(gone, 5000);
+  return false;
 }
 
 std::string Program::title() const { return Run("xdotool", {"getwindowname", QString::number(window_)}); }
@@ -116,57 +284,83 @@ kit::Rgb Program::Pixel(int x, int y) const {
   return img.pixel(0, 0) & 0xFFFFFFu;
 }
 
-}  // namespace e2e
-
 namespace {
 
-// A private X server for the whole test program.
-class XServer {
- public:
-  bool Start() {
-    for (int n = 90 + getpid() % 50; n < 400; ++n) {
-      if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      server_.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
-      if (!server_.waitForStarted(5000)) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-          display_ = QStringLiteral(":%1").arg(n).toStdString();  // not ":" + to_string: GCC 12 -O3 warns falsely
-          setenv("DISPLAY", display_.c_str(), 1);
-          QThread::msleep(100);
-          return true;
-        }
-        if (server_.state() == QProcess::NotRunning) break;
-        QThread::msleep(50);
-      }
-      server_.kill();
-      server_.waitForFinished();
-    }
-    return false;
+// Ends what the tests left running: first a moment for stand-ins to finish by themselves,
+// then by signal. Returns how many processes outside the X server and the bus there were.
+int EndLeftovers() {
+  const auto left = [] {
+    ReapEnded();
+    std::vector<pid_t> pids;
+    for (pid_t pid : AllPids())
+      if (pid != g_server && pid != g_bus && Alive(pid) && Below(pid, ::getpid()) && !Below(pid, g_bus))
+        pids.push_back(pid);
+    return pids;
+  };
+  std::vector<pid_t> pids;
+  for (int i = 0; i < 40 && !(pids = left()).empty(); ++i) QThread::msleep(50);
+  for (pid_t pid : pids) {
+    std::fprintf(stderr, "left running by the tests: %d %s\n", pid, NameOf(pid).c_str());
+    ::kill(pid, SIGTERM);
   }
-  ~XServer() {
-    server_.terminate();
-    server_.waitForFinished(3000);
-  }
+  for (int i = 0; i < 40 && !left().empty(); ++i) QThread::msleep(50);
+  for (pid_t pid : left()) ::kill(pid, SIGKILL);
+  return static_cast<int>(pids.size());
+}
 
- private:
-  QProcess server_;
-  std::string display_;
-};
+// Whatever the bus started for the programs ends with it.
+void EndTheRest() {
+  for (int round = 0; round < 40; ++round) {
+    ReapEnded();
+    std::vector<pid_t> pids;
+    for (pid_t pid : AllPids())
+      if (Alive(pid) && Below(pid, ::getpid()) && pid != g_server) pids.push_back(pid);
+    if (pids.empty()) return;
+    for (pid_t pid : pids) ::kill(pid, round < 20 ? SIGTERM : SIGKILL);
+    QThread::msleep(50);
+  }
+}
 
 }  // namespace
+
+}  // namespace e2e
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  // Programs started by the programs under test become children of this process when
+  // their launchers let go of them, so they stay traceable and get reaped here.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   unsetenv("QT_QPA_PLATFORM");
-  XServer server;
-  if (!server.Start()) {
+  std::string display, bus;
+  e2e::g_server = e2e::StartReporting(
+      {e2e::Which("Xvfb"), "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, display);
+  if (display.empty()) {
     std::fprintf(stderr, "could not start Xvfb\n");
+    e2e::Stop(e2e::g_server);
     return 1;
   }
-  int qargc = 1;
-  char name[] = "e2e";
-  char* qargv[] = {name, nullptr};
-  QGuiApplication app(qargc, qargv);
-  return RUN_ALL_TESTS();
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  // A bus of its own, so that no program starts one for itself that outlives it.
+  e2e::g_bus = e2e::StartReporting({e2e::Which("dbus-daemon"), "--session", "--nofork", "--print-address=3"}, bus);
+  if (bus.empty()) {
+    std::fprintf(stderr, "could not start a session bus\n");
+    e2e::Stop(e2e::g_bus);
+    e2e::Stop(e2e::g_server);
+    return 1;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+  int result = 0;
+  {
+    int qargc = 1;
+    char name[] = "e2e";
+    char* qargv[] = {name, nullptr};
+    QGuiApplication app(qargc, qargv);
+    result = RUN_ALL_TESTS();
+    if (e2e::EndLeftovers() > 0) result = 1;
+  }
+  e2e::Stop(e2e::g_bus);
+  e2e::EndTheRest();
+  e2e::Stop(e2e::g_server);
+  return result;
 }
