@@ -1,8 +1,13 @@
 #include "kit/program.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "kit/circuit_window.h"
 #include "kit/cli.h"
@@ -15,17 +20,52 @@ bool Set(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
+
+const char* g_program = "program";
+
+void SayNoDisplay() { std::fprintf(stderr, "%s: no display to open a window on\n", g_program); }
+
+// While the application starts, the toolkit's messages are held back: when it cannot
+// reach a display (a dead server, a name that is none, an unknown platform) it reports
+// that in several lines and aborts; the user gets the one line instead, and exit code 1.
+std::vector<std::pair<QtMsgType, QString>>& Held() {
+  static std::vector<std::pair<QtMsgType, QString>> held;
+  return held;
+}
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    SayNoDisplay();
+    ::_exit(1);
+  }
+  Held().emplace_back(type, message);
+}
+
+// Creates the application; once it stands, what was held goes out as usual.
+class StartedApplication {
+ public:
+  StartedApplication(int& argc, char** argv) : previous_(qInstallMessageHandler(HoldWhileStarting)), app_(argc, argv) {
+    qInstallMessageHandler(previous_);
+    for (const auto& [type, message] : std::exchange(Held(), {})) qt_message_output(type, QMessageLogContext(), message);
+  }
+  int exec() { return app_.exec(); }
+
+ private:
+  QtMessageHandler previous_;
+  QApplication app_;
+};
 }  // namespace
 
 int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<CircuitLogic>()>& makeLogic) {
+  if (argc > 0) g_program = argv[0];
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-    std::fprintf(stderr, "%s: no display to open a window on (DISPLAY is not set)\n", argc > 0 ? argv[0] : "program");
+    SayNoDisplay();
     return 1;
   }
   UseOwnFontsOnly();
   // On dense screens scale by whole steps only, so every wire stays a crisp block of pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  QApplication app(argc, argv);
+  StartedApplication app(argc, argv);
   CarryDesktopIdentity();
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();

@@ -1,8 +1,6 @@
 // quadgate as a user meets it: a real process on an X server, clicked with the pointer.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "tests/support/e2e.h"
 
 namespace {
@@ -44,21 +42,6 @@ TEST(TriGateProcess, ThreeInputsAreEnough) {
     tri.Click(68, y + 12);
   }
   EXPECT_EQ(tri.Pixel(200, 114), kit::kLitRed);
-}
-
-TEST(QuadGateProcess, WithoutADisplayItSaysSoInOneLine) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  env.remove("QT_QPA_PLATFORM");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromStdString(e2e::BinDir() + "/quadgate"), {});
-  ASSERT_TRUE(p.waitForFinished(5000));
-  EXPECT_EQ(p.exitCode(), 1);
-  const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-  EXPECT_TRUE(err.contains("no display")) << err.toStdString();
-  EXPECT_EQ(err.count('\n'), 0) << err.toStdString();
 }
 
 }  // namespace

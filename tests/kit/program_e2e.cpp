@@ -1,0 +1,55 @@
+// Every program of the suite, started where no window can be opened: one line saying so,
+// exit code 1, whatever the reason.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <cstdlib>
+
+#include "tests/support/e2e.h"
+
+namespace {
+
+struct Environment {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> set;  // the rest of the display variables is unset
+};
+
+// A display number no X server of this machine answers on.
+std::string DeadDisplay() {
+  for (int n = 999;; ++n)
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return ":" + std::to_string(n);
+}
+
+TEST(EveryProgram, WithoutAReachableDisplaySaysSoInOneLineAndExitsWithOne) {
+  const std::string dead = DeadDisplay();
+  const Environment environments[] = {
+      {"no display at all", {}},
+      {"a display no server answers", {{"DISPLAY", dead.c_str()}}},
+      {"a display name that is none", {{"DISPLAY", "not a display"}}},
+      {"a bogus Wayland display alone", {{"WAYLAND_DISPLAY", "bogus"}}},
+      {"an unknown platform", {{"DISPLAY", std::getenv("DISPLAY")}, {"QT_QPA_PLATFORM", "bogus"}}},
+  };
+  const QStringList programs = QDir(QString::fromStdString(e2e::BinDir())).entryList(QDir::Files | QDir::Executable);
+  ASSERT_FALSE(programs.isEmpty());
+  for (const QString& program : programs) {
+    const QString path = QString::fromStdString(e2e::BinDir()) + "/" + program;
+    for (const Environment& e : environments) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+      for (const auto& [name, value] : e.set) env.insert(name, value);
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(path, {});
+      ASSERT_TRUE(p.waitForFinished(10000)) << program.toStdString() << ", " << e.what;
+      const std::string where = program.toStdString() + " with " + e.what;
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << where;
+      EXPECT_EQ(p.exitCode(), 1) << where;
+      EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()), path + ": no display to open a window on\n") << where;
+      EXPECT_EQ(p.readAllStandardOutput(), "") << where;
+    }
+  }
+}
+
+}  // namespace
