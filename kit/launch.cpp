@@ -1,12 +1,17 @@
 #include "kit/launch.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QProcess>
-#include <QString>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace kit {
 
@@ -23,6 +28,39 @@ std::string Candidate(std::string_view dir, std::string_view name) {
   file += name;
   return IsExecutableFile(file) ? file : std::string{};
 }
+
+// Starts `program` through a short-lived child that starts it in turn and leaves at once:
+// the program is adopted by the system, so nothing here waits for it or leaves a zombie.
+// Only async-signal-safe calls after the fork; everything they use is prepared before.
+bool Start(const std::string& program, const std::vector<std::string>& environment) {
+  std::vector<char*> env;
+  for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+  env.push_back(nullptr);
+  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::setsid();
+    const pid_t grandchild = ::fork();
+    if (grandchild == 0) {
+      sigset_t none;
+      ::sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      ::signal(SIGPIPE, SIG_DFL);
+      // The launcher's descriptors (its X connection, files) are none of the program's business.
+      if (::close_range(3, ~0U, 0) != 0)
+        for (int fd = 3; fd < 4096; ++fd) ::close(fd);
+      ::execve(argv[0], argv, env.data());
+      ::_exit(127);
+    }
+    ::_exit(grandchild < 0 ? 1 : 0);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 }  // namespace
 
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path) {
@@ -38,13 +76,23 @@ std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::
   return {};
 }
 
-void LaunchSibling(std::string_view name) {
+std::future<bool> LaunchSibling(std::string_view name) {
+  // The environment is read here, on the caller's thread; the lookup and the start go on
+  // in the background, so a slow folder or a slow fork never holds up the window.
   const char* path = std::getenv("PATH");
   std::error_code ec;
-  const std::string ownDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
-  const std::string program = ResolveSibling(name, ec ? std::string{} : ownDir, path ? path : "");
-  if (program.empty()) return;
-  QProcess::startDetached(QString::fromStdString(program), {});
+  std::string ownDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+  if (ec) ownDir.clear();
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+  std::promise<bool> started;
+  std::future<bool> result = started.get_future();
+  std::thread([name = std::string(name), ownDir = std::move(ownDir), path = std::string(path ? path : ""),
+               environment = std::move(environment), started = std::move(started)]() mutable {
+    const std::string program = ResolveSibling(name, ownDir, path);
+    started.set_value(!program.empty() && Start(program, environment));
+  }).detach();
+  return result;
 }
 
 }  // namespace kit

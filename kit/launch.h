@@ -1,6 +1,7 @@
 // Starting a sibling program of the suite by its bare name.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,9 @@ namespace kit {
 // and nothing for a name that is not bare. Empty when nothing is found.
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path);
 
-// Starts the named sibling detached and returns at once; a missing program, or one that
-// cannot start, changes nothing and shows nothing.
-void LaunchSibling(std::string_view name);
+// Starts the named sibling as a process of its own and returns at once; the start goes
+// on in the background. A missing program, or one that cannot start, changes nothing
+// and shows nothing. The result, which callers may drop, tells whether it was started.
+std::future<bool> LaunchSibling(std::string_view name);
 
 }  // namespace kit

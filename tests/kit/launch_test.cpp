@@ -1,5 +1,6 @@
 #include "kit/launch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,25 +68,86 @@ TEST_F(Folders, OnlyBareNamesOfExecutableFilesResolve) {
     EXPECT_EQ(kit::ResolveSibling(name, Dir("own"), "/bin:/usr/bin"), "") << name;
 }
 
+// Lines in a file once it has `expected` of them, or after two seconds.
+int LinesOnceThere(const std::string& file, int expected) {
+  int lines = 0;
+  for (int i = 0; i < 200 && lines < expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(file);
+    lines = 0;
+    for (std::string l; std::getline(in, l);) ++lines;
+  }
+  return lines;
+}
+
 TEST_F(Folders, EachLaunchStartsOneMoreProcessAndAMissingOneNothing) {
   const std::string log = (root_ / "log").string();
   Program("path1", "sibling", "echo $$ >> " + log);
   const char* old = std::getenv("PATH");
   const std::string saved = old ? old : "";
   setenv("PATH", (Dir("path1") + ":" + saved).c_str(), 1);
-  kit::LaunchSibling("sibling");
-  kit::LaunchSibling("sibling");
-  kit::LaunchSibling("no-such-sibling");
-  setenv("PATH", saved.c_str(), 1);
+  std::future<bool> first = kit::LaunchSibling("sibling");
+  std::future<bool> second = kit::LaunchSibling("sibling");
+  std::future<bool> missing = kit::LaunchSibling("no-such-sibling");
+  setenv("PATH", saved.c_str(), 1);  // the launches read it when they were asked for
 
-  int lines = 0;
-  for (int i = 0; i < 100 && lines < 2; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ifstream in(log);
-    lines = 0;
-    for (std::string l; std::getline(in, l);) ++lines;
+  EXPECT_TRUE(first.get());
+  EXPECT_TRUE(second.get());
+  EXPECT_FALSE(missing.get());
+  EXPECT_EQ(LinesOnceThere(log, 2), 2);
+}
+
+// Children of this process that have ended but were never waited for.
+int Zombies() {
+  int zombies = 0;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream in(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(in, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    zombies += parent == ::getpid() && state == 'Z';
   }
-  EXPECT_EQ(lines, 2);
+  return zombies;
+}
+
+int OpenDescriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+TEST_F(Folders, ManyLaunchesLeaveNoZombieAndNoDescriptorAndPassNoneOn) {
+  // A descriptor the launcher holds open without close-on-exec: the program must not get it.
+  const int held = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(held, 3);
+  const std::string log = (root_ / "log").string();
+  Program("own", "sibling",
+          "if [ -e /proc/$$/fd/" + std::to_string(held) + " ]; then echo leaked; else echo clean; fi >> " + log);
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  setenv("PATH", (Dir("own") + ":" + saved).c_str(), 1);
+  const int descriptors = OpenDescriptors();
+
+  constexpr int kLaunches = 200;
+  std::vector<std::future<bool>> launches;
+  for (int i = 0; i < kLaunches; ++i) launches.push_back(kit::LaunchSibling("sibling"));
+  setenv("PATH", saved.c_str(), 1);
+  int started = 0;
+  for (auto& launch : launches) started += launch.get();
+  EXPECT_EQ(started, kLaunches);
+  EXPECT_EQ(LinesOnceThere(log, kLaunches), kLaunches);
+  int clean = 0;
+  {
+    std::ifstream in(log);
+    for (std::string l; std::getline(in, l);) clean += l == "clean";
+  }
+  EXPECT_EQ(clean, kLaunches);
+  EXPECT_EQ(Zombies(), 0);
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+  ::close(held);
 }
 
 }  // namespace
