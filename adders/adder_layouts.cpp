@@ -123,6 +123,7 @@ constexpr GatePlace kGatePlaces[4][9] = {
 };
 
 void AddGates(Builder& b, AdderDesign& d) {
+  CheckLayout(d.bits >= 1 && d.bits <= 4, "an adder of more bits than there are gate places");
   for (std::size_t i = 0; i < static_cast<std::size_t>(d.bits); ++i) {
     for (std::size_t g = 0; g < 9; ++g) {
       const GatePlace& p = kGatePlaces[i][g];

@@ -60,9 +60,15 @@ constexpr MicrocodeRow kMicrocode[16] = {
     {Bit(Stop), "HLT"},
 };
 
-int DotsOn(Column c) {
+constexpr int DotsOn(Column c) {
   int n = 0;
   for (const MicrocodeRow& row : kMicrocode) n += (row.dots & Bit(c)) ? 1 : 0;
+  return n;
+}
+
+constexpr int AllDots() {
+  int n = 0;
+  for (int c = 0; c < 8; ++c) n += DotsOn(static_cast<Column>(c));
   return n;
 }
 
@@ -198,15 +204,18 @@ ControlMatrixWindow::ControlMatrixWindow() : CircuitLogic(Layout()) {
   for (int r = 0; r < kRows; ++r) rows_[r] = Id("Image" + std::to_string(60 + r));
   for (int c = 0; c < kColumns; ++c) columns_[c] = Id(kColumnSpecs[c].lit);
   // The lit dots follow their idle twins in the layout, row by row, left to right.
-  int next = 0;
+  static_assert(kDots == AllDots(), "one dot per microcode bit");
+  std::size_t next = 0;
   for (int id = 0; id < l.size(); ++id) {
     const Component& comp = l[id];
     if (comp.look != Look::MatrixDot || comp.colour != kLitRed) continue;
     const int r = (comp.box.top + 2 - 32) / 24;
     int c = 0;
-    while (kColumnSpecs[c].x != comp.box.left + 2) ++c;
+    while (c < kColumns && kColumnSpecs[c].x != comp.box.left + 2) ++c;
+    CheckLayout(r >= 0 && r < kRows && c < kColumns && next < dots_.size(), "a matrix dot off the rows and columns");
     dots_[next++] = {id, r, c, DotsOn(static_cast<Column>(c)) == 1};
   }
+  CheckLayout(next == dots_.size(), "fewer matrix dots than microcode bits");
   for (int k = 0; k < 5; ++k) {
     sourceOutputs_[k] = kSourceStubs[k].lit ? Id(kSourceStubs[k].lit) : -1;
     destinationOutputs_[k] = kDestinationStubs[k].lit ? Id(kDestinationStubs[k].lit) : -1;

@@ -1,7 +1,5 @@
 #include "decoders/line_decoder.h"
 
-#include <cassert>
-
 namespace decoders {
 
 void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
@@ -15,7 +13,8 @@ void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
 
 LineDecoder::LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom)
     : CircuitLogic(design.layout), design_(&design), captionFrom_(captionFrom) {
-  assert(design.bits() <= static_cast<int>(in_.size()));
+  kit::CheckLayout(design.bits() <= static_cast<int>(in_.size()) && design.switches.size() == design.in.size(),
+              "a decoder with more inputs than it can hold, or a switch missing");
 }
 
 void LineDecoder::SwitchClick(int bit) {

@@ -31,6 +31,12 @@ namespace {
 }
 }  // namespace
 
+void CheckLayout(bool holds, std::string_view what) {
+  if (holds) return;
+  std::fprintf(stderr, "layout fault: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
 int WindowLayout::Id(std::string_view name) const {
   const int id = Find(name);
   if (id < 0) MissingName("component", name);

@@ -136,6 +136,10 @@ class WindowLayout {
   int size() const { return static_cast<int>(components.size()); }
 };
 
+// Stops the program with a clear message when a window's set-up finds its layout other
+// than it was built: a count that does not match, a piece that is not where it belongs.
+void CheckLayout(bool holds, std::string_view what);
+
 // Stock lamp pictures. Strips are longer than any box, so the box sets the drawn length.
 Component IdleHSeg(std::string name, Box box, int strip = 1000);
 Component IdleVSeg(std::string name, Box box, int strip = 1000);
