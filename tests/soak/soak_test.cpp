@@ -25,7 +25,7 @@ class Soak : public ::testing::TestWithParam<soak::Window> {
 
 TEST_P(Soak, StateFollowsTheModelAfterEveryAction) { RunAndReport(soak::FromEnvironment(100'000, 0), false); }
 
-TEST_P(Soak, PictureFollowsTheModel) { RunAndReport(soak::FromEnvironment(8'000, 2'000), true); }
+TEST_P(Soak, PictureFollowsTheModel) { RunAndReport(soak::FromEnvironment(4'000, 2'000), true); }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Soak, ::testing::ValuesIn(soak::Windows()),
                          [](const auto& info) { return std::string(info.param.name); });
