@@ -1,0 +1,114 @@
+#include "kit/schematic.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+void DrawNandBox(QImage& image) { art::GateBox(image, QRect(9, 13, 13, 15)); }
+
+constexpr int kBubbleWidth = 6;
+constexpr int kBubbleHeight = 8;
+// Rows of the inputs below the box's top, by input count.
+constexpr int kTwoInputs[] = {11, 29};
+constexpr int kThreeInputs[] = {8, 19, 30};
+constexpr int kOutputRow = 19;
+
+}  // namespace
+
+const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41"};
+
+GatePins PinsOf(int left, int top, int inputs) {
+  GatePins pins;
+  if (inputs == 2) {
+    for (int dy : kTwoInputs) pins.inputs.push_back({left, top + dy});
+  } else {
+    for (int dy : kThreeInputs) pins.inputs.push_back({left, top + dy});
+  }
+  pins.output = {left + kGateWidth + kBubbleWidth - 1, top + kOutputRow};
+  return pins;
+}
+
+Schematic::Schematic(WindowLayout& layout, std::vector<bool> startLit)
+    : layout_(&layout), startLit_(std::move(startLit)), pieces_(startLit_.size()) {}
+
+void Schematic::Wire(int net, std::initializer_list<Point> path, std::string headName) {
+  const auto n = static_cast<std::size_t>(net);
+  const bool lit = startLit_[n];
+  const Point* from = path.begin();
+  for (const Point* to = from + 1; to != path.end(); from = to++) {
+    // Only the net's first piece carries the given name.
+    std::string name = pieces_[n].empty() ? std::move(headName) : std::string();
+    int id;
+    if (from->y == to->y) {
+      const int x1 = std::min(from->x, to->x), x2 = std::max(from->x, to->x);
+      id = AddHWirePair(*layout_, HRun(from->y, x1, x2 + 1, 2), HRun(from->y, x1, x2 + 2, 3), lit, std::move(name));
+    } else {
+      const int y1 = std::min(from->y, to->y), y2 = std::max(from->y, to->y);
+      id = AddVWirePair(*layout_, VRun(from->x, y1, y2 + 1, 2), VRun(from->x, y1, y2 + 2, 3), lit, std::move(name));
+    }
+    pieces_[n].push_back(id);
+  }
+}
+
+void Schematic::Dot(int net, Point at) {
+  const auto n = static_cast<std::size_t>(net);
+  pieces_[n].push_back(AddDot(*layout_, at.x - 1, at.y - 1, startLit_[n]));
+}
+
+int Schematic::Gate(std::string name, int left, int top) {
+  const int id = layout_->Add(SymbolPicture(std::move(name), {left, top, kGateWidth, kGateHeight}, kNandBox,
+                                            "strokegate"));
+  layout_->Add(SymbolPicture({}, {left + kGateWidth, top + kOutputRow - 3, kBubbleWidth, kBubbleHeight}, kBubble6x8));
+  return id;
+}
+
+std::vector<Signal> Schematic::Signals() const {
+  std::vector<Signal> nets;
+  nets.reserve(pieces_.size());
+  for (const auto& pieces : pieces_) nets.emplace_back(pieces);
+  return nets;
+}
+
+void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
+                    int barWidth, int barTop) {
+  layout.Add(Label(std::move(name), left, top, std::move(caption), font, true));
+  layout.Add(SolidPicture({}, {left, top + barTop, barWidth, 2}, font.colour, barWidth, 2));
+}
+
+std::vector<Signal> AddTable(WindowLayout& layout, const TableSpec& spec, const std::vector<std::string>& header,
+                             const std::vector<std::vector<std::string>>& rows, int startRow,
+                             const std::string& rowName) {
+  const auto cell = [&](int column, int top, const std::string& text, const Font& font) {
+    const int left = spec.columns[static_cast<std::size_t>(column)];
+    if (!text.empty() && text.front() == '~') {
+      AddBarredLabel(layout, {}, left, top, text.substr(1), font, font.px * 3 / 4, 0);
+    } else {
+      layout.Add(Label({}, left, top, text, font, true));
+    }
+  };
+  const int textDrop = (spec.rowHeight - spec.font.px) / 2 - 1;
+  for (std::size_t c = 0; c < header.size(); ++c) cell(static_cast<int>(c), spec.top + textDrop, header[c], spec.headerFont);
+  const int rule = spec.top + spec.rowHeight;
+  layout.Add(SolidPicture({}, HRun(rule, spec.left, spec.left + spec.width - 1, 2), kBlack, spec.width, 2));
+
+  std::vector<Signal> frames;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int top = rule + 4 + static_cast<int>(r) * spec.rowHeight;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) cell(static_cast<int>(c), top + textDrop, rows[r][c], spec.font);
+    // The frame: top, bottom, left, right, each 3 px of the lit red.
+    const bool shown = static_cast<int>(r) == startRow;
+    const int right = spec.left + spec.width - 1, bottom = top + spec.rowHeight - 1;
+    Signal frame;
+    frame.pieces.push_back(layout.Add(LitHSeg(rowName + std::to_string(r), HRun(top, spec.left, right, 3), shown)));
+    frame.pieces.push_back(layout.Add(LitHSeg({}, HRun(bottom - 2, spec.left, right, 3), shown)));
+    frame.pieces.push_back(layout.Add(LitVSeg({}, VRun(spec.left, top, bottom, 3), shown)));
+    frame.pieces.push_back(layout.Add(LitVSeg({}, VRun(right - 2, top, bottom, 3), shown)));
+    frames.push_back(std::move(frame));
+  }
+  return frames;
+}
+
+}  // namespace kit

@@ -1,0 +1,84 @@
+// Building blocks for windows drawn gate by gate: wires routed along corner points, NAND
+// gates of two or three inputs with their bubble, labels with a bar over them, and a
+// table whose present row is framed in red. Each wire piece joins a net, whose pieces
+// become the net's signal, the first piece its head.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "kit/circuit.h"
+#include "kit/layout.h"
+#include "kit/symbol_art.h"
+
+namespace kit {
+
+// The top-left pixel of a trace: a 2 px trace covers x..x+1 or y..y+1, its lit overlay
+// one more.
+struct Point {
+  int x;
+  int y;
+};
+
+// A NAND gate box: 31 x 41, "&" inside, its bubble (the kit's 6 x 8 ring) on the right.
+inline constexpr int kGateWidth = 31;
+inline constexpr int kGateHeight = 41;
+extern const SymbolArt kNandBox;
+
+// Where the wires of a gate at (left, top) meet it.
+struct GatePins {
+  std::vector<Point> inputs;  // top to bottom; a wire ends on the point, under the box
+  Point output;               // where the output wire starts, under the bubble's edge
+};
+GatePins PinsOf(int left, int top, int inputs);
+
+class Schematic {
+ public:
+  // `startLit` gives every net's value in the picture the window opens with.
+  Schematic(WindowLayout& layout, std::vector<bool> startLit);
+
+  WindowLayout& layout() { return *layout_; }
+
+  // A wire of `net` through the points, each step horizontal or vertical. Segments reach
+  // past their end point by the trace's thickness, so corners close.
+  void Wire(int net, std::initializer_list<Point> path, std::string headName = {});
+  // The junction dot where a branch leaves the trace through `at`.
+  void Dot(int net, Point at);
+  // The gate box (its click starts `strokegate`) and its bubble; add them after the
+  // wires that touch them, so the box covers the wire ends.
+  int Gate(std::string name, int left, int top);
+
+  // The nets' signals, in net order.
+  std::vector<Signal> Signals() const;
+
+ private:
+  WindowLayout* layout_;
+  std::vector<bool> startLit_;
+  std::vector<std::vector<int>> pieces_;
+};
+
+// A label whose text carries a bar over it (a negated signal): the label and, over its
+// first `barWidth` columns, a black line `barTop` rows below the label's top.
+void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
+                    int barWidth, int barTop);
+
+// A table of fixed rows under a header, in columns at the given lefts; the red frame
+// around a row marks it as the present one.
+struct TableSpec {
+  int left;
+  int top;                  // the header row's top
+  int width;
+  int rowHeight;
+  std::vector<int> columns;  // each column's left
+  Font headerFont;
+  Font font;
+};
+// Adds the header, the rows, a rule under the header and a frame per row, shown for
+// `startRow`; returns each row's frame (four pieces, driven as one signal, named
+// `rowName` and the row's number at its head). A cell written "~Q" shows Q with a bar.
+std::vector<Signal> AddTable(WindowLayout& layout, const TableSpec& spec, const std::vector<std::string>& header,
+                             const std::vector<std::vector<std::string>>& rows, int startRow,
+                             const std::string& rowName);
+
+}  // namespace kit

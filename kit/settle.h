@@ -1,0 +1,72 @@
+// Circuits with feedback (latches, flip-flops) drawn gate by gate: after an input
+// changes, the gates are evaluated in one fixed order, round after round, until a whole
+// round changes nothing. Only the settled state reaches the screen, since the window
+// repaints after the handler; a piece written and written back is no change.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "kit/circuit.h"
+#include "kit/logic.h"
+
+namespace kit {
+
+// A NAND gate of any number of inputs (one input twice makes an inverter). Inputs and
+// output are indices into the window's list of nets; an input is read from its
+// signal's head as it stands when the gate is evaluated.
+struct NandGate {
+  std::vector<int> inputs;
+  int output = -1;
+  int picture = -1;  // the gate's symbol
+};
+
+struct Settling {
+  bool settled = false;  // the last round changed nothing
+  int rounds = 0;        // rounds run, the quiet last one included
+};
+
+// A change passes each gate at most once on its way through a circuit that settles, so
+// a round beyond one per gate means the circuit circulates and never will.
+inline int SettleBound(const std::vector<NandGate>& gates) { return static_cast<int>(gates.size()) + 1; }
+
+// Drives the output of `gate` from its inputs; true if the output's head changed.
+bool Evaluate(Circuit& circuit, const std::vector<Signal>& nets, const NandGate& gate);
+
+// Evaluates `gates` in list order, round after round, until a round changes no output
+// or `maxRounds` rounds have run. A result that is not settled is a fault of the
+// circuit: what the last round left stays as it is.
+Settling Settle(Circuit& circuit, const std::vector<Signal>& nets, const std::vector<NandGate>& gates,
+                int maxRounds);
+
+// A window of one such circuit: every switch toggles its input net and the gates settle;
+// then the window shows its read-outs from the settled nets.
+class SettlingLogic : public CircuitLogic {
+ public:
+  // How the last pass ended; a pass that did not settle is a fault of the circuit.
+  const Settling& LastSettling() const { return last_; }
+  bool Net(int net) const { return circuit_.IsLit(nets_[static_cast<std::size_t>(net)].head()); }
+  const std::vector<Signal>& nets() const { return nets_; }
+  const std::vector<NandGate>& gates() const { return gates_; }
+
+  // One settling of the gates as they stand, with no input changed.
+  Settling SettleNow();
+
+ protected:
+  SettlingLogic(const WindowLayout& layout, std::vector<Signal> nets, std::vector<NandGate> gates);
+
+  // Binds the switch to its input net: a click toggles the net's head, drives its
+  // other pieces, captions the switch, settles the gates and shows the result.
+  void OnSwitch(std::string_view name, int net);
+  // Read-outs and table from the settled nets.
+  virtual void Show() = 0;
+
+ private:
+  void SwitchClick(int switchId, int net);
+
+  std::vector<Signal> nets_;
+  std::vector<NandGate> gates_;
+  Settling last_;
+};
+
+}  // namespace kit
