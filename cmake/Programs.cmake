@@ -70,6 +70,15 @@ hradla_program(ticker
   CS "čtyřbitový asynchronní čítač z klopných obvodů JK s časovým diagramem"
   EN "four-bit ripple counter of JK flip-flops with its timing diagram")
 
+hradla_program(toggleflop
+  LIBRARY toggleflop_window
+  HEADER counter/toggleflop_window.h
+  FACTORY "std::make_unique<counter::ToggleflopWindow>()"
+  SHOWS "klopný obvod JK"
+  SHOWS_EN "JK flip-flop"
+  CS "klopný obvod JK typu master-slave z hradel NAND, s nulováním a charakteristickou tabulkou"
+  EN "master-slave JK flip-flop of NAND gates, with clear and its characteristic table")
+
 hradla_program(accuview
   LIBRARY registers_windows
   HEADER registers/register_a_window.h
