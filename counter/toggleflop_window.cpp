@@ -8,12 +8,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Font kTitle{19, true, kBlack};
-constexpr Font kBold16{16, true, kBlack};
-constexpr Font kPlain16{16, false, kBlack};
-constexpr Font kNote{11, false, kBlack};
-constexpr Font kNoteBold{11, true, kBlack};
-
 // The picture the window opens with: all inputs 0, Q = 0, as the gates settle.
 const std::vector<bool> kStart = {
     false, false, false, false,  // J K C R
@@ -24,15 +18,9 @@ const std::vector<bool> kStart = {
     false, true,                 // Q, not Q
 };
 
-// The gates in the order a pass evaluates them, with their places: the inverters of
-// clear and clock first, then the master and the slave, each from its inputs on.
-struct GateSpec {
-  const char* name;
-  int left, top;
-  std::vector<int> inputs;  // top to bottom
-  int output;
-};
-const GateSpec kGates[] = {
+// The gates in the order a pass evaluates them: the inverters of clear and clock first,
+// then the master and the slave, each from its inputs on.
+const std::vector<GateSpec> kGates = {
     {"G10", 140, 270, {Jk::R, Jk::R}, Jk::NotR},
     {"G5", 330, 160, {Jk::C, Jk::C}, Jk::NotC},
     {"G1", 140, 100, {Jk::NotQ, Jk::J, Jk::C}, Jk::SetGate},
@@ -45,43 +33,27 @@ const GateSpec kGates[] = {
     {"G9", 520, 210, {Jk::Q, Jk::SlaveReset, Jk::NotR}, Jk::NotQ},
 };
 
-// The switches, their input rows and what they are.
-struct SwitchSpec {
-  const char* name;
-  int net;
-  int row;  // the wire's row; the switch is centred on it
-  const char* note;
-};
-const SwitchSpec kSwitches[] = {
+const std::vector<SwitchSpec> kSwitches = {
     {"J", Jk::J, 119, nullptr}, {"C", Jk::C, 180, "hodiny"}, {"K", Jk::K, 239, nullptr}, {"R", Jk::R, 290, "nulování"}};
 
-constexpr int kSwitchLeft = 24;
-constexpr int kSwitchRight = kSwitchLeft + 24;
-
-struct Built {
-  WindowLayout layout;
-  std::vector<Signal> nets;
-  std::vector<NandGate> gates;
-  std::vector<Signal> rows;
-};
-
-Built Build() {
-  Built b;
+SettlingParts Build() {
+  SettlingParts b;
   WindowLayout& l = b.layout;
   l.frame = {24, 60, 974, 417, kBorderGrey};
   l.title = "klopný obvod JK";
   l.accessibleName = "Klopný obvod JK";
 
   Schematic s(l, kStart);
+  constexpr int x0 = kSwitchWireStart;
   // Inputs. C runs between J and K to the set and reset gates and on to its inverter.
-  s.Wire(Jk::J, {{kSwitchRight, 119}, {140, 119}}, "inJ");
-  s.Wire(Jk::C, {{kSwitchRight, 180}, {320, 180}}, "inC");
+  s.Wire(Jk::J, {{x0, 119}, {140, 119}}, "inJ");
+  s.Wire(Jk::C, {{x0, 180}, {320, 180}}, "inC");
   s.Wire(Jk::C, {{140, 130}, {120, 130}, {120, 228}, {140, 228}});
   s.Dot(Jk::C, {120, 180});
   s.Wire(Jk::C, {{330, 171}, {320, 171}, {320, 189}, {330, 189}});
   s.Dot(Jk::C, {320, 180});
-  s.Wire(Jk::K, {{kSwitchRight, 239}, {140, 239}}, "inK");
-  s.Wire(Jk::R, {{kSwitchRight, 290}, {128, 290}}, "inR");
+  s.Wire(Jk::K, {{x0, 239}, {140, 239}}, "inK");
+  s.Wire(Jk::R, {{x0, 290}, {128, 290}}, "inR");
   s.Wire(Jk::R, {{140, 281}, {128, 281}, {128, 299}, {140, 299}});
   s.Dot(Jk::R, {128, 290});
 
@@ -118,78 +90,42 @@ Built Build() {
   s.Wire(Jk::NotQ, {{620, 229}, {620, 80}, {105, 80}, {105, 108}, {140, 108}});
   s.Dot(Jk::NotQ, {620, 229});
 
-  for (const GateSpec& g : kGates) {
-    const int picture = s.Gate(g.name, g.left, g.top);
-    b.gates.push_back({g.inputs, g.output, picture});
-  }
+  b.gates = s.Gates(kGates);
   b.nets = s.Signals();
+  b.readouts = AddQReadouts(l, 648, 143, Jk::Q, 229, Jk::NotQ);
 
-  // Names of the inputs and outputs, and the read-outs.
-  for (const SwitchSpec& sw : kSwitches) {
-    l.Add(Label({}, 8, sw.row - 9, sw.name, kBold16));
-    if (sw.note != nullptr) l.Add(Label({}, 54, sw.row - 15, sw.note, kNote, true));
-  }
-  l.Add(Label({}, 648, 134, "Q", kBold16));
-  AddBarredLabel(l, {}, 648, 220, "Q", kBold16, 12, 1);
-  l.Add(Label("Q", 672, 134, "0", kBold16));
-  l.Add(Label("NotQ", 672, 220, "1", kBold16));
-
-  l.Add(Label({}, 16, 8, "Klopný obvod JK", kTitle));
-  l.Add(Label({}, 16, 34, "dvoustupňový (master-slave), z hradel NAND", kNote));
-  l.Add(Label({}, 170, 340, "1. stupeň (master)", kNoteBold));
-  l.Add(Label({}, 440, 340, "2. stupeň (slave)", kNoteBold));
+  AddTitle(l, "Klopný obvod JK", "dvoustupňový (master-slave), z hradel NAND");
+  l.Add(Label({}, 170, 340, "1. stupeň (master)", kNoteBoldFont));
+  l.Add(Label({}, 440, 340, "2. stupeň (slave)", kNoteBoldFont));
   l.Add(Label({}, 16, 368, "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.",
-              kNote));
+              kNoteFont));
 
-  // The characteristic table.
-  l.Add(Label({}, 700, 80, "Q po sestupné hraně C:", kNoteBold));
-  const TableSpec table{700, 100, 250, 28, {710, 738, 766, 800, 834}, kBold16, kPlain16};
-  b.rows = AddTable(l, table, {"R", "J", "K", "Q", ""},
-                    {{"0", "0", "0", "Q", "beze změny"},
-                     {"0", "0", "1", "0", "nulování"},
-                     {"0", "1", "0", "1", "nastavení"},
-                     {"0", "1", "1", "~Q", "překlopení"},
-                     {"1", "x", "x", "0", "nulování R"}},
-                    0, "Row");
-
-  const Box switchBoxes[] = {{kSwitchLeft, 107, 25, 25}, {kSwitchLeft, 168, 25, 25}, {kSwitchLeft, 227, 25, 25},
-                             {kSwitchLeft, 278, 25, 25}};
-  for (int i = 0; i < 4; ++i) {
-    l.Add(PushButton(kSwitches[i].name, switchBoxes[i], "0", kBold16, i));
-    l.Name(kSwitches[i].name, kSwitches[i].name);
-  }
-  l.Name("Q", "Q");
-  l.Name("NotQ", "Q negované");
+  const TableSpec table{"Q po sestupné hraně C:", 700, 100, 250, {710, 738, 766, 800, 834}};
+  b.tableRows = AddTable(l, table, {"R", "J", "K", "Q", ""},
+                               {{"0", "0", "0", "Q", "beze změny"},
+                                {"0", "0", "1", "0", "nulování"},
+                                {"0", "1", "0", "1", "nastavení"},
+                                {"0", "1", "1", "~Q", "překlopení"},
+                                {"1", "x", "x", "0", "nulování R"}},
+                               0, "Row");
+  b.inputs = AddSwitches(l, kSwitches);
   return b;
 }
 
-const Built& Parts() {
-  static const Built built = Build();
-  return built;
+const SettlingParts& Parts() {
+  static const SettlingParts parts = Build();
+  return parts;
 }
 
 }  // namespace
 
 const WindowLayout& ToggleflopWindow::Layout() { return Parts().layout; }
 
-ToggleflopWindow::ToggleflopWindow()
-    : SettlingLogic(Layout(), Parts().nets, Parts().gates),
-      rows_(Parts().rows),
-      qReadout_(Id("Q")),
-      notQReadout_(Id("NotQ")) {
-  for (const SwitchSpec& sw : kSwitches) OnSwitch(sw.name, sw.net);
-}
+ToggleflopWindow::ToggleflopWindow() : SettlingLogic(Parts()) {}
 
 int ToggleflopWindow::PresentRow() const {
   if (Net(Jk::R)) return 4;
   return (Net(Jk::J) ? 2 : 0) + (Net(Jk::K) ? 1 : 0);
-}
-
-void ToggleflopWindow::Show() {
-  circuit_.ShowBit(qReadout_, Net(Jk::Q));
-  circuit_.ShowBit(notQReadout_, Net(Jk::NotQ));
-  const int present = PresentRow();
-  for (int r = 0; r < kTableRows; ++r) circuit_.Drive(rows_[static_cast<std::size_t>(r)], r == present);
 }
 
 }  // namespace counter

@@ -2,8 +2,6 @@
 // with a clear input, its characteristic table beside it.
 #pragma once
 
-#include <vector>
-
 #include "kit/settle.h"
 
 namespace counter {
@@ -34,14 +32,7 @@ class ToggleflopWindow : public kit::SettlingLogic {
 
   ToggleflopWindow();
 
-  // The row of the present inputs.
-  int PresentRow() const;
-
- private:
-  void Show() override;
-
-  std::vector<kit::Signal> rows_;
-  int qReadout_, notQReadout_;
+  int PresentRow() const override;
 };
 
 }  // namespace counter

@@ -65,11 +65,56 @@ int Schematic::Gate(std::string name, int left, int top) {
   return id;
 }
 
+std::vector<NandGate> Schematic::Gates(const std::vector<GateSpec>& gates) {
+  std::vector<NandGate> evaluated;
+  for (const GateSpec& g : gates) evaluated.push_back({g.inputs, g.output, Gate(g.name, g.left, g.top)});
+  return evaluated;
+}
+
 std::vector<Signal> Schematic::Signals() const {
   std::vector<Signal> nets;
   nets.reserve(pieces_.size());
   for (const auto& pieces : pieces_) nets.emplace_back(pieces);
   return nets;
+}
+
+namespace {
+constexpr Font kName = kNameFont;
+constexpr Font kNote = kNoteFont;
+constexpr Font kTitle{19, true, kBlack};
+constexpr int kRowHeight = 28;
+// A 16 px label's top, to centre it on a wire's row.
+constexpr int kTextAbove = 9;
+}  // namespace
+
+std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchSpec>& switches) {
+  for (const SwitchSpec& sw : switches) {
+    layout.Add(Label({}, 8, sw.row - kTextAbove, sw.name, kName));
+    if (sw.note != nullptr) layout.Add(Label({}, kSwitchWireStart + 6, sw.row - 15, sw.note, kNote, true));
+  }
+  std::vector<Input> inputs;
+  int tab = 0;
+  for (const SwitchSpec& sw : switches) {
+    const Box box{kSwitchLeft, sw.row - kSwitchSize / 2, kSwitchSize, kSwitchSize};
+    inputs.push_back({layout.Add(PushButton(sw.name, box, "0", kName, tab++)), sw.net});
+    layout.Name(sw.name, sw.name);
+  }
+  return inputs;
+}
+
+void AddTitle(WindowLayout& layout, const char* title, const char* subtitle) {
+  layout.Add(Label({}, 16, 8, title, kTitle));
+  layout.Add(Label({}, 16, 34, subtitle, kNote));
+}
+
+std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet) {
+  layout.Add(Label({}, left, qRow - kTextAbove, "Q", kName));
+  AddBarredLabel(layout, {}, left, notQRow - kTextAbove, "Q", kName, 12, 1);
+  const int q = layout.Add(Label("Q", left + 24, qRow - kTextAbove, "0", kName));
+  const int notQ = layout.Add(Label("NotQ", left + 24, notQRow - kTextAbove, "1", kName));
+  layout.Name("Q", "Q");
+  layout.Name("NotQ", "Q negované");
+  return {{q, qNet}, {notQ, notQNet}};
 }
 
 void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
@@ -89,18 +134,19 @@ std::vector<Signal> AddTable(WindowLayout& layout, const TableSpec& spec, const 
       layout.Add(Label({}, left, top, text, font, true));
     }
   };
-  const int textDrop = (spec.rowHeight - spec.font.px) / 2 - 1;
-  for (std::size_t c = 0; c < header.size(); ++c) cell(static_cast<int>(c), spec.top + textDrop, header[c], spec.headerFont);
-  const int rule = spec.top + spec.rowHeight;
+  layout.Add(Label({}, spec.left, spec.top - 20, spec.title, kNoteBoldFont));
+  const int textDrop = (kRowHeight - kCellFont.px) / 2 - 1;
+  for (std::size_t c = 0; c < header.size(); ++c) cell(static_cast<int>(c), spec.top + textDrop, header[c], kNameFont);
+  const int rule = spec.top + kRowHeight;
   layout.Add(SolidPicture({}, HRun(rule, spec.left, spec.left + spec.width - 1, 2), kBlack, spec.width, 2));
 
   std::vector<Signal> frames;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int top = rule + 4 + static_cast<int>(r) * spec.rowHeight;
-    for (std::size_t c = 0; c < rows[r].size(); ++c) cell(static_cast<int>(c), top + textDrop, rows[r][c], spec.font);
+    const int top = rule + 4 + static_cast<int>(r) * kRowHeight;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) cell(static_cast<int>(c), top + textDrop, rows[r][c], kCellFont);
     // The frame: top, bottom, left, right, each 3 px of the lit red.
     const bool shown = static_cast<int>(r) == startRow;
-    const int right = spec.left + spec.width - 1, bottom = top + spec.rowHeight - 1;
+    const int right = spec.left + spec.width - 1, bottom = top + kRowHeight - 1;
     Signal frame;
     frame.pieces.push_back(layout.Add(LitHSeg(rowName + std::to_string(r), HRun(top, spec.left, right, 3), shown)));
     frame.pieces.push_back(layout.Add(LitHSeg({}, HRun(bottom - 2, spec.left, right, 3), shown)));

@@ -10,9 +10,16 @@
 
 #include "kit/circuit.h"
 #include "kit/layout.h"
+#include "kit/settle.h"
 #include "kit/symbol_art.h"
 
 namespace kit {
+
+// Texts of these windows: names, read-outs and table cells in 16 px, notes in 11 px.
+inline constexpr Font kNameFont{16, true, kBlack};
+inline constexpr Font kCellFont{16, false, kBlack};
+inline constexpr Font kNoteFont{11, false, kBlack};
+inline constexpr Font kNoteBoldFont{11, true, kBlack};
 
 // The top-left pixel of a trace: a 2 px trace covers x..x+1 or y..y+1, its lit overlay
 // one more.
@@ -33,6 +40,15 @@ struct GatePins {
 };
 GatePins PinsOf(int left, int top, int inputs);
 
+// A NAND gate of the picture: its symbol's name and place, its input nets top to bottom
+// and the net it drives.
+struct GateSpec {
+  const char* name;
+  int left, top;
+  std::vector<int> inputs;
+  int output;
+};
+
 class Schematic {
  public:
   // `startLit` gives every net's value in the picture the window opens with.
@@ -48,6 +64,8 @@ class Schematic {
   // The gate box (its click starts `strokegate`) and its bubble; add them after the
   // wires that touch them, so the box covers the wire ends.
   int Gate(std::string name, int left, int top);
+  // Every gate, in the order given, which is also the order a pass evaluates them.
+  std::vector<NandGate> Gates(const std::vector<GateSpec>& gates);
 
   // The nets' signals, in net order.
   std::vector<Signal> Signals() const;
@@ -58,6 +76,28 @@ class Schematic {
   std::vector<std::vector<int>> pieces_;
 };
 
+// The switches stand in one column at the left, each centred on its input wire's row,
+// their names left of them and a word on what they do above the wire.
+struct SwitchSpec {
+  const char* name;  // the input's name: the switch's component and accessible name
+  int net;
+  int row;
+  const char* note;  // may be null
+};
+inline constexpr int kSwitchLeft = 24;
+inline constexpr int kSwitchSize = 25;
+// Where an input wire leaves its switch.
+inline constexpr int kSwitchWireStart = kSwitchLeft + kSwitchSize - 1;
+std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchSpec>& switches);
+
+// The window's bold title with a line under it on what the circuit is.
+void AddTitle(WindowLayout& layout, const char* title, const char* subtitle);
+
+// The read-outs "Q" and "NotQ" of the outputs Q and Q negated, at the ends of their wires
+// (rows `qRow` and `notQRow`), each after its name, showing Q = 0 as every such window
+// opens; returns them with their nets.
+std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet);
+
 // A label whose text carries a bar over it (a negated signal): the label and, over its
 // first `barWidth` columns, a black line `barTop` rows below the label's top.
 void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
@@ -66,13 +106,11 @@ void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, s
 // A table of fixed rows under a header, in columns at the given lefts; the red frame
 // around a row marks it as the present one.
 struct TableSpec {
+  const char* title;         // in bold notes above the header
   int left;
-  int top;                  // the header row's top
+  int top;                   // the header row's top
   int width;
-  int rowHeight;
   std::vector<int> columns;  // each column's left
-  Font headerFont;
-  Font font;
 };
 // Adds the header, the rows, a rule under the header and a frame per row, shown for
 // `startRow`; returns each row's frame (four pieces, driven as one signal, named

@@ -30,26 +30,27 @@ Settling Settle(Circuit& circuit, const std::vector<Signal>& nets, const std::ve
 
 namespace kit {
 
-SettlingLogic::SettlingLogic(const WindowLayout& layout, std::vector<Signal> nets, std::vector<NandGate> gates)
-    : CircuitLogic(layout), nets_(std::move(nets)), gates_(std::move(gates)) {
+SettlingLogic::SettlingLogic(const SettlingParts& parts)
+    : CircuitLogic(parts.layout), parts_(&parts), nets_(parts.nets), gates_(parts.gates) {
   last_.settled = true;
+  for (const Input& input : parts.inputs) {
+    OnClick(layout()[input.switchId].name, [this, input] { SwitchClick(input); });
+  }
 }
 
 Settling SettlingLogic::SettleNow() { return Settle(circuit_, nets_, gates_, SettleBound(gates_)); }
 
-void SettlingLogic::OnSwitch(std::string_view name, int net) {
-  const int id = Id(name);
-  OnClick(name, [this, id, net] { SwitchClick(id, net); });
-}
-
-void SettlingLogic::SwitchClick(int switchId, int net) {
-  const Signal& input = nets_[static_cast<std::size_t>(net)];
-  circuit_.Toggle(input.head());
-  const bool value = circuit_.IsLit(input.head());
-  circuit_.Drive(input, value);
-  circuit_.ShowBit(switchId, value);
+void SettlingLogic::SwitchClick(const Input& input) {
+  const Signal& net = nets_[static_cast<std::size_t>(input.net)];
+  circuit_.Toggle(net.head());
+  const bool value = circuit_.IsLit(net.head());
+  circuit_.Drive(net, value);
+  circuit_.ShowBit(input.switchId, value);
   last_ = SettleNow();
-  Show();
+  for (const Readout& r : parts_->readouts) circuit_.ShowBit(r.label, Net(r.net));
+  const int present = PresentRow();
+  for (std::size_t row = 0; row < parts_->tableRows.size(); ++row)
+    circuit_.Drive(parts_->tableRows[row], static_cast<int>(row) == present);
 }
 
 }  // namespace kit

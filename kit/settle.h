@@ -4,7 +4,6 @@
 // repaints after the handler; a piece written and written back is no change.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "kit/circuit.h"
@@ -39,8 +38,30 @@ bool Evaluate(Circuit& circuit, const std::vector<Signal>& nets, const NandGate&
 Settling Settle(Circuit& circuit, const std::vector<Signal>& nets, const std::vector<NandGate>& gates,
                 int maxRounds);
 
+// A bit read-out and the net it shows.
+struct Readout {
+  int label;
+  int net;
+};
+
+// A switch and the input net it sets.
+struct Input {
+  int switchId;
+  int net;
+};
+
+// What a window of one such circuit is made of.
+struct SettlingParts {
+  WindowLayout layout;
+  std::vector<Input> inputs;
+  std::vector<Signal> nets;
+  std::vector<NandGate> gates;
+  std::vector<Readout> readouts;
+  std::vector<Signal> tableRows;  // the frame of each row of the window's table
+};
+
 // A window of one such circuit: every switch toggles its input net and the gates settle;
-// then the window shows its read-outs from the settled nets.
+// then the window shows its read-outs and marks the table row of the present inputs.
 class SettlingLogic : public CircuitLogic {
  public:
   // How the last pass ended; a pass that did not settle is a fault of the circuit.
@@ -52,20 +73,21 @@ class SettlingLogic : public CircuitLogic {
   // One settling of the gates as they stand, with no input changed.
   Settling SettleNow();
 
- protected:
-  SettlingLogic(const WindowLayout& layout, std::vector<Signal> nets, std::vector<NandGate> gates);
+  // The table row of the present inputs.
+  virtual int PresentRow() const = 0;
 
-  // Binds the switch to its input net: a click toggles the net's head, drives its
-  // other pieces, captions the switch, settles the gates and shows the result.
-  void OnSwitch(std::string_view name, int net);
-  // Read-outs and table from the settled nets.
-  virtual void Show() = 0;
+ protected:
+  // Binds every switch to its input net: a click toggles the net's head, drives its
+  // other pieces, captions the switch, settles the gates and shows the result. The parts
+  // must outlive the logic, as a layout does.
+  explicit SettlingLogic(const SettlingParts& parts);
 
  private:
-  void SwitchClick(int switchId, int net);
+  void SwitchClick(const Input& input);
 
-  std::vector<Signal> nets_;
-  std::vector<NandGate> gates_;
+  const SettlingParts* parts_;
+  const std::vector<Signal>& nets_;
+  const std::vector<NandGate>& gates_;
   Settling last_;
 };
 
