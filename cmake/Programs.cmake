@@ -97,6 +97,15 @@ hradla_program(operandview
   CS "registr B: zápis ze sběrnice a výstup do sčítačky"
   EN "register B: written from the bus, read to the adder")
 
+hradla_program(edgeflop
+  LIBRARY edgeflop_window
+  HEADER registers/edgeflop_window.h
+  FACTORY "std::make_unique<registers::EdgeflopWindow>()"
+  SHOWS "klopný obvod D"
+  SHOWS_EN "D latch"
+  CS "klopný obvod D, paměťová buňka registru z hradel NAND, s tabulkou"
+  EN "gated D latch of NAND gates, the registers' storage cell, with its table")
+
 hradla_program(floatbuf
   LIBRARY registers_windows
   HEADER registers/floatbuf_window.h
