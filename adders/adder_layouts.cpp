@@ -226,7 +226,9 @@ AdderDesign MakePairSum() {
   AddSwitch(d, true, 1, 32);
   AddSwitch(d, false, 0, 232);
   AddSwitch(d, false, 1, 232);
-  l.Add(PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4));
+  Component launcher = PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4);
+  launcher.launches = "nibblesum";
+  l.Add(std::move(launcher));
   AddLabels(d, {{32, 28}, {32, 228}, {72, 16}, {72, 248}, {8, 28}, {8, 228}, {408, 237}, 24, {472, 240}, "Label8",
                 {384, 256}});
   return d;

@@ -78,9 +78,7 @@ void AdderLogic::EvaluateFrom(int bit) {
     full_[i].CarryStage(c, &lastPass_);
 }
 
-PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {
-  OnClick("Button1", [this] { Button1Click(); });
-}
+PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {}
 
 NibbleSumWindow::NibbleSumWindow() : AdderLogic(NibbleSumDesign()) {
   OnClick("Button2", [this] { Button2Click(); });

@@ -46,8 +46,6 @@ class AdderLogic : public kit::CircuitLogic {
 class PairSumWindow : public AdderLogic {
  public:
   PairSumWindow();
-
-  void Button1Click() { Launch("nibblesum"); }
 };
 
 class NibbleSumWindow : public AdderLogic {

@@ -136,7 +136,7 @@ WindowLayout MakeLayout() {
   WindowLayout l;
   l.frame = {106, -3, 628, 578, kBorderGrey};
 
-  l.Add(SymbolPicture("Image25", {440, kBlockTop, 86, 400}, kRowDecoder));
+  l.Add(SymbolPicture("Image25", {440, kBlockTop, 86, 400}, kRowDecoder, "rowsel"));
   for (int i = 0; i < 4; ++i) AddHWire(l, 160 + 32 * i, 525, 564, false, "Image" + std::to_string(30 + i));
 
   // All idle traces of the matrix before any lit overlay, so a lit row or column is
@@ -162,8 +162,8 @@ WindowLayout MakeLayout() {
     }
   }
 
-  l.Add(SymbolPicture("Image110", {152, 424, 100, 50}, kSourceDecoder));
-  l.Add(SymbolPicture("Image111", {272, 424, 100, 50}, kDestinationDecoder));
+  l.Add(SymbolPicture("Image110", {152, 424, 100, 50}, kSourceDecoder, "octsel"));
+  l.Add(SymbolPicture("Image111", {272, 424, 100, 50}, kDestinationDecoder, "octsel"));
   AddStubs(l, kSourceStubs);
   AddStubs(l, kDestinationStubs);
 
@@ -225,9 +225,6 @@ ControlMatrixWindow::ControlMatrixWindow() : CircuitLogic(Layout()) {
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button3", [this] { Button3Click(); });
   OnClick("Button4", [this] { Button4Click(); });
-  OnClick("Image25", [this] { Image25Click(); });
-  OnClick("Image110", [this] { Image110Click(); });
-  OnClick("Image111", [this] { Image111Click(); });
 }
 
 void ControlMatrixWindow::SwitchClick(int bit) {

@@ -19,9 +19,6 @@ class ControlMatrixWindow : public kit::CircuitLogic {
   void Button2Click() { SwitchClick(1); }
   void Button3Click() { SwitchClick(2); }
   void Button4Click() { SwitchClick(3); }
-  void Image25Click() { Launch("rowsel"); }
-  void Image110Click() { Launch("octsel"); }
-  void Image111Click() { Launch("octsel"); }
 
  private:
   static constexpr int kRows = 16;

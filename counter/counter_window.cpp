@@ -208,10 +208,6 @@ CounterWindow::CounterWindow()
   OnClick("BitBtn1", [this] { BitBtn1Click(); });
   OnClick("Button1", [this] { Button1Click(); });
   OnTimer("Timer1", [this] { Timer1Timer(); });
-  OnClick("Image1", [this] { Image1Click(); });
-  OnClick("Image2", [this] { Image2Click(); });
-  OnClick("Image3", [this] { Image3Click(); });
-  OnClick("Image4", [this] { Image4Click(); });
 }
 
 void CounterWindow::BitBtn1Click() {

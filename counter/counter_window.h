@@ -29,10 +29,6 @@ class CounterWindow : public kit::CircuitLogic {
   void BitBtn1Click();
   void Button1Click();
   void Timer1Timer();
-  void Image1Click() { Launch("toggleflop"); }
-  void Image2Click() { Launch("toggleflop"); }
-  void Image3Click() { Launch("toggleflop"); }
-  void Image4Click() { Launch("toggleflop"); }
 
   // Window variables, zero at start.
   kit::WindowVariable ClockLevel = 0;

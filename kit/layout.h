@@ -72,7 +72,7 @@ struct Component {
   int bitmapHeight = 0;
   const SymbolArt* art = nullptr;
   bool shown = true;
-  std::string launches;  // gate symbols: the sibling started by a click
+  std::string launches;  // the sibling a click starts: gate and block symbols, a launch button
 
   // Labels and buttons. A label's box follows its caption; only its top-left is fixed
   // (a designed width and height, where given, hold until the first caption change).

@@ -39,7 +39,6 @@ class CircuitLogic {
   int Id(std::string_view name) const { return layout_->Id(name); }
   void OnClick(std::string_view name, std::function<void()> handler);
   void OnTimer(std::string_view name, std::function<void()> handler);
-  void Launch(std::string_view program) { launcher_(program); }
 
   Circuit circuit_;
 

@@ -106,7 +106,6 @@ RegisterAWindow::RegisterAWindow()
     busReadouts_[i] = Id(kBusReadouts[i]);
   }
   OnClick("BitBtn2", [this] { BitBtn2Click(); });
-  OnClick("Image8", [this] { Image8Click(); });
 }
 
 void RegisterAWindow::BitBtn2Click() {

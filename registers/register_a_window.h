@@ -13,7 +13,6 @@ class RegisterAWindow : public RegisterWindow {
   RegisterAWindow();
 
   void BitBtn2Click();  // read input
-  void Image8Click() { Launch("floatbuf"); }
 
  private:
   void Pass() override { RunPass(false); }

@@ -55,7 +55,6 @@ RegisterWindow::RegisterWindow(const WindowLayout& layout, const LatchWires& wir
   OnClick("BitBtn4", [this] { BitBtn4Click(); });
   OnClick("BitBtn5", [this] { BitBtn5Click(); });
   OnClick("BitBtn6", [this] { BitBtn6Click(); });
-  OnClick("Image5", [this] { Image5Click(); });
 }
 
 Signal RegisterWindow::SignalOf(const TwoPieceSignal& signal) const {

@@ -19,7 +19,6 @@ class RegisterWindow : public kit::CircuitLogic {
   void BitBtn4Click() { BusSwitchClick(1); }
   void BitBtn5Click() { BusSwitchClick(2); }
   void BitBtn6Click() { BusSwitchClick(3); }
-  void Image5Click() { Launch("edgeflop"); }
 
  protected:
   // Four snapshot flags, bit 1 first.
