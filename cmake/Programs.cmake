@@ -71,7 +71,7 @@ hradla_program(ticker
   EN "four-bit ripple counter of JK flip-flops with its timing diagram")
 
 hradla_program(toggleflop
-  LIBRARY toggleflop_window
+  LIBRARY counter_window
   HEADER counter/toggleflop_window.h
   FACTORY "std::make_unique<counter::ToggleflopWindow>()"
   SHOWS "klopný obvod JK"
@@ -98,7 +98,7 @@ hradla_program(operandview
   EN "register B: written from the bus, read to the adder")
 
 hradla_program(edgeflop
-  LIBRARY edgeflop_window
+  LIBRARY registers_windows
   HEADER registers/edgeflop_window.h
   FACTORY "std::make_unique<registers::EdgeflopWindow>()"
   SHOWS "klopný obvod D"

@@ -1,6 +1,7 @@
 #include "counter/toggleflop_window.h"
 
 #include "kit/schematic.h"
+#include "kit/truth_table.h"
 
 namespace counter {
 
@@ -20,7 +21,7 @@ const std::vector<bool> kStart = {
 
 // The gates in the order a pass evaluates them: the inverters of clear and clock first,
 // then the master and the slave, each from its inputs on.
-const std::vector<GateSpec> kGates = {
+const std::vector<GatePlace> kGates = {
     {"G10", 140, 270, {Jk::R, Jk::R}, Jk::NotR},
     {"G5", 330, 160, {Jk::C, Jk::C}, Jk::NotC},
     {"G1", 140, 100, {Jk::NotQ, Jk::J, Jk::C}, Jk::SetGate},
@@ -33,13 +34,13 @@ const std::vector<GateSpec> kGates = {
     {"G9", 520, 210, {Jk::Q, Jk::SlaveReset, Jk::NotR}, Jk::NotQ},
 };
 
-const std::vector<SwitchSpec> kSwitches = {
+const std::vector<SwitchPlace> kSwitches = {
     {"J", Jk::J, 119, nullptr}, {"C", Jk::C, 180, "hodiny"}, {"K", Jk::K, 239, nullptr}, {"R", Jk::R, 290, "nulování"}};
 
 SettlingParts Build() {
   SettlingParts b;
   WindowLayout& l = b.layout;
-  l.frame = {24, 60, 974, 417, kBorderGrey};
+  l.frame = {16, 60, 990, 417, kBorderGrey};
   l.title = "klopný obvod JK";
   l.accessibleName = "Klopný obvod JK";
 
@@ -100,14 +101,19 @@ SettlingParts Build() {
   l.Add(Label({}, 16, 368, "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.",
               kNoteFont));
 
-  const TableSpec table{"Q po sestupné hraně C:", 700, 100, 250, {710, 738, 766, 800, 834}};
-  b.tableRows = AddTable(l, table, {"R", "J", "K", "Q", ""},
-                               {{"0", "0", "0", "Q", "beze změny"},
-                                {"0", "0", "1", "0", "nulování"},
-                                {"0", "1", "0", "1", "nastavení"},
-                                {"0", "1", "1", "~Q", "překlopení"},
-                                {"1", "x", "x", "0", "nulování R"}},
-                               0, "Row");
+  l.Add(Label({}, 706, 72, "charakteristická tabulka (Q po sestupné hraně C)", kNoteBoldFont));
+  TruthTableShape table;
+  table.left = 712;
+  table.top = 100;
+  table.header = {"R", "J", "K", "Q", ""};
+  table.widths = {28, 28, 34, 34, 118};
+  table.rows = {{"0", "0", "0", "Q", "beze změny"},
+                {"0", "0", "1", "0", "nulování"},
+                {"0", "1", "0", "1", "nastavení"},
+                {"0", "1", "1", "~Q", "překlopení"},
+                {"1", "x", "x", "0", "nulování ihned"}};
+  table.outputs = 2;
+  b.tableRows = AddTruthTable(l, table).rows;
   b.inputs = AddSwitches(l, kSwitches);
   return b;
 }

@@ -65,9 +65,9 @@ int Schematic::Gate(std::string name, int left, int top) {
   return id;
 }
 
-std::vector<NandGate> Schematic::Gates(const std::vector<GateSpec>& gates) {
+std::vector<NandGate> Schematic::Gates(const std::vector<GatePlace>& gates) {
   std::vector<NandGate> evaluated;
-  for (const GateSpec& g : gates) evaluated.push_back({g.inputs, g.output, Gate(g.name, g.left, g.top)});
+  for (const GatePlace& g : gates) evaluated.push_back({g.inputs, g.output, Gate(g.name, g.left, g.top)});
   return evaluated;
 }
 
@@ -82,19 +82,18 @@ namespace {
 constexpr Font kName = kNameFont;
 constexpr Font kNote = kNoteFont;
 constexpr Font kTitle{19, true, kBlack};
-constexpr int kRowHeight = 28;
 // A 16 px label's top, to centre it on a wire's row.
 constexpr int kTextAbove = 9;
 }  // namespace
 
-std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchSpec>& switches) {
-  for (const SwitchSpec& sw : switches) {
+std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchPlace>& switches) {
+  for (const SwitchPlace& sw : switches) {
     layout.Add(Label({}, 8, sw.row - kTextAbove, sw.name, kName));
     if (sw.note != nullptr) layout.Add(Label({}, kSwitchWireStart + 6, sw.row - 15, sw.note, kNote, true));
   }
   std::vector<Input> inputs;
   int tab = 0;
-  for (const SwitchSpec& sw : switches) {
+  for (const SwitchPlace& sw : switches) {
     const Box box{kSwitchLeft, sw.row - kSwitchSize / 2, kSwitchSize, kSwitchSize};
     inputs.push_back({layout.Add(PushButton(sw.name, box, "0", kName, tab++)), sw.net});
     layout.Name(sw.name, sw.name);
@@ -109,7 +108,7 @@ void AddTitle(WindowLayout& layout, const char* title, const char* subtitle) {
 
 std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet) {
   layout.Add(Label({}, left, qRow - kTextAbove, "Q", kName));
-  AddBarredLabel(layout, {}, left, notQRow - kTextAbove, "Q", kName, 12, 1);
+  AddBarredLabel(layout, {}, left, notQRow - kTextAbove, "Q", kName);
   const int q = layout.Add(Label("Q", left + 24, qRow - kTextAbove, "0", kName));
   const int notQ = layout.Add(Label("NotQ", left + 24, notQRow - kTextAbove, "1", kName));
   layout.Name("Q", "Q");
@@ -117,44 +116,11 @@ std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int 
   return {{q, qNet}, {notQ, notQNet}};
 }
 
-void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
-                    int barWidth, int barTop) {
+void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font) {
+  // Over the letter's cap height, which starts a row below a 16 px label's top.
+  const int width = font.px * 3 / 4;
   layout.Add(Label(std::move(name), left, top, std::move(caption), font, true));
-  layout.Add(SolidPicture({}, {left, top + barTop, barWidth, 2}, font.colour, barWidth, 2));
-}
-
-std::vector<Signal> AddTable(WindowLayout& layout, const TableSpec& spec, const std::vector<std::string>& header,
-                             const std::vector<std::vector<std::string>>& rows, int startRow,
-                             const std::string& rowName) {
-  const auto cell = [&](int column, int top, const std::string& text, const Font& font) {
-    const int left = spec.columns[static_cast<std::size_t>(column)];
-    if (!text.empty() && text.front() == '~') {
-      AddBarredLabel(layout, {}, left, top, text.substr(1), font, font.px * 3 / 4, 0);
-    } else {
-      layout.Add(Label({}, left, top, text, font, true));
-    }
-  };
-  layout.Add(Label({}, spec.left, spec.top - 20, spec.title, kNoteBoldFont));
-  const int textDrop = (kRowHeight - kCellFont.px) / 2 - 1;
-  for (std::size_t c = 0; c < header.size(); ++c) cell(static_cast<int>(c), spec.top + textDrop, header[c], kNameFont);
-  const int rule = spec.top + kRowHeight;
-  layout.Add(SolidPicture({}, HRun(rule, spec.left, spec.left + spec.width - 1, 2), kBlack, spec.width, 2));
-
-  std::vector<Signal> frames;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int top = rule + 4 + static_cast<int>(r) * kRowHeight;
-    for (std::size_t c = 0; c < rows[r].size(); ++c) cell(static_cast<int>(c), top + textDrop, rows[r][c], kCellFont);
-    // The frame: top, bottom, left, right, each 3 px of the lit red.
-    const bool shown = static_cast<int>(r) == startRow;
-    const int right = spec.left + spec.width - 1, bottom = top + kRowHeight - 1;
-    Signal frame;
-    frame.pieces.push_back(layout.Add(LitHSeg(rowName + std::to_string(r), HRun(top, spec.left, right, 3), shown)));
-    frame.pieces.push_back(layout.Add(LitHSeg({}, HRun(bottom - 2, spec.left, right, 3), shown)));
-    frame.pieces.push_back(layout.Add(LitVSeg({}, VRun(spec.left, top, bottom, 3), shown)));
-    frame.pieces.push_back(layout.Add(LitVSeg({}, VRun(right - 2, top, bottom, 3), shown)));
-    frames.push_back(std::move(frame));
-  }
-  return frames;
+  layout.Add(SolidPicture({}, {left, top + 1, width, 2}, font.colour, width, 2));
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 // Building blocks for windows drawn gate by gate: wires routed along corner points, NAND
-// gates of two or three inputs with their bubble, labels with a bar over them, and a
-// table whose present row is framed in red. Each wire piece joins a net, whose pieces
-// become the net's signal, the first piece its head.
+// gates of two or three inputs with their bubble, the input switches, the Q read-outs and
+// labels with a bar over them. Each wire piece joins a net, whose pieces become the net's
+// signal, the first piece its head.
 #pragma once
 
 #include <initializer_list>
@@ -17,7 +17,6 @@ namespace kit {
 
 // Texts of these windows: names, read-outs and table cells in 16 px, notes in 11 px.
 inline constexpr Font kNameFont{16, true, kBlack};
-inline constexpr Font kCellFont{16, false, kBlack};
 inline constexpr Font kNoteFont{11, false, kBlack};
 inline constexpr Font kNoteBoldFont{11, true, kBlack};
 
@@ -42,7 +41,7 @@ GatePins PinsOf(int left, int top, int inputs);
 
 // A NAND gate of the picture: its symbol's name and place, its input nets top to bottom
 // and the net it drives.
-struct GateSpec {
+struct GatePlace {
   const char* name;
   int left, top;
   std::vector<int> inputs;
@@ -65,7 +64,7 @@ class Schematic {
   // wires that touch them, so the box covers the wire ends.
   int Gate(std::string name, int left, int top);
   // Every gate, in the order given, which is also the order a pass evaluates them.
-  std::vector<NandGate> Gates(const std::vector<GateSpec>& gates);
+  std::vector<NandGate> Gates(const std::vector<GatePlace>& gates);
 
   // The nets' signals, in net order.
   std::vector<Signal> Signals() const;
@@ -78,7 +77,7 @@ class Schematic {
 
 // The switches stand in one column at the left, each centred on its input wire's row,
 // their names left of them and a word on what they do above the wire.
-struct SwitchSpec {
+struct SwitchPlace {
   const char* name;  // the input's name: the switch's component and accessible name
   int net;
   int row;
@@ -88,7 +87,7 @@ inline constexpr int kSwitchLeft = 24;
 inline constexpr int kSwitchSize = 25;
 // Where an input wire leaves its switch.
 inline constexpr int kSwitchWireStart = kSwitchLeft + kSwitchSize - 1;
-std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchSpec>& switches);
+std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchPlace>& switches);
 
 // The window's bold title with a line under it on what the circuit is.
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle);
@@ -98,25 +97,8 @@ void AddTitle(WindowLayout& layout, const char* title, const char* subtitle);
 // opens; returns them with their nets.
 std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet);
 
-// A label whose text carries a bar over it (a negated signal): the label and, over its
-// first `barWidth` columns, a black line `barTop` rows below the label's top.
-void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font,
-                    int barWidth, int barTop);
-
-// A table of fixed rows under a header, in columns at the given lefts; the red frame
-// around a row marks it as the present one.
-struct TableSpec {
-  const char* title;         // in bold notes above the header
-  int left;
-  int top;                   // the header row's top
-  int width;
-  std::vector<int> columns;  // each column's left
-};
-// Adds the header, the rows, a rule under the header and a frame per row, shown for
-// `startRow`; returns each row's frame (four pieces, driven as one signal, named
-// `rowName` and the row's number at its head). A cell written "~Q" shows Q with a bar.
-std::vector<Signal> AddTable(WindowLayout& layout, const TableSpec& spec, const std::vector<std::string>& header,
-                             const std::vector<std::vector<std::string>>& rows, int startRow,
-                             const std::string& rowName);
+// A one-letter label with a bar over it (a negated signal, "Q" barred): the transparent
+// label and a 2 px line in its colour over the letter.
+void AddBarredLabel(WindowLayout& layout, std::string name, int left, int top, std::string caption, Font font);
 
 }  // namespace kit

@@ -57,7 +57,7 @@ struct SettlingParts {
   std::vector<Signal> nets;
   std::vector<NandGate> gates;
   std::vector<Readout> readouts;
-  std::vector<Signal> tableRows;  // the frame of each row of the window's table
+  std::vector<Signal> tableRows;  // the mark of each row of the window's table
 };
 
 // A window of one such circuit: every switch toggles its input net and the gates settle;
@@ -69,6 +69,8 @@ class SettlingLogic : public CircuitLogic {
   bool Net(int net) const { return circuit_.IsLit(nets_[static_cast<std::size_t>(net)].head()); }
   const std::vector<Signal>& nets() const { return nets_; }
   const std::vector<NandGate>& gates() const { return gates_; }
+  // Each table row's mark, shown for the row of the present inputs.
+  const std::vector<Signal>& tableRows() const { return parts_->tableRows; }
 
   // One settling of the gates as they stand, with no input changed.
   Settling SettleNow();

@@ -1,5 +1,7 @@
 #include "kit/truth_table.h"
 
+#include "kit/schematic.h"
+
 namespace kit {
 
 namespace {
@@ -54,10 +56,17 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
                           width, 2));
   const int ruleX = cellX(columns - shape.outputs) - 10;
   layout.Add(SolidPicture({}, VRun(ruleX, shape.top, rowsBottom, 2), kBlack, 2, rowsBottom - shape.top + 1));
-  for (int r = 0; r < static_cast<int>(shape.rows.size()); ++r)
-    for (int c = 0; c < columns; ++c)
-      layout.Add(Label({}, cellX(c), firstRow + r * kTableRow,
-                       shape.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], kCellFont, true));
+  for (int r = 0; r < static_cast<int>(shape.rows.size()); ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const std::string& caption = shape.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const int top = firstRow + r * kTableRow;
+      if (!caption.empty() && caption.front() == '~') {
+        AddBarredLabel(layout, {}, cellX(c), top, caption.substr(1), kCellFont);
+      } else {
+        layout.Add(Label({}, cellX(c), top, caption, kCellFont, true));
+      }
+    }
+  }
   return table;
 }
 

@@ -17,7 +17,7 @@ struct TruthTableShape {
   int top = 0;
   std::vector<std::string> header;              // column names, inputs first
   std::vector<int> widths;                      // per column; kTableColumn where not given
-  std::vector<std::vector<std::string>> rows;   // one caption per column
+  std::vector<std::vector<std::string>> rows;   // one caption per column; "~Q" is Q barred
   int outputs = 1;                              // the last columns; a rule divides them off
   int marked = 0;                               // the row marked at start
 };

@@ -1,6 +1,7 @@
 #include "registers/edgeflop_window.h"
 
 #include "kit/schematic.h"
+#include "kit/truth_table.h"
 
 namespace registers {
 
@@ -17,7 +18,7 @@ const std::vector<bool> kStart = {
 };
 
 // The gates in the order a pass evaluates them.
-const std::vector<GateSpec> kGates = {
+const std::vector<GatePlace> kGates = {
     {"G1", 140, 210, {Dl::D, Dl::D}, Dl::NotD},
     {"G2", 250, 108, {Dl::D, Dl::T}, Dl::SetGate},
     {"G3", 250, 220, {Dl::T, Dl::NotD}, Dl::ResetGate},
@@ -25,7 +26,7 @@ const std::vector<GateSpec> kGates = {
     {"G5", 360, 210, {Dl::Q, Dl::ResetGate}, Dl::NotQ},
 };
 
-const std::vector<SwitchSpec> kSwitches = {{"D", Dl::D, 119, "data"}, {"T", Dl::T, 180, "zápis"}};
+const std::vector<SwitchPlace> kSwitches = {{"D", Dl::D, 119, "data"}, {"T", Dl::T, 180, "zápis"}};
 
 SettlingParts Build() {
   SettlingParts b;
@@ -67,10 +68,15 @@ SettlingParts Build() {
   l.Add(Label({}, 350, 272, "paměť", kNoteBoldFont));
   l.Add(Label({}, 16, 304, "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", kNoteFont));
 
-  const TableSpec table{"Q podle vstupů T a D:", 560, 100, 200, {570, 598, 632, 666}};
-  b.tableRows =
-      AddTable(l, table, {"T", "D", "Q", ""},
-               {{"0", "x", "Q", "beze změny"}, {"1", "0", "0", "zápis 0"}, {"1", "1", "1", "zápis 1"}}, 0, "Row");
+  l.Add(Label({}, 554, 72, "charakteristická tabulka", kNoteBoldFont));
+  TruthTableShape table;
+  table.left = 560;
+  table.top = 100;
+  table.header = {"T", "D", "Q", ""};
+  table.widths = {28, 34, 34, 100};
+  table.rows = {{"0", "x", "Q", "beze změny"}, {"1", "0", "0", "zápis 0"}, {"1", "1", "1", "zápis 1"}};
+  table.outputs = 2;
+  b.tableRows = AddTruthTable(l, table).rows;
   b.inputs = AddSwitches(l, kSwitches);
   return b;
 }

@@ -1,6 +1,7 @@
 // The register windows' costs: building and first paint, their heaviest switch passes,
 // and how much a served click repaints against the boxes it really changed.
 #include "bench/support/bench_support.h"
+#include "registers/edgeflop_window.h"
 #include "registers/floatbuf_window.h"
 #include "registers/register_a_window.h"
 #include "registers/register_b_window.h"
@@ -8,6 +9,7 @@
 namespace {
 
 using benchsupport::BM_ConstructAndFirstPaint;
+using registers::EdgeflopWindow;
 using registers::FloatBufWindow;
 using registers::RegisterAWindow;
 using registers::RegisterBWindow;
@@ -84,5 +86,30 @@ void BM_FloatBuf_ServedClickWithRepaint(benchmark::State& state) {
   benchsupport::ServedSwitchClicks<Reading>(state, "SwitchD");
 }
 BENCHMARK(BM_FloatBuf_ServedClickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// The gate-level D latch: building and first paint, and its D click while T is 1, which
+// passes through the latch to both outputs, alone and as the window serves it.
+
+BENCHMARK(BM_ConstructAndFirstPaint<EdgeflopWindow>)->Unit(benchmark::kMicrosecond);
+
+// With T 1 every D click passes through the latch to Q and back.
+struct Transparent : EdgeflopWindow {
+  Transparent() {
+    Click("T");
+    circuit().TakeChanges();
+  }
+};
+
+void BM_LatchTransparentD_Pass(benchmark::State& state) {
+  Transparent logic;
+  const int d = logic.layout().Id("D");
+  benchsupport::RunPasses(state, logic, [&logic, d] { logic.Click(d); });
+}
+BENCHMARK(BM_LatchTransparentD_Pass);
+
+void BM_LatchTransparentD_Served(benchmark::State& state) {
+  benchsupport::ServedSwitchClicks<Transparent>(state, "D");
+}
+BENCHMARK(BM_LatchTransparentD_Served)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

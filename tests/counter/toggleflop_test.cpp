@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -30,8 +31,10 @@ void ExpectState(const ToggleflopWindow& w, bool q, int row) {
   EXPECT_EQ(Caption(w, "Q"), q ? "1" : "0");
   EXPECT_EQ(Caption(w, "NotQ"), q ? "0" : "1");
   EXPECT_EQ(w.PresentRow(), row);
+  ASSERT_EQ(w.tableRows().size(), static_cast<std::size_t>(ToggleflopWindow::kTableRows));
   for (int r = 0; r < ToggleflopWindow::kTableRows; ++r)
-    EXPECT_EQ(w.circuit().IsLit(w.layout().Id("Row" + std::to_string(r))), r == row) << "row " << r;
+    for (int piece : w.tableRows()[static_cast<std::size_t>(r)].pieces)
+      EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
 }
 
 TEST(Toggleflop, OpensAsTheSettledCircuitWithAllInputsZero) {
@@ -150,7 +153,7 @@ TEST(Toggleflop, EveryGateStartsStrokegateAndChangesNothing) {
 }
 
 // Probes on the drawn window: the output wires beside the read-outs, the clock wire,
-// and the frame of the marked row, at start and after a set.
+// and the band under the marked row left of its text, at start and after a set.
 TEST(ToggleflopRender, WiresAndTheMarkedRowShowTheState) {
   ToggleflopWindow logic;
   testsupport::OffscreenWindow w(logic);
@@ -159,7 +162,7 @@ TEST(ToggleflopRender, WiresAndTheMarkedRowShowTheState) {
     const char* what;
   };
   const Probe q{630, 145, "Q wire, third row"}, notQ{630, 231, "not Q wire, third row"},
-      clock{80, 181, "C wire"}, row0{702, 133, "frame of row 0"}, row2{702, 189, "frame of row 2"},
+      clock{80, 181, "C wire"}, row0{708, 130, "band of row 0"}, row2{708, 182, "band of row 2"},
       qTrace{630, 144, "Q wire, trace row"};
   const auto at = [&w](const Probe& p) { return w.Pixel(p.x, p.y); };
   QImage start = w.Snapshot();
@@ -167,14 +170,14 @@ TEST(ToggleflopRender, WiresAndTheMarkedRowShowTheState) {
   EXPECT_EQ(testsupport::PixelAt(start, qTrace.x, qTrace.y), kit::kIdleGreen) << qTrace.what;
   EXPECT_EQ(testsupport::PixelAt(start, notQ.x, notQ.y), kit::kLitRed) << notQ.what;
   EXPECT_EQ(testsupport::PixelAt(start, clock.x, clock.y), kit::kIdleGreen) << clock.what;
-  EXPECT_EQ(testsupport::PixelAt(start, row0.x, row0.y), kit::kLitRed) << row0.what;
+  EXPECT_EQ(testsupport::PixelAt(start, row0.x, row0.y), kit::kMarkBand) << row0.what;
   EXPECT_EQ(testsupport::PixelAt(start, row2.x, row2.y), kGrey) << row2.what;
 
   w.Click("J");
   w.Click("C");
   EXPECT_EQ(at(clock), kit::kLitRed) << clock.what;
   EXPECT_EQ(at(q), kGrey) << "a rising edge leaves Q";
-  EXPECT_EQ(at(row2), kit::kLitRed) << row2.what;
+  EXPECT_EQ(at(row2), kit::kMarkBand) << row2.what;
   EXPECT_EQ(at(row0), kGrey) << row0.what;
   w.Click("C");
   EXPECT_EQ(at(q), kit::kLitRed) << q.what;

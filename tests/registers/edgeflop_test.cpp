@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -26,8 +27,10 @@ void ExpectState(const EdgeflopWindow& w, bool q, int row) {
   EXPECT_EQ(Caption(w, "Q"), q ? "1" : "0");
   EXPECT_EQ(Caption(w, "NotQ"), q ? "0" : "1");
   EXPECT_EQ(w.PresentRow(), row);
+  ASSERT_EQ(w.tableRows().size(), static_cast<std::size_t>(EdgeflopWindow::kTableRows));
   for (int r = 0; r < EdgeflopWindow::kTableRows; ++r)
-    EXPECT_EQ(w.circuit().IsLit(w.layout().Id("Row" + std::to_string(r))), r == row) << "row " << r;
+    for (int piece : w.tableRows()[static_cast<std::size_t>(r)].pieces)
+      EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
 }
 
 TEST(Edgeflop, OpensAsTheSettledCircuitWithBothInputsZero) {
@@ -130,13 +133,13 @@ TEST(EdgeflopRender, WiresAndTheMarkedRowShowTheState) {
   struct Probe {
     int x, y;
   };
-  const Probe q{470, 137}, notQ{470, 231}, notD{190, 230}, row0{562, 133}, row2{562, 189};
+  const Probe q{470, 137}, notQ{470, 231}, notD{190, 230}, row0{556, 130}, row2{556, 182};
   const auto at = [&w](const Probe& p) { return w.Pixel(p.x, p.y); };
   EXPECT_EQ(at(q), kit::kBorderGrey);
   EXPECT_EQ(w.Pixel(q.x, q.y - 1), kit::kIdleGreen);
   EXPECT_EQ(at(notQ), kit::kLitRed);
   EXPECT_EQ(at(notD), kit::kLitRed);
-  EXPECT_EQ(at(row0), kit::kLitRed);
+  EXPECT_EQ(at(row0), kit::kMarkBand);
   EXPECT_EQ(at(row2), kit::kBorderGrey);
   w.Click("D");
   EXPECT_EQ(at(notD), kit::kIdleGreen) << "the inverter follows D";
@@ -144,7 +147,7 @@ TEST(EdgeflopRender, WiresAndTheMarkedRowShowTheState) {
   w.Click("T");
   EXPECT_EQ(at(q), kit::kLitRed);
   EXPECT_EQ(at(notQ), kit::kBorderGrey);
-  EXPECT_EQ(at(row2), kit::kLitRed);
+  EXPECT_EQ(at(row2), kit::kMarkBand);
   EXPECT_EQ(at(row0), kit::kBorderGrey);
 }
 
