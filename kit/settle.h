@@ -25,8 +25,8 @@ struct Settling {
   int rounds = 0;        // rounds run, the quiet last one included
 };
 
-// A change passes each gate at most once on its way through a circuit that settles, so
-// a round beyond one per gate means the circuit circulates and never will.
+// One round per gate and a quiet one: far more than the latches and flip-flops here need
+// (two or three rounds), so a pass that reaches it has a circuit that circulates.
 inline int SettleBound(const std::vector<NandGate>& gates) { return static_cast<int>(gates.size()) + 1; }
 
 // Drives the output of `gate` from its inputs; true if the output's head changed.
