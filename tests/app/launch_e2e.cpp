@@ -63,17 +63,13 @@ TEST(EveryLaunchingPicture, AClickOpensItsSiblingsWindow) {
   std::map<std::string, int> perProgram;
   for (const Launcher& s : launchers) ++perProgram[s.program];
   // The programs whose pictures open others; each sibling is a program of the suite.
-  for (const char* program : {"pairsum", "nibblesum", "ticker", "accuview", "operandview", "octsel", "rowsel"})
+  for (const char* program : {"pairsum", "nibblesum", "ticker", "accuview", "operandview", "octsel", "rowsel",
+                              "ctrlmatrix"})
     EXPECT_GT(perProgram[program], 0) << program << " opens nothing";
-  std::string notYet;
   for (const Launcher& s : launchers) {
     const std::string what = s.program + "'s " + s.picture + " opening " + s.sibling;
     SCOPED_TRACE(what);
-    // A sibling the suite does not have yet: the click starts nothing, as the windows promise.
-    if (app::FindProgram(s.sibling) == nullptr) {
-      notYet += " " + s.sibling;
-      continue;
-    }
+    ASSERT_NE(app::FindProgram(s.sibling), nullptr) << s.sibling << " is not a program of the suite";
     ASSERT_GE(s.at.x(), 0) << "no point of the picture is free to click";
     e2e::Program launcher(s.program);
     ASSERT_TRUE(launcher.windowShown());
@@ -83,7 +79,7 @@ TEST(EveryLaunchingPicture, AClickOpensItsSiblingsWindow) {
     ASSERT_NE(sibling, nullptr) << "no window after a click at " << s.at.x() << "," << s.at.y();
     EXPECT_TRUE(sibling->Close());
   }
-  if (!notYet.empty()) std::printf("siblings that are not programs of the suite yet:%s\n", notYet.c_str());
+  std::printf("%zu pictures clicked\n", launchers.size());
 }
 
 }  // namespace
