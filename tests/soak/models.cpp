@@ -9,10 +9,12 @@
 #include "adders/adder_window.h"
 #include "control/control_matrix_window.h"
 #include "counter/counter_window.h"
+#include "counter/toggleflop_window.h"
 #include "decoders/octsel_window.h"
 #include "decoders/rowsel_window.h"
 #include "gates/and_gate_window.h"
 #include "gates/strokegate_window.h"
+#include "registers/edgeflop_window.h"
 #include "registers/floatbuf_window.h"
 #include "registers/register_a_window.h"
 #include "registers/register_b_window.h"
@@ -508,6 +510,139 @@ class FloatBufModel : public SwitchesModel {
   int y_ = 0, p_ = 0, n_ = 0;
 };
 
+// Windows of a latch or flip-flop settled gate by gate: the model keeps the stored bits
+// and predicts the outputs, read-outs and the marked table row; the whole window must
+// match a fresh one clicked by the shortest way to the same inputs and stored bits.
+class StorageModel : public Model {
+ public:
+  // `inputs` by accessible name, in the order of the window's first nets.
+  StorageModel(const kit::SettlingLogic& probe, std::vector<const char*> inputs, int q, int notQ)
+      : Model(probe.layout()) {
+    for (const char* name : inputs) {
+      const int id = Accessible(name);
+      AddAction(id);
+      switches_.push_back({AddCaption(id), AddNet(name, probe.nets()[switches_.size()].pieces)});
+    }
+    q_ = AddNet("Q", probe.nets()[static_cast<std::size_t>(q)].pieces);
+    notQ_ = AddNet("not Q", probe.nets()[static_cast<std::size_t>(notQ)].pieces);
+    qReadout_ = AddCaption(Accessible("Q"));
+    notQReadout_ = AddCaption(Accessible("Q negované"));
+    for (std::size_t r = 0; r < probe.tableRows().size(); ++r)
+      rows_.push_back(AddNet("table row " + std::to_string(r), probe.tableRows()[r].pieces));
+  }
+
+  bool Replays() const override { return true; }
+  void Publish() override {
+    for (std::size_t i = 0; i < switches_.size(); ++i) {
+      Set(switches_[i].net, In(static_cast<int>(i)));
+      ShowBit(switches_[i].caption, In(static_cast<int>(i)));
+    }
+    Set(q_, stored_);
+    Set(notQ_, !stored_);
+    ShowBit(qReadout_, stored_);
+    ShowBit(notQReadout_, !stored_);
+    for (std::size_t r = 0; r < rows_.size(); ++r) Set(rows_[r], static_cast<int>(r) == Row());
+  }
+  std::string CheckVariables(const kit::CircuitLogic& logic) const override {
+    const auto* w = dynamic_cast<const kit::SettlingLogic*>(&logic);
+    if (w == nullptr) return "not a settling window";
+    if (!w->LastSettling().settled) return "the gates did not settle";
+    return {};
+  }
+
+ protected:
+  bool In(int i) const { return Bit(inputs_, i); }
+  virtual int Row() const = 0;
+  // Appends the click on input i's switch.
+  void Click(std::vector<int>& clicks, int i) const { clicks.push_back(actions()[static_cast<std::size_t>(i)].id); }
+
+  int inputs_ = 0;
+  bool stored_ = false;
+
+ private:
+  struct Switch {
+    int caption, net;
+  };
+  std::vector<Switch> switches_;
+  int q_ = 0, notQ_ = 0, qReadout_ = 0, notQReadout_ = 0;
+  std::vector<int> rows_;
+};
+
+// The registers' storage cell: a gated D latch, transparent while T is 1.
+class EdgeflopModel : public StorageModel {
+ public:
+  EdgeflopModel() : StorageModel(registers::EdgeflopWindow(), {"D", "T"}, registers::Dl::Q, registers::Dl::NotQ) {}
+
+  void Do(std::size_t action) override {
+    inputs_ ^= 1 << action;
+    if (In(kT)) stored_ = In(kD);
+  }
+  int Row() const override { return In(kT) ? 1 + In(kD) : 0; }
+  int ReplayKey() const override { return inputs_ | stored_ << 2; }
+  std::vector<int> Replay() const override {
+    std::vector<int> clicks;
+    if (stored_) {  // D = 1, taken while T is 1
+      Click(clicks, kD);
+      Click(clicks, kT);
+      Click(clicks, kT);
+    }
+    if (In(kD) != stored_) Click(clicks, kD);
+    if (In(kT)) Click(clicks, kT);
+    return clicks;
+  }
+
+ private:
+  enum { kD, kT };
+};
+
+// The counter's flip-flop, master and slave with clear: while C is 1 the master takes J
+// (when Q is 0) or K (when Q is 1) and keeps it; while C is 0 the slave copies the
+// master; R clears both at once.
+class ToggleflopModel : public StorageModel {
+ public:
+  ToggleflopModel() : StorageModel(counter::ToggleflopWindow(), {"J", "K", "C", "R"}, counter::Jk::Q, counter::Jk::NotQ) {}
+
+  void Do(std::size_t action) override {
+    inputs_ ^= 1 << action;
+    if (In(kR)) {
+      master_ = stored_ = false;
+    } else if (In(kC)) {
+      if (In(kJ) && !stored_) master_ = true;
+      if (In(kK) && stored_) master_ = false;
+    } else {
+      stored_ = master_;
+    }
+  }
+  int Row() const override { return In(kR) ? 4 : 2 * In(kJ) + In(kK); }
+  int ReplayKey() const override { return inputs_ | stored_ << 4 | master_ << 5; }
+  std::vector<int> Replay() const override {
+    std::vector<int> clicks;
+    if (stored_) {  // Q = 1: J through one clock pulse
+      Click(clicks, kJ);
+      Click(clicks, kC);
+      Click(clicks, kC);
+      Click(clicks, kJ);
+    }
+    if (In(kR)) {
+      Click(clicks, kR);
+    } else if (In(kC)) {
+      Click(clicks, kC);
+      if (master_ != stored_) {  // a pulse on J or K flips the master, which keeps it
+        Click(clicks, stored_ ? kK : kJ);
+        Click(clicks, stored_ ? kK : kJ);
+      }
+    }
+    if (In(kJ)) Click(clicks, kJ);
+    if (In(kK)) Click(clicks, kK);
+    if (In(kR) && In(kC)) Click(clicks, kC);
+    return clicks;
+  }
+
+ private:
+  enum { kJ, kK, kC, kR };
+  bool master_ = false;
+};
+
 template <typename Logic, typename... Args>
 std::function<std::unique_ptr<kit::CircuitLogic>()> Make(Args... args) {
   return [=] { return std::unique_ptr<kit::CircuitLogic>(std::make_unique<Logic>(args...)); };
@@ -556,6 +691,8 @@ const std::vector<Window>& Windows() {
        Modelled<StrokeGateModel>(std::cref(gates::StrokeGateWindow::Layout()))},
       {"floatbuf", Make<registers::FloatBufWindow>(),
        Modelled<FloatBufModel>(std::cref(registers::FloatBufWindow::Layout()))},
+      {"toggleflop", Make<counter::ToggleflopWindow>(), Modelled<ToggleflopModel>()},
+      {"edgeflop", Make<registers::EdgeflopWindow>(), Modelled<EdgeflopModel>()},
   };
   return windows;
 }
