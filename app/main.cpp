@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/programs.h"
+#include "kit/accessibility.h"
 #include "kit/cli.h"
 #include "kit/program.h"
 
@@ -19,8 +20,15 @@ std::string_view Basename(std::string_view path) {
 
 std::string Str(std::string_view s) { return std::string(s); }
 
+// What assistive technology calls a picture that opens `name`.
+std::string_view Shows(std::string_view name) {
+  const app::Program* program = app::FindProgram(name);
+  return program ? program->shows : std::string_view{};
+}
+
 int Open(const app::Program& program, int argc, char** argv) {
   if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english})) return *code;
+  kit::SetShowsLookup(Shows);
   return kit::RunProgram(argc, argv, program.make);
 }
 

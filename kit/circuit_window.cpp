@@ -1,11 +1,24 @@
 #include "kit/circuit_window.h"
 
+#include <QAccessible>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
+#include "kit/accessibility.h"
+#include "kit/cli.h"
 #include "kit/fonts.h"
+#include "kit/settings.h"
 #include "kit/symbol_art.h"
 
 namespace kit {
@@ -18,8 +31,9 @@ const QColor kDarkShadow(64, 64, 64);
 const QColor kFace(0xD4, 0xD0, 0xC8);
 }  // namespace
 
-SwitchButton::SwitchButton(const Component& c, QWidget* parent)
+SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
     : QAbstractButton(parent),
+      component_(id),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
   setText(QString::fromStdString(c.caption));
@@ -28,6 +42,12 @@ SwitchButton::SwitchButton(const Component& c, QWidget* parent)
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its whole box
+  // A bit switch's state is its bit; the other push buttons only act.
+  if (c.caption == "0" || c.caption == "1") {
+    setCheckable(true);
+    setChecked(c.caption == "1");
+  }
+  setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
 }
 
 void SwitchButton::paintEvent(QPaintEvent*) {
@@ -71,6 +91,8 @@ void SwitchButton::paintEvent(QPaintEvent*) {
 
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     : QWidget(parent), logic_(&logic), canvas_(logic.circuit()) {
+  // Before any child exists: Qt keeps the first interface it makes for an object.
+  InstallAccessibility();
   const WindowLayout& layout = logic.layout();
   setWindowTitle(QString::fromStdString(layout.title));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -86,9 +108,24 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   std::stable_sort(order.begin(), order.end(),
                    [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
   for (int id : order) {
-    auto* button = new SwitchButton(layout[id], this);
+    auto* button = new SwitchButton(id, layout[id], this);
     connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
     buttons_[static_cast<std::size_t>(id)] = button;
+  }
+  buttonOrder_ = std::move(order);
+
+  // Launching pictures take the keyboard focus after the buttons, in reading order; the
+  // window holds that focus itself and draws the frame of the picture that has it.
+  for (int id = 0; id < layout.size(); ++id)
+    if (layout[id].kind == Kind::Picture && !layout[id].launches.empty()) launchPictures_.push_back(id);
+  std::stable_sort(launchPictures_.begin(), launchPictures_.end(), [&layout](int a, int b) {
+    const Box& x = layout[a].box;
+    const Box& y = layout[b].box;
+    return x.top != y.top ? x.top < y.top : x.left < y.left;
+  });
+  if (!launchPictures_.empty()) {
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);  // the pointing hand over launching pictures
   }
 
   for (std::size_t t = 0; t < layout.timers.size(); ++t) {
@@ -121,8 +158,15 @@ void CircuitWindow::ServeTimer(int timer) {
 void CircuitWindow::Flush() {
   lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
+  const WindowLayout& layout = logic_->layout();
   for (int id : lastChanges_) {
-    if (QAbstractButton* b = button(id)) b->setText(QString::fromStdString(circuit.Caption(id)));
+    const QString caption = QString::fromStdString(circuit.Caption(id));
+    if (QAbstractButton* b = button(id)) {
+      b->setText(caption);
+      if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
+    } else if (IsReadout(layout[id]) && QAccessible::isActive()) {
+      NotifyCaptionChanged(*this, id);
+    }
   }
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (!lastRepaint_.isEmpty()) update(lastRepaint_);
@@ -141,6 +185,157 @@ void CircuitWindow::Flush() {
 void CircuitWindow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   canvas_.Paint(p, event->region());
+  if (const int focused = FocusedPicture(); focused >= 0) {
+    // A dotted frame 2 px outside the picture's box, black dots on white.
+    const QRect frame = FocusFrame(focused);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(frame);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(frame);
+  }
+}
+
+QRect CircuitWindow::FocusFrame(int component) const {
+  const QRect box = ToQRect(logic_->layout()[component].box);
+  return QRect(box.left() - 2, box.top() - 2, box.width() + 3, box.height() + 3);
+}
+
+int CircuitWindow::FocusedPicture() const {
+  if (launchPictures_.empty() || !hasFocus()) return -1;
+  return launchPictures_[static_cast<std::size_t>(pictureIndex_)];
+}
+
+void CircuitWindow::MovePictureFocus(int index) {
+  if (const int old = FocusedPicture(); old >= 0) update(FocusFrame(old).adjusted(0, 0, 1, 1));
+  pictureIndex_ = index;
+  if (const int now = FocusedPicture(); now >= 0) {
+    update(FocusFrame(now).adjusted(0, 0, 1, 1));
+    NotifyPictureFocus(*this, now);
+  }
+}
+
+void CircuitWindow::FocusPicture(int component) {
+  const auto at = std::find(launchPictures_.begin(), launchPictures_.end(), component);
+  if (at == launchPictures_.end()) return;
+  pictureIndex_ = static_cast<int>(at - launchPictures_.begin());
+  if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+  MovePictureFocus(pictureIndex_);
+}
+
+void CircuitWindow::focusInEvent(QFocusEvent* event) {
+  if (event->reason() == Qt::TabFocusReason) pictureIndex_ = 0;
+  if (event->reason() == Qt::BacktabFocusReason) pictureIndex_ = static_cast<int>(launchPictures_.size()) - 1;
+  MovePictureFocus(pictureIndex_);
+}
+
+void CircuitWindow::focusOutEvent(QFocusEvent*) {
+  if (!launchPictures_.empty())
+    update(FocusFrame(launchPictures_[static_cast<std::size_t>(pictureIndex_)]).adjusted(0, 0, 1, 1));
+}
+
+bool CircuitWindow::focusNextPrevChild(bool next) {
+  if (hasFocus() && !launchPictures_.empty()) {
+    const int to = pictureIndex_ + (next ? 1 : -1);
+    if (to >= 0 && to < static_cast<int>(launchPictures_.size())) {
+      MovePictureFocus(to);
+      return true;
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void CircuitWindow::keyPressEvent(QKeyEvent* event) {
+  const int focused = FocusedPicture();
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (focused >= 0) {
+        Serve(focused);
+        return;
+      }
+      break;
+    case Qt::Key_Menu: {
+      const QWidget* at = focusWidget();
+      const QPoint local = focused >= 0 ? FocusFrame(focused).center()
+                           : at && at != this ? at->geometry().center()
+                                              : rect().center();
+      WindowMenu().popup(mapToGlobal(local));
+      return;
+    }
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) { WindowMenu().popup(event->globalPos()); }
+
+int CircuitWindow::LaunchPictureAt(QPoint point) const {
+  const int id = canvas_.ComponentAt(point);
+  return id >= 0 && !logic_->layout()[id].launches.empty() ? id : -1;
+}
+
+void CircuitWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (LaunchPictureAt(event->position().toPoint()) >= 0) setCursor(Qt::PointingHandCursor);
+  else unsetCursor();
+  QWidget::mouseMoveEvent(event);
+}
+
+bool CircuitWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (const int id = LaunchPictureAt(help->pos()); id >= 0) {
+      QToolTip::showText(help->globalPos(), QStringLiteral("Otevře: ") + AccessibleLaunchName(logic_->layout()[id]),
+                         this, FocusFrame(id));
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+QMenu& CircuitWindow::WindowMenu() {
+  if (menu_ != nullptr) return *menu_;
+  menu_ = new QMenu(this);
+  auto* palettes = new QActionGroup(menu_);
+  palettes->setExclusive(true);
+  const std::pair<const char*, Palette> choices[] = {{"Barvy: červená / zelená", Palette::RedGreen},
+                                                       {"Barvy: modrá / oranžová", Palette::ColourSafe}};
+  for (const auto& [text, palette] : choices) {
+    QAction* action = menu_->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setActionGroup(palettes);
+    const Palette chosen = palette;
+    connect(action, &QAction::triggered, this, [this, chosen] {
+      SetPalette(chosen);
+      SavePalette(chosen);
+    });
+  }
+  // The marks follow the window's palette whenever the menu opens.
+  connect(menu_, &QMenu::aboutToShow, this, [this, palettes] {
+    palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
+  });
+  palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
+  menu_->addSeparator();
+  connect(menu_->addAction(QStringLiteral("O programu")), &QAction::triggered, this, [this] { ShowAbout(); });
+  return *menu_;
+}
+
+void CircuitWindow::ShowAbout() {
+  const std::string_view version = Version();
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
+                              QStringLiteral("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\n"
+                                             "Licence: GPL-3.0-or-later")
+                                  .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
+                                       AccessibleWindowName(logic_->layout()),
+                                       QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("about"));
+  box->open();
 }
 
 void CircuitWindow::mousePressEvent(QMouseEvent* event) {

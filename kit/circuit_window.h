@@ -2,8 +2,8 @@
 // pictures, routes clicks and the timer to the logic, and repaints what a pass changed.
 #pragma once
 
-#include <QImage>
 #include <QAbstractButton>
+#include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -12,19 +12,27 @@
 
 #include "kit/canvas.h"
 #include "kit/logic.h"
+#include "kit/palette.h"
+
+class QMenu;
 
 namespace kit {
 
 // A push button or bit button drawn in the classic raised style, caption centred. It
-// paints itself, so no widget style is ever loaded.
+// paints itself, so no widget style is ever loaded. A bit switch is checkable and
+// checked while its caption is "1"; only the window's pass sets that state.
 class SwitchButton : public QAbstractButton {
  public:
-  SwitchButton(const Component& component, QWidget* parent);
+  SwitchButton(int id, const Component& component, QWidget* parent);
+
+  int component() const { return component_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
+  int component_;
   QColor captionColour_;
 };
 
@@ -49,13 +57,37 @@ class CircuitWindow : public QWidget {
   const QRegion& LastRepaint() const { return lastRepaint_; }
   const std::vector<int>& LastChanges() const { return lastChanges_; }
 
+  // Buttons in tab order, and the launching pictures in reading order (top to bottom,
+  // left to right); Tab reaches the pictures after the buttons.
+  const std::vector<int>& ButtonOrder() const { return buttonOrder_; }
+  const std::vector<int>& LaunchPictures() const { return launchPictures_; }
+  // The picture with the keyboard focus, or -1 while the window's focus is elsewhere.
+  int FocusedPicture() const;
+  // Gives the keyboard focus to a launching picture.
+  void FocusPicture(int component);
+
+  Palette WirePalette() const { return canvas_.palette(); }
+  // The window menu: palettes and "O programu"; built when first asked for.
+  QMenu& WindowMenu();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
 
  private:
   void Flush();
+  int LaunchPictureAt(QPoint point) const;
+  QRect FocusFrame(int component) const;
+  void MovePictureFocus(int index);
+  void ShowAbout();
 
   CircuitLogic* logic_;
   Canvas canvas_;
@@ -65,6 +97,10 @@ class CircuitWindow : public QWidget {
   QRegion lastRepaint_;
   std::vector<int> lastChanges_;
   int pressed_ = -1;
+  std::vector<int> buttonOrder_;
+  std::vector<int> launchPictures_;
+  int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
+  QMenu* menu_ = nullptr;
 };
 
 }  // namespace kit

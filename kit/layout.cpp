@@ -53,6 +53,12 @@ void WindowLayout::Name(std::string_view component, std::string accessible) {
   components[static_cast<std::size_t>(Id(component))].accessibleName = std::move(accessible);
 }
 
+std::string InputName(int index, int bits) {
+  std::string name = "vstup " + std::to_string(index + 1);
+  if (index == bits - 1) name += " (LSB)";
+  return name;
+}
+
 namespace {
 Component Solid(std::string name, Box box, Rgb colour, int w, int h, bool shown) {
   Component c;

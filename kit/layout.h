@@ -140,6 +140,11 @@ class WindowLayout {
 // than it was built: a count that does not match, a piece that is not where it belongs.
 void CheckLayout(bool holds, std::string_view what);
 
+// What assistive technology calls input `index` (from 0) of a word of `bits` switches that
+// the window does not label: "vstup 1" onwards, the least significant marked as the
+// window marks it ("vstup 4 (LSB)").
+std::string InputName(int index, int bits);
+
 // Stock lamp pictures. Strips are longer than any box, so the box sets the drawn length.
 Component IdleHSeg(std::string name, Box box, int strip = 1000);
 Component IdleVSeg(std::string name, Box box, int strip = 1000);

@@ -12,6 +12,7 @@
 #include "kit/circuit_window.h"
 #include "kit/cli.h"
 #include "kit/fonts.h"
+#include "kit/settings.h"
 
 namespace kit {
 
@@ -70,6 +71,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();
   CircuitWindow window(*logic);
+  window.SetPalette(LoadPalette());
   window.show();
   return app.exec();
 }

@@ -1,6 +1,9 @@
 #include "tests/support/offscreen.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 #include "kit/fonts.h"
 
@@ -11,6 +14,10 @@ void EnsureApp() {
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
+  // Settings go to a folder of this test program's own, never to the user's.
+  static QTemporaryDir config;
+  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
   kit::UseOwnFontsOnly();
   new QApplication(argc, argv);  // lives for the whole test program
   kit::LoadFonts();

@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-// The application every offscreen test shares.
+// The application every offscreen test shares; its settings live in a temporary folder.
 void EnsureApp();
 
 kit::Rgb PixelAt(const QImage& image, int x, int y);

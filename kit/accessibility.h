@@ -1,0 +1,34 @@
+// What assistive technology sees of a circuit window: the window named after its title,
+// its switches as checkable buttons named after their inputs, its read-outs as labels
+// whose text is their caption, and every launching picture as a button that opens it.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace kit {
+
+class CircuitWindow;
+struct Component;
+class WindowLayout;
+
+// Registers the suite's accessibility factory once; needs a QApplication.
+void InstallAccessibility();
+
+// The window's name: its accessible name from the layout, or its title.
+QString AccessibleWindowName(const WindowLayout& layout);
+// What a picture that opens `program` is called, as the suite's program registry says;
+// empty for a program it does not know.
+using ShowsLookup = std::string_view (*)(std::string_view program);
+void SetShowsLookup(ShowsLookup lookup);
+// A launching picture's name: its own from the layout, else what it opens as the
+// registry calls it ("dekodér 3 na 8"), else the bare program name.
+QString AccessibleLaunchName(const Component& picture);
+// A read-out is a label the layout names; everything it shows is its caption.
+bool IsReadout(const Component& component);
+
+// Tells assistive technology that a read-out's caption or the focused picture changed.
+void NotifyCaptionChanged(CircuitWindow& window, int component);
+void NotifyPictureFocus(CircuitWindow& window, int component);
+
+}  // namespace kit
