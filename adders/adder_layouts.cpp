@@ -167,6 +167,7 @@ void AddSwitch(AdderDesign& d, bool operandA, int bit, int top) {
   const std::string name = "Button" + std::to_string((operandA ? 4 : 8) - bit);
   (operandA ? d.aSwitch : d.bSwitch)[static_cast<std::size_t>(bit)] =
       d.layout.Add(PushButton(name, {72 - 16 * bit, top, 17, 17}, "0", kSwitchBlue, tab));
+  d.layout.Name(name, (operandA ? "A" : "B") + std::to_string(bit));
 }
 
 struct Place {
@@ -197,9 +198,13 @@ void AddLabels(AdderDesign& d, const LabelPlaces& p) {
     const int left = p.topSumBit.left + p.sumBitStep * (d.bits - i);
     d.sumBit[static_cast<std::size_t>(i)] =
         l.Add(Label("Label" + std::to_string(5 + i), left, p.topSumBit.top, "0", kSumBit));
+    l.Name("Label" + std::to_string(5 + i), "S" + std::to_string(i));
   }
   l.Add(Label("Label10", p.sumLsb.left, p.sumLsb.top, "LSB", kLsb));
   d.sumNumber = l.Add(Label(p.sumNumberName, p.sumNumber.left, p.sumNumber.top, "0", kNumber));
+  l.Name("Label11", "A");
+  l.Name("Label12", "B");
+  l.Name(p.sumNumberName, "součet");
 }
 
 // What both windows lay out first: the frame, the gates of every bit, the wires of bits
@@ -216,6 +221,7 @@ AdderDesign MakePairSum() {
   WindowLayout& l = d.layout;
   Builder b(l);
   Begin(d, b, 2, {261, 186, 513, 354, kBorderGrey}, 232);
+  l.accessibleName = "dvoubitová sčítačka";
   b.Wire(d.s[0], "Image46", kDark).H(47, 254, 456).V(456, 47, 232, 48, 232);
   b.Wire(d.s[1], "Image242", kDark).H(143, 406, 432).V(432, 143, 232, 144, 232);
   b.Wire(d.c[2], "Image276", kDark).H(224, 358, 408).V(408, 224, 232);
@@ -239,6 +245,7 @@ AdderDesign MakeNibbleSum() {
   WindowLayout& l = d.layout;
   Builder b(l);
   Begin(d, b, 4, {150, 112, 759, 501, kBorderGrey}, 400);
+  l.accessibleName = "čtyřbitová sčítačka";
   b.Wire(d.a[2], "Image400", kDark).V(48, 48, 256).H(256, 48, 176).D(119, 255).V(120, 256, 280).H(280, 120, 128);
   b.Wire(d.b[2], "Image404", kDark).V(48, 320, 400).H(320, 48, 176).D(119, 319).V(120, 296, 320).H(296, 120, 128);
   b.Wire(d.a[3], "Image402", kDark).V(32, 48, 368).H(368, 32, 176).D(119, 367).V(120, 368, 392).H(392, 120, 128);

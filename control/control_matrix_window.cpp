@@ -135,6 +135,7 @@ void AddStubs(WindowLayout& l, const StubSpec (&stubs)[8]) {
 WindowLayout MakeLayout() {
   WindowLayout l;
   l.frame = {106, -3, 628, 578, kBorderGrey};
+  l.accessibleName = "řadič";
 
   l.Add(SymbolPicture("Image25", {440, kBlockTop, 86, 400}, kRowDecoder, "rowsel"));
   for (int i = 0; i < 4; ++i) AddHWire(l, 160 + 32 * i, 525, 564, false, "Image" + std::to_string(30 + i));
@@ -183,8 +184,16 @@ WindowLayout MakeLayout() {
   l.Add(Label("Label27", {336, 519, 23, 13}, "A/W"));
   l.Add(Label("Label28", {352, 505, 27, 13}, "IR/W"));
 
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     l.Add(PushButton("Button" + std::to_string(i + 1), {576, 154 + 32 * i, 17, 17}, "0", kSwitchFont, i));
+    l.Name("Button" + std::to_string(i + 1), InputName(i, 4));
+  }
+  // The selected row, and every signal the window names, as read-outs of their wires.
+  for (int r = 0; r < 16; ++r) l.Name("Image" + std::to_string(60 + r), "řádek " + std::to_string(r));
+  const std::pair<const char*, const char*> named[] = {
+      {"Image76", "STOP"}, {"Image77", "PC/I"}, {"Image137", "ADD/R"}, {"Image138", "A/R"}, {"Image131", "RAM/R"},
+      {"Image141", "PC/W"}, {"Image134", "B/W"}, {"Image142", "A/W"},  {"Image135", "IR/W"}};
+  for (const auto& [piece, name] : named) l.Name(piece, name);
   return l;
 }
 

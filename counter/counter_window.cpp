@@ -137,6 +137,9 @@ Built Build() {
   const char* const readouts[] = {"Label8", "Label9", "Label10", "Label6"};
   for (int n = 3; n >= 0; --n)
     b.readouts[static_cast<std::size_t>(n)] = l.Add(Label(readouts[n], 120, 128 - 24 * n, "0", kBold19));
+  for (int n = 0; n < 4; ++n) l.Name(readouts[n], std::string(1, static_cast<char>('a' + n)));
+  l.Name("Label11", "POČÍTADLO");
+  l.accessibleName = "Čítač";
   l.Add(Label("Label21", 144, 140, "LSB"));
   const char* const outputNames[] = {"Label5", "Label18", "Label19", "Label20"};
   for (int n = 0; n < 4; ++n)
@@ -167,6 +170,7 @@ Built Build() {
   }
 
   l.Add(BitButton("BitBtn1", {40, 296, 25, 25}, "0", kBold19, 0));
+  l.Name("BitBtn1", "in");
   l.Add(PushButton("Button1", {80, 296, 75, 25}, "NULOVÁNÍ", kBold11, 1));
   l.AddTimer("Timer1", 500);
   return b;

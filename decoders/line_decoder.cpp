@@ -8,7 +8,13 @@ void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
   for (int i = 0; i < bits; ++i) {
     d.switches[static_cast<std::size_t>(bits - 1 - i)] = d.layout.Add(kit::PushButton(
         "Button" + std::to_string(i + 1), {left + dx * i, top + dy * i, 17, 17}, "0", kit::kSwitchFont, i));
+    d.layout.Name("Button" + std::to_string(i + 1), kit::InputName(i, bits));
   }
+}
+
+void NameOutputs(DecoderDesign& d, const std::string& what) {
+  for (std::size_t k = 0; k < d.outputs.size(); ++k)
+    d.layout.components[static_cast<std::size_t>(d.outputs[k])].accessibleName = what + std::to_string(k);
 }
 
 LineDecoder::LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom)

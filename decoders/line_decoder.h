@@ -42,6 +42,9 @@ struct SignalPieces {
 // at (left + dx*i, top + dy*i), named "Button<i+1>", tab order i.
 void AddSwitches(DecoderDesign& design, int left, int top, int dx, int dy);
 
+// Names the output stubs for assistive technology: `what` and the output's number.
+void NameOutputs(DecoderDesign& design, const std::string& what);
+
 class LineDecoder : public kit::CircuitLogic {
  public:
   // Where the switch caption comes from: the toggled head piece right away, or the

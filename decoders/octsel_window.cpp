@@ -40,6 +40,7 @@ DecoderDesign Build() {
   DecoderDesign d(3);
   WindowLayout& l = d.layout;
   l.frame = {192, 116, 531, 453, kBorderGrey};
+  l.accessibleName = "dekodér 3/8";
 
   const char* const heads[3] = {"Image118", "Image117", "Image116"};
   // True signals: switch wire, inverter fork, then the bus down the left side.
@@ -100,6 +101,7 @@ DecoderDesign Build() {
     l.Add(Label(outputLabels[k], GateLeft(k) + 24, 368, std::to_string(k), kBold16));
 
   AddSwitches(d, 192, 32, 56, 0);
+  NameOutputs(d, "výstup ");
   return d;
 }
 

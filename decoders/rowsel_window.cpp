@@ -75,6 +75,7 @@ DecoderDesign Build() {
   DecoderDesign d(4);
   WindowLayout& l = d.layout;
   l.frame = {166, 21, 439, 570, kBorderGrey};
+  l.accessibleName = "dekodér 4/16";
 
   const char* const heads[4] = {"Image163", "Image164", "Image161", "Image162"};  // by position
   for (int i = 0; i < 4; ++i) {
@@ -97,6 +98,7 @@ DecoderDesign Build() {
   l.Add(Label("Label5", 320, 288, "LSB", kBold11));
   for (int r = 0; r < 16; ++r) l.Add(Label("Label" + std::to_string(6 + r), 50, T(r) + 8, std::to_string(r), kBold11));
   AddSwitches(d, 352, 156, 0, 40);
+  NameOutputs(d, "řádek ");
   return d;
 }
 

@@ -37,7 +37,10 @@ WindowLayout MakeLayout(bool four) {
   for (int i = 0; i < (four ? 4 : 3); ++i) {
     const std::string name = "Button" + std::to_string(i + 1);
     l.Add(PushButton(name, {56, switchTops[four ? 1 : 0][i], 25, 25}, "0", kBold16, i));
+    l.Name(name, "vstup " + std::to_string(i + 1));
   }
+  l.accessibleName = four ? "čtyřvstupé hradlo AND" : "třívstupé hradlo AND";
+  l.Name("Label1", "výstup");
   return l;
 }
 

@@ -30,7 +30,8 @@ QString AccessibleLaunchName(const Component& picture) {
 }
 
 bool IsReadout(const Component& component) {
-  return component.kind == Kind::Label && !component.accessibleName.empty();
+  const bool lamp = component.kind == Kind::Picture && component.launches.empty();
+  return (component.kind == Kind::Label || lamp) && !component.accessibleName.empty();
 }
 
 namespace {
@@ -118,7 +119,10 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
 
  private:
   QString caption() const {
-    return window_ ? QString::fromStdString(window_->logic().circuit().Caption(component_)) : QString();
+    if (!window_) return {};
+    const Circuit& circuit = window_->logic().circuit();
+    if (layoutEntry().kind == Kind::Picture) return circuit.IsLit(component_) ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::fromStdString(circuit.Caption(component_));
   }
   QString announced_;
 };

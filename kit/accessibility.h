@@ -24,7 +24,8 @@ void SetShowsLookup(ShowsLookup lookup);
 // A launching picture's name: its own from the layout, else what it opens as the
 // registry calls it ("dekodér 3 na 8"), else the bare program name.
 QString AccessibleLaunchName(const Component& picture);
-// A read-out is a label the layout names; everything it shows is its caption.
+// A read-out is a label the layout names, whose text is its caption, or a named lamp (a
+// wire's lit piece that launches nothing), whose text is "1" while it is lit, else "0".
 bool IsReadout(const Component& component);
 
 // Tells assistive technology that a read-out's caption or the focused picture changed.

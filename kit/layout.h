@@ -82,7 +82,8 @@ struct Component {
   int tabOrder = -1;
 
   // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
-  // read-out shows ("S0", "součet"). Empty for pictures and static labels.
+  // read-out shows ("S0", "součet"), the output a lit piece stands for ("výstup 5").
+  // Empty for static labels and unnamed pieces.
   std::string accessibleName;
 
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }

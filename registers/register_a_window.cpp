@@ -72,12 +72,12 @@ WindowLayout MakeLayout() {
 
   l.Add(Title("Label17", 224, 8, "Registr A"));
   l.Add(Heading("Label9", 195, 48, "VÝSTUP DO SČÍTAČKY"));
-  AddReadouts(l, kQReadouts, {240, 252, 264, 276}, 64);
+  AddReadouts(l, kQReadouts, {240, 252, 264, 276}, 64, "Q");
   l.Add(LsbMark("Label16", 288, 67));
   l.Add(Heading("Label7", 8, 72, "VSTUP ZE SBĚRNICE"));
   l.Add(Heading("Label8", 392, 72, "VÝSTUP NA SBĚRNICI"));
   l.Add(LsbMark("Label14", 106, 96));
-  AddReadouts(l, kBusReadouts, {406, 425, 445, 465}, 96);
+  AddReadouts(l, kBusReadouts, {406, 425, 445, 465}, 96, "sběrnice ");
   l.Add(LsbMark("Label15", 480, 99));
   l.Add(Heading("Label1", 72, 344, "ZÁPIS DO REGISTRU"));
   l.Add(Heading("Label2", 248, 344, "ČTENÍ Z REGISTRU"));
@@ -85,6 +85,9 @@ WindowLayout MakeLayout() {
   l.Add(Switch("BitBtn1", {128, 312, 17, 17}, "0", 0));
   l.Add(Switch("BitBtn2", {304, 312, 17, 17}, "1", 1));
   AddBusSwitches(l, {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}}, 2);
+  l.Name("BitBtn1", "T");
+  l.Name("BitBtn2", "ČTENÍ");
+  l.accessibleName = "Registr A";
   return l;
 }
 

@@ -33,12 +33,14 @@ WindowLayout MakeLayout() {
   l.Add(Heading("Label7", 8, 48, "VSTUP ZE SBĚRNICE"));
   l.Add(Heading("Label9", 235, 48, "VÝSTUP DO SČÍTAČKY"));
   l.Add(LsbMark("Label2", 96, 72));
-  AddReadouts(l, kQReadouts, {269, 288, 308, 328}, 72);
+  AddReadouts(l, kQReadouts, {269, 288, 308, 328}, 72, "Q");
   l.Add(LsbMark("Label3", 344, 75));
   l.Add(Heading("Label1", 72, 320, "ZÁPIS DO REGISTRU"));
 
   l.Add(Switch("BitBtn1", {128, 288, 17, 17}, "0", 0));
   AddBusSwitches(l, {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}}, 1);
+  l.Name("BitBtn1", "T");
+  l.accessibleName = "Registr B";
   return l;
 }
 

@@ -32,12 +32,19 @@ Component Switch(const char* name, Box box, const char* caption, int tabOrder) {
   return BitButton(name, box, caption, kBitFont, tabOrder);
 }
 
-void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top) {
-  for (int i = 0; i < 4; ++i) layout.Add(Readout(names[i], lefts[i], top));
+void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top,
+                 const std::string& what) {
+  for (int i = 0; i < 4; ++i) {
+    layout.Add(Readout(names[i], lefts[i], top));
+    layout.Name(names[i], what + std::to_string(i + 1));
+  }
 }
 
 void AddBusSwitches(WindowLayout& layout, const Box (&boxes)[4], int firstTabOrder) {
-  for (int i = 0; i < 4; ++i) layout.Add(Switch(kBusSwitches[i], boxes[i], "0", firstTabOrder + i));
+  for (int i = 0; i < 4; ++i) {
+    layout.Add(Switch(kBusSwitches[i], boxes[i], "0", firstTabOrder + i));
+    layout.Name(kBusSwitches[i], "D" + std::to_string(i + 1));
+  }
 }
 
 RegisterWindow::RegisterWindow(const WindowLayout& layout, const LatchWires& wires)

@@ -6,7 +6,8 @@ build="${BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
-          pkgconf libxcb1-dev libfontconfig-dev)
+          pkgconf libxcb1-dev libfontconfig-dev
+          dbus-daemon at-spi2-core libatspi2.0-dev)
 
 install_missing() {
   local missing=()

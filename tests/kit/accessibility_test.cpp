@@ -47,6 +47,7 @@ const WindowLayout& Layout() {
     l.Add(Launching("Gate1", {20, 30, 20, 20}, "trigate"));
     l.Add(Launching("Gate3", {60, 60, 20, 20}, "octsel", "dekodér zdroje"));
     l.Add(kit::LitHSeg("Lamp", {20, 120, 40, 3}));
+    l.Name("Lamp", "kontrolka");
     l.Add(kit::Label("Out", 80, 120, "0", kit::kSwitchFont));
     l.Name("Out", "výstup");
     l.Add(kit::PushButton("S1", {20, 130, 17, 17}, "0", kit::kSwitchFont, 1));
@@ -125,6 +126,7 @@ TEST(Accessibility, WindowShowsItsControlsReadoutsAndPicturesByName) {
   const Expected expected[] = {{"A1", QAccessible::CheckBox, true},
                                {"A0", QAccessible::CheckBox, true},
                                {"spustit", QAccessible::Button, false},
+                               {"kontrolka", QAccessible::StaticText, false},
                                {"výstup", QAccessible::StaticText, false},
                                {"trigate", QAccessible::Button, false},
                                {"dekodér zdroje", QAccessible::Button, false},
@@ -158,7 +160,10 @@ TEST(Accessibility, ToggleActionIsAClickAndReadoutsFollowTheirCaptions) {
   QAccessibleInterface* tree = win.Tree();
   QAccessibleInterface* a0 = ChildNamed(tree, "A0");
   QAccessibleInterface* out = ChildNamed(tree, "výstup");
-  const auto outText = [out] { return out->textInterface()->text(0, out->textInterface()->characterCount()); };
+  QAccessibleInterface* lamp = ChildNamed(tree, "kontrolka");
+  const auto text = [](QAccessibleInterface* i) { return i->textInterface()->text(0, i->textInterface()->characterCount()); };
+  const auto outText = [&] { return text(out); };
+  EXPECT_EQ(text(lamp), "0");
   ASSERT_TRUE(a0 && out);
   EXPECT_TRUE(a0->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
 
@@ -167,6 +172,7 @@ TEST(Accessibility, ToggleActionIsAClickAndReadoutsFollowTheirCaptions) {
   EXPECT_EQ(win.logic.circuit().Caption(win.Id("S1")), "1");
   EXPECT_TRUE(a0->state().checked);
   EXPECT_EQ(outText(), "1");
+  EXPECT_EQ(text(lamp), "1") << "a named lamp reads as its bit";
   EXPECT_EQ(win.w().LastChanges().size(), 3u);  // served and flushed like a click
 
   a0->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

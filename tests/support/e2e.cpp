@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
@@ -332,6 +333,9 @@ int main(int argc, char** argv) {
   // their launchers let go of them, so they stay traceable and get reaped here.
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   unsetenv("QT_QPA_PLATFORM");
+  // The programs keep their settings in a folder of this test run, never the user's.
+  QTemporaryDir config;
+  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
   std::string display, bus;
   e2e::g_server = e2e::StartReporting(
       {e2e::Which("Xvfb"), "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, display);

@@ -1,0 +1,306 @@
+// A program as a screen reader meets it: a real process under Xvfb on a private D-Bus
+// session with its own accessibility bus, walked and operated through AT-SPI.
+#include <atspi/atspi.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/e2e.h"
+
+namespace {
+
+// The session id of a process, from /proc; -1 once it is gone.
+long SessionOf(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  // pid (comm) state ppid pgrp session ...; comm may hold spaces, so start after ')'.
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(line.substr(close + 2));
+  std::string state;
+  long ppid = 0, pgrp = 0, session = 0;
+  rest >> state >> ppid >> pgrp >> session;
+  return state == "Z" ? -1 : session;
+}
+
+// Pids and names of the live processes in one session.
+std::map<long, std::string> Members(long session) {
+  std::map<long, std::string> members;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (SessionOf(pid) != session) continue;
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    members[std::stol(pid)] = name;
+  }
+  return members;
+}
+
+// A D-Bus session bus of the test's own, in a session of its own: everything it starts
+// on demand (the accessibility bus launcher, its bus, the registry) stays in that
+// session, so the test can tell that all of it has ended.
+class PrivateBus {
+ public:
+  bool Start() {
+    process_.setChildProcessModifier([] { ::setsid(); });
+    process_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    if (!process_.waitForStarted(5000)) return false;
+    for (int i = 0; i < 100 && address_.empty(); ++i) {
+      process_.waitForReadyRead(100);
+      address_ = process_.readLine().trimmed().toStdString();
+    }
+    session_ = process_.processId();
+    return !address_.empty();
+  }
+  const std::string& address() const { return address_; }
+  long session() const { return session_; }
+
+  // Ends the bus; whatever it started must end with it. Returns what was left over.
+  std::map<long, std::string> Stop() {
+    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+    process_.waitForFinished(5000);
+    std::map<long, std::string> left = Members(session_);
+    for (int i = 0; i < 50 && !left.empty(); ++i) {
+      QThread::msleep(100);
+      left = Members(session_);
+    }
+    // Anything still here is ours alone: end it so that nothing outlives the test.
+    for (const auto& [pid, name] : left) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    return left;
+  }
+
+ private:
+  QProcess process_;
+  std::string address_;
+  long session_ = -1;
+};
+
+std::string Str(gchar* text) {
+  std::string s = text ? text : "";
+  g_free(text);
+  return s;
+}
+
+struct Node {
+  AtspiAccessible* accessible;
+  std::string name;
+  AtspiRole role;
+};
+
+std::vector<Node> Children(AtspiAccessible* parent) {
+  std::vector<Node> nodes;
+  const gint count = atspi_accessible_get_child_count(parent, nullptr);
+  for (gint i = 0; i < count; ++i) {
+    AtspiAccessible* child = atspi_accessible_get_child_at_index(parent, i, nullptr);
+    if (child == nullptr) continue;
+    nodes.push_back({child, Str(atspi_accessible_get_name(child, nullptr)), atspi_accessible_get_role(child, nullptr)});
+  }
+  return nodes;
+}
+
+void Release(std::vector<Node>& nodes) {
+  for (Node& n : nodes) g_object_unref(n.accessible);
+  nodes.clear();
+}
+
+bool HasState(AtspiAccessible* a, AtspiStateType state) {
+  AtspiStateSet* set = atspi_accessible_get_state_set(a);
+  const bool has = atspi_state_set_contains(set, state);
+  g_object_unref(set);
+  return has;
+}
+
+std::string TextOf(AtspiAccessible* a) {
+  AtspiText* text = atspi_accessible_get_text_iface(a);
+  if (text == nullptr) return "<no text>";
+  const gint n = atspi_text_get_character_count(text, nullptr);
+  std::string s = Str(atspi_text_get_text(text, 0, n, nullptr));
+  g_object_unref(text);
+  return s;
+}
+
+bool DoAction(AtspiAccessible* a, const std::string& wanted) {
+  AtspiAction* action = atspi_accessible_get_action_iface(a);
+  if (action == nullptr) return false;
+  bool done = false;
+  const gint n = atspi_action_get_n_actions(action, nullptr);
+  for (gint i = 0; i < n && !done; ++i)
+    if (Str(atspi_action_get_action_name(action, i, nullptr)) == wanted) done = atspi_action_do_action(action, i, nullptr);
+  g_object_unref(action);
+  return done;
+}
+
+// Waits while serving the events the bus delivers to listeners.
+bool WaitFor(const std::function<bool()>& ready, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!ready()) {
+    if (t.elapsed() > ms) return false;
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// The names of the objects whose text changed, as a screen reader hears of it.
+struct TextChanges {
+  std::vector<std::string> sources;
+  AtspiEventListener* listener = nullptr;
+  TextChanges() {
+    listener = atspi_event_listener_new(
+        [](AtspiEvent* event, void* self) {
+          static_cast<TextChanges*>(self)->sources.push_back(Str(atspi_accessible_get_name(event->source, nullptr)));
+          g_boxed_free(ATSPI_TYPE_EVENT, event);
+        },
+        this, nullptr);
+    atspi_event_listener_register(listener, "object:text-changed:insert", nullptr);
+  }
+  ~TextChanges() {
+    atspi_event_listener_deregister(listener, "object:text-changed:insert", nullptr);
+    g_object_unref(listener);
+  }
+  bool Heard(const std::string& name) const { return std::find(sources.begin(), sources.end(), name) != sources.end(); }
+};
+
+class ScreenReader : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    bus_ = new PrivateBus;
+    ASSERT_TRUE(bus_->Start()) << "could not start a private D-Bus session";
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().c_str(), 1);
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    ASSERT_EQ(atspi_init(), 0);
+  }
+  static void TearDownTestSuite() {
+    atspi_exit();
+    const auto left = bus_->Stop();
+    std::string names;
+    for (const auto& [pid, name] : left) names += name + "(" + std::to_string(pid) + ") ";
+    EXPECT_TRUE(left.empty()) << "left behind by the bus session: " << names;
+    delete bus_;
+    bus_ = nullptr;
+  }
+
+  // Starts a program that speaks to the accessibility bus.
+  std::unique_ptr<e2e::Program> Launch(const std::string& name) {
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    auto program = std::make_unique<e2e::Program>(name);
+    unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    return program;
+  }
+
+  // The program's frame on the accessibility bus, once it has registered.
+  static AtspiAccessible* FrameOf(qint64 pid) {
+    AtspiAccessible* frame = nullptr;
+    WaitFor([&] {
+      AtspiAccessible* desktop = atspi_get_desktop(0);
+      std::vector<Node> apps = Children(desktop);
+      for (Node& app : apps) {
+        if (atspi_accessible_get_process_id(app.accessible, nullptr) != pid) continue;
+        std::vector<Node> windows = Children(app.accessible);
+        for (Node& w : windows)
+          if (w.role == ATSPI_ROLE_FRAME && frame == nullptr) frame = static_cast<AtspiAccessible*>(g_object_ref(w.accessible));
+        Release(windows);
+      }
+      Release(apps);
+      g_object_unref(desktop);
+      return frame != nullptr;
+    });
+    return frame;
+  }
+
+  static PrivateBus* bus_;
+};
+
+PrivateBus* ScreenReader::bus_ = nullptr;
+
+const Node* Find(const std::vector<Node>& nodes, const std::string& name) {
+  for (const Node& n : nodes)
+    if (n.name == name) return &n;
+  return nullptr;
+}
+
+TEST_F(ScreenReader, HearsAndOperatesTheTwoBitAdder) {
+  auto program = Launch("pairsum");
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
+  EXPECT_EQ(Str(atspi_accessible_get_name(frame, nullptr)), "dvoubitová sčítačka");
+
+  std::vector<Node> children = Children(frame);
+  // The tree as the screen reader has it, for the log.
+  std::string tree = "frame \"" + Str(atspi_accessible_get_name(frame, nullptr)) + "\"\n";
+  for (const Node& n : children) {
+    tree += "  " + Str(atspi_accessible_get_role_name(n.accessible, nullptr)) + " \"" + n.name + "\"";
+    if (n.role == ATSPI_ROLE_CHECK_BOX) tree += HasState(n.accessible, ATSPI_STATE_CHECKED) ? " checked" : " unchecked";
+    if (n.role == ATSPI_ROLE_LABEL || n.role == ATSPI_ROLE_STATIC) tree += " text \"" + TextOf(n.accessible) + "\"";
+    tree += "\n";
+  }
+  std::printf("%s", tree.c_str());
+  std::vector<std::string> switches, readouts;
+  std::vector<std::string> pictures;
+  for (const Node& n : children) {
+    if (n.role == ATSPI_ROLE_CHECK_BOX || n.role == ATSPI_ROLE_TOGGLE_BUTTON) switches.push_back(n.name);
+    else if (n.role == ATSPI_ROLE_STATIC || n.role == ATSPI_ROLE_LABEL) readouts.push_back(n.name);
+    else if (n.role == ATSPI_ROLE_PUSH_BUTTON && n.name != "čtyřbitová sčítačka") pictures.push_back(n.name);
+  }
+  EXPECT_EQ(switches, (std::vector<std::string>{"A1", "A0", "B1", "B0"}));
+  EXPECT_EQ(readouts, (std::vector<std::string>{"A", "B", "S2", "S1", "S0", "součet"}));
+  // Fourteen NAND gates, each called what it opens.
+  ASSERT_EQ(pictures.size(), 14u);
+  EXPECT_FALSE(pictures.front().empty());
+  EXPECT_EQ(std::count(pictures.begin(), pictures.end(), pictures.front()), 14);
+  const Node* launcher = Find(children, "čtyřbitová sčítačka");
+  ASSERT_NE(launcher, nullptr);
+  EXPECT_EQ(launcher->role, ATSPI_ROLE_PUSH_BUTTON);
+
+  const Node* a0 = Find(children, "A0");
+  const Node* b0 = Find(children, "B0");
+  const Node* s0 = Find(children, "S0");
+  const Node* s1 = Find(children, "S1");
+  const Node* sum = Find(children, "součet");
+  ASSERT_TRUE(a0 && b0 && s0 && s1 && sum);
+  EXPECT_EQ(TextOf(sum->accessible), "0");
+  EXPECT_FALSE(HasState(a0->accessible, ATSPI_STATE_CHECKED));
+
+  // A0 = 1 by the toggle action, then B0 = 1 by the press action: 1 + 1 = 2.
+  TextChanges changes;
+  ASSERT_TRUE(DoAction(a0->accessible, "Toggle"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(s0->accessible) == "1"; })) << TextOf(s0->accessible);
+  EXPECT_TRUE(WaitFor([&] { return HasState(a0->accessible, ATSPI_STATE_CHECKED); }));
+  EXPECT_EQ(TextOf(sum->accessible), "1");
+  ASSERT_TRUE(DoAction(b0->accessible, "Press"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(sum->accessible) == "2"; })) << TextOf(sum->accessible);
+  EXPECT_EQ(TextOf(s0->accessible), "0");
+  EXPECT_EQ(TextOf(s1->accessible), "1");
+  // Each changed read-out told the screen reader so.
+  EXPECT_TRUE(WaitFor([&] { return changes.Heard("S1") && changes.Heard("součet") && changes.Heard("A"); }))
+      << changes.sources.size() << " changes heard";
+  // The screen says the same: S1's wire is lit.
+  EXPECT_EQ(program->Pixel(433, 200), kit::kLitRed);
+
+  Release(children);
+  g_object_unref(frame);
+}
+
+}  // namespace
