@@ -51,7 +51,7 @@ void CarryDesktopIdentity() {
   QGuiApplication::setDesktopFileName(
       QString::fromUtf8(kDesktopId.data(), static_cast<qsizetype>(kDesktopId.size())));
   // The binary that runs the programs carries the icon; a test linking the kit alone has none.
-  const QString icon = QStringLiteral(":/hradla/icons/64x64/hradla.png");
+  const QString icon = QStringLiteral(":/hradla/cz.hradla.Hradla.png");
   if (QFile::exists(icon)) QGuiApplication::setWindowIcon(QIcon(icon));
 }
 

@@ -1,17 +1,21 @@
-# Shared by ./run and ./test: installs what is missing, then configures and builds.
+# Shared by ./run, ./test and ./package: installs what is missing, configures and builds.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
 
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
-          pkgconf libxcb1-dev libfontconfig-dev
-          dbus-daemon at-spi2-core libatspi2.0-dev)
+# To build the programs and the package; to build the tests and benchmarks; to run the
+# tests (a private X server and session bus, the accessibility bus, the validators of the
+# package's files, the manual's checker).
+build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+                fonts-liberation2 libfontconfig-dev dpkg-dev file)
+dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libatspi2.0-dev)
+test_packages=(xvfb xdotool xauth dbus-daemon at-spi2-core desktop-file-utils appstream lintian man-db)
 
+# install_missing PACKAGE...: installs those not installed yet, with apt-get.
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -26,7 +30,7 @@ install_missing() {
 # suite is installed into $build/stage, laid out as a package installs it.
 build_suite() {
   # shellcheck disable=SC2086  # extra configure arguments, e.g. a compiler launcher
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON ${SUITE_CMAKE_ARGS:-} >/dev/null
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr ${SUITE_CMAKE_ARGS:-} >/dev/null
   cmake --build "$build" -j "$(nproc)" ${1:+--target "$1"}
   cmake --install "$build" --prefix "$build/stage" >/dev/null
 }

@@ -1,0 +1,48 @@
+// Renders the picture of every window for the README, offscreen, with the windows' own
+// drawing: each as it opens, and the two-bit adder once more with every input at 1.
+// Usage: render OUTDIR   (the `docs` target runs it into docs/)
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <string>
+
+#include "app/programs.h"
+#include "kit/circuit_window.h"
+#include "kit/fonts.h"
+
+namespace {
+
+bool Save(QImage image, const QString& file) {
+  // The pictures hold few colours: a palette keeps the files small.
+  image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  if (image.save(file, "PNG", 0)) return true;
+  std::fprintf(stderr, "render: cannot write %s\n", qPrintable(file));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: render OUTDIR\n");
+    return 2;
+  }
+  kit::UseOwnFontsOnly();
+  QApplication app(argc, argv);
+  kit::LoadFonts();
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  for (const app::Program& program : app::Programs()) {
+    auto logic = program.make();
+    logic->SetLauncher([](std::string_view) {});
+    kit::CircuitWindow window(*logic);
+    const QString name = QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size()));
+    if (!Save(window.Snapshot(), out + '/' + name + ".png")) return 1;
+    if (program.name != "pairsum") continue;
+    const auto& components = logic->layout().components;
+    for (int i = 0; i < static_cast<int>(components.size()); ++i)
+      if (components[i].isButton() && components[i].caption == "0") window.Serve(i);
+    if (!Save(window.Snapshot(), out + "/pairsum-ones.png")) return 1;
+  }
+  return 0;
+}

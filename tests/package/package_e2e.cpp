@@ -1,0 +1,76 @@
+// The .deb as a user gets it: its contents unpacked into a scratch root (no system
+// install), a program run from there under a private X server, and a click on a block
+// starting the sibling from the same private folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QThread>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/control_matrix_window.h"
+#include "kit/cli.h"
+#include "tests/support/e2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (done()) return true;
+    QThread::msleep(50);
+  }
+  return done();
+}
+
+class ExtractedPackage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("hradla-package-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    e2e::Run("dpkg-deb", {"-x", HRADLA_TEST_DEB, QString::fromStdString(root_.string())});
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+};
+
+TEST_F(ExtractedPackage, AProgramStartsAndABlockStartsItsSiblingFromTheSameFolder) {
+  const fs::path folder = root_ / "usr/libexec/hradla";
+  ASSERT_TRUE(fs::is_regular_file(folder / "hradla")) << "the package holds no " << folder;
+  // The command on PATH is a relative link into the folder.
+  EXPECT_EQ(e2e::Run((root_ / "usr/bin/hradla").string(), {"--version"}), "hradla " + std::string(kit::Version()));
+
+  e2e::Program ctrl("ctrlmatrix", folder.string());
+  ASSERT_TRUE(ctrl.windowShown());
+  const kit::WindowLayout& layout = control::ControlMatrixWindow::Layout();
+  const kit::Box block = layout.components[layout.Id("Image25")].box;  // the row decoder
+
+  const std::vector<qint64> before = e2e::PidsOf("rowsel");
+  ctrl.Click(block.left + block.width / 2, block.top + block.height / 2);
+  qint64 pid = 0;
+  WaitFor([&] {
+    for (qint64 p : e2e::PidsOf("rowsel"))
+      if (std::find(before.begin(), before.end(), p) == before.end()) pid = p;
+    return pid != 0;
+  });
+  ASSERT_NE(pid, 0) << "a click on the row decoder started no rowsel";
+  const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe");
+  EXPECT_EQ(exe, fs::canonical(folder / "hradla")) << "rowsel did not start from the package's folder";
+  EXPECT_TRUE(WaitFor([&] {
+    return !e2e::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).empty();
+  })) << "rowsel shows no window";
+  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  WaitFor([&] {
+    const std::vector<qint64> now = e2e::PidsOf("rowsel");
+    return std::find(now.begin(), now.end(), pid) == now.end();
+  });
+}
+
+}  // namespace
