@@ -2,13 +2,10 @@
 // install), a program run from there under a private X server, and a click on a block
 // starting the sibling from the same private folder.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <QThread>
-#include <algorithm>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,14 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    if (done()) return true;
-    QThread::msleep(50);
-  }
-  return done();
-}
 
 class ExtractedPackage : public ::testing::Test {
  protected:
@@ -52,25 +41,14 @@ TEST_F(ExtractedPackage, AProgramStartsAndABlockStartsItsSiblingFromTheSameFolde
   const kit::WindowLayout& layout = control::ControlMatrixWindow::Layout();
   const kit::Box block = layout.components[layout.Id("Image25")].box;  // the row decoder
 
-  const std::vector<qint64> before = e2e::PidsOf("rowsel");
+  const std::vector<qint64> before = e2e::Ours("rowsel");
   ctrl.Click(block.left + block.width / 2, block.top + block.height / 2);
-  qint64 pid = 0;
-  WaitFor([&] {
-    for (qint64 p : e2e::PidsOf("rowsel"))
-      if (std::find(before.begin(), before.end(), p) == before.end()) pid = p;
-    return pid != 0;
-  });
-  ASSERT_NE(pid, 0) << "a click on the row decoder started no rowsel";
-  const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe");
+  const std::unique_ptr<e2e::Program> rowsel = e2e::NewWindowOf("rowsel", before);
+  ASSERT_NE(rowsel, nullptr) << "a click on the row decoder opened no rowsel window";
+  const fs::path exe = fs::read_symlink("/proc/" + std::to_string(rowsel->pid()) + "/exe");
   EXPECT_EQ(exe, fs::canonical(folder / "hradla")) << "rowsel did not start from the package's folder";
-  EXPECT_TRUE(WaitFor([&] {
-    return !e2e::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).empty();
-  })) << "rowsel shows no window";
-  ::kill(static_cast<pid_t>(pid), SIGTERM);
-  WaitFor([&] {
-    const std::vector<qint64> now = e2e::PidsOf("rowsel");
-    return std::find(now.begin(), now.end(), pid) == now.end();
-  });
+  EXPECT_TRUE(rowsel->Close());
+  EXPECT_TRUE(ctrl.Close());
 }
 
 }  // namespace
