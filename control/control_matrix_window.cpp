@@ -1,6 +1,5 @@
 #include "control/control_matrix_window.h"
 
-#include <QPainter>
 #include <string>
 
 #include "kit/fonts.h"
@@ -98,19 +97,14 @@ void DrawRowDecoder(QImage& image) {
     art::InkText(image, QRect(6, RowY(r) - kBlockTop - 4, 30, 9), QString::fromLatin1(kMicrocode[r].name), true, 11);
   }
 }
-const SymbolArt kRowDecoder{86, 400, DrawRowDecoder, "row-decoder-block"};
+const SymbolArt kRowDecoder{86, 400, DrawRowDecoder, "row-decoder-block", true};
 
 // A three-to-eight decoder: title across the top, output pin numbers along the bottom,
 // each above its stub (the stubs leave the block 6, 19, 30, ... px from its left edge).
 void DrawDecoder(QImage& image, const QString& title) {
   art::WhiteBox(image, 2);
-  {
-    // Both titles in one size on one baseline, whatever their accents.
-    QPainter p(&image);
-    p.setFont(UiFont({12, true, kBlack}));
-    p.setPen(Qt::black);
-    p.drawText(QRect(2, 3, 96, 16), Qt::AlignHCenter | Qt::AlignTop, title);
-  }
+  // Both titles in one size on one baseline, whatever their accents.
+  art::Text(image, QRect(2, 3, 96, 16), Qt::AlignHCenter | Qt::AlignTop, title, {12, true, kBlack});
   for (int k = 0; k < 8; ++k) {
     const int x = kSourceStubs[k].x - 152;
     art::InkText(image, QRect(x - 3, 35, 8, 9), QString::number(k), false, 11);
@@ -118,8 +112,8 @@ void DrawDecoder(QImage& image, const QString& title) {
 }
 void DrawSourceDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.ZDROJE")); }
 void DrawDestinationDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.URČENÍ")); }
-const SymbolArt kSourceDecoder{100, 50, DrawSourceDecoder, "source-decoder-block"};
-const SymbolArt kDestinationDecoder{100, 50, DrawDestinationDecoder, "destination-decoder-block"};
+const SymbolArt kSourceDecoder{100, 50, DrawSourceDecoder, "source-decoder-block", true};
+const SymbolArt kDestinationDecoder{100, 50, DrawDestinationDecoder, "destination-decoder-block", true};
 
 void AddStubs(WindowLayout& l, const StubSpec (&stubs)[8]) {
   for (int k = 7; k >= 0; --k) {

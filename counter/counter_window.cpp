@@ -1,6 +1,5 @@
 #include "counter/counter_window.h"
 
-#include <QPainter>
 
 #include "kit/symbol_art.h"
 
@@ -21,13 +20,8 @@ void DrawFlipFlop(QImage& image) {
   art::Frame(image, box, 2, 2, 2, 2);
   art::InkText(image, QRect(21, 11, 11, 12), QStringLiteral("J"), true);
   art::InkText(image, QRect(21, 58, 11, 12), QStringLiteral("K"), true);
-  {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(19, 32, 26, 39);
-    p.drawLine(26, 40, 19, 47);
-  }
+  art::Line(image, {19, 32}, {26, 39});
+  art::Line(image, {26, 40}, {19, 47});
   art::Ring(image, QRect(71, 54, 11, 10));
   // The tie line: J stub, K stub, the 3 px line down the left margin, the dot at K.
   art::Fill(image, QRect(2, 10, 15, 3), kLitRed);
@@ -35,7 +29,7 @@ void DrawFlipFlop(QImage& image) {
   art::Fill(image, QRect(2, 10, 3, 82), kLitRed);
   art::Fill(image, QRect(1, 62, 5, 5), kLitRed);
 }
-const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop"};
+const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop", true};
 
 constexpr Font kBold11{11, true, kBlack};
 constexpr Font kBold16{16, true, kBlack};

@@ -11,7 +11,7 @@ namespace {
 // One 48 x 28 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper middle.
 void DrawGate(QImage& image) { art::GateBox(image, QRect(18, 5, 13, 15)); }
-const SymbolArt kGate{48, 28, DrawGate, "gate-48x28"};
+const SymbolArt kGate{48, 28, DrawGate, "gate-48x28", true};
 
 // The NAND bubble hangs below its box: its top two rows are solid and merge with the
 // box's bottom outline, the ring below is white inside. Pixels outside the ring take
@@ -19,7 +19,7 @@ const SymbolArt kGate{48, 28, DrawGate, "gate-48x28"};
 void DrawBubble(QImage& image) {
   art::Rows(image, {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
 }
-const SymbolArt kBubble{8, 7, DrawBubble, "hanging-bubble-8x7"};
+const SymbolArt kBubble{8, 7, DrawBubble, "hanging-bubble-8x7", true};
 
 constexpr Font kBold16{16, true, kBlack};
 constexpr Font kBold11{11, true, kBlack};

@@ -11,12 +11,12 @@ namespace {
 // One 21 x 25 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper part.
 void DrawGate(QImage& image) { art::GateBox(image, QRect(10, 4, 8, 10)); }
-const SymbolArt kGate{21, 25, DrawGate, "gate-21x25"};
+const SymbolArt kGate{21, 25, DrawGate, "gate-21x25", true};
 
 // A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
 // ring sits flush against the gate's outline. Outside the ring is the window's grey.
 void DrawBubble(QImage& image) { art::Rows(image, {" ### ", "#...#", "#...#", "#...#", " ### "}); }
-const SymbolArt kBubble{5, 5, DrawBubble, "bubble-5x5"};
+const SymbolArt kBubble{5, 5, DrawBubble, "bubble-5x5", true};
 
 constexpr Font kBold11{11, true, kBlack};
 

@@ -10,7 +10,7 @@ namespace {
 
 // White with a 2 px black border and a bold "&" in the upper right; no pins.
 void DrawLargeAnd(QImage& image) { art::GateBox(image, QRect(34, 11, 13, 15)); }
-const SymbolArt kLargeAnd{60, 81, DrawLargeAnd, "and-gate-60x81"};
+const SymbolArt kLargeAnd{60, 81, DrawLargeAnd, "and-gate-60x81", true};
 
 constexpr Font kBold16{16, true, kBlack};
 

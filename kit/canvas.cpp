@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 #include "kit/fonts.h"
 #include "kit/symbol_art.h"
@@ -15,6 +16,21 @@ Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
   boxes_.reserve(layout.components.size());
   for (int id = 0; id < layout.size(); ++id)
     boxes_.push_back(layout[id].kind == Kind::Label ? StartBox(id) : ToQRect(layout[id].box));
+  deviceBoxes_ = boxes_;
+}
+
+void Canvas::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (int id = 0; id < layout().size(); ++id) deviceBoxes_[static_cast<std::size_t>(id)] = DeviceBox(id);
+}
+
+int Canvas::Device(int v) const { return scale_ == 1 ? v : static_cast<int>(std::lround(v * scale_)); }
+
+QSize Canvas::DeviceSize() const { return QSize(Device(layout().clientWidth()), Device(layout().clientHeight())); }
+
+QRect Canvas::Scaled(const QRect& r) const {
+  return QRect(QPoint(Device(r.left()), Device(r.top())), QPoint(Device(r.right() + 1) - 1, Device(r.bottom() + 1) - 1));
 }
 
 namespace {
@@ -27,6 +43,12 @@ int CellHeight(const Font& font, const QFontMetrics& fm) {
     case 19: return std::max(24, fm.height());
     default: return fm.height();
   }
+}
+}  // namespace
+
+namespace {
+Font ScaledFont(const Font& font, double scale) {
+  return scale == 1 ? font : Font{static_cast<int>(std::lround(font.px * scale)), font.bold, font.colour};
 }
 }  // namespace
 
@@ -47,51 +69,112 @@ QRect Canvas::StartBox(int id) const {
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }
 
-QRegion Canvas::Apply(const std::vector<int>& changed) {
+// A label covers its scaled box and its text at the scaled face, which may run a pixel
+// wider.
+QRect Canvas::DeviceBox(int id) const {
+  const QRect box = boxes_[static_cast<std::size_t>(id)];
+  if (scale_ == 1) return box;
+  const Component& c = layout()[id];
+  QRect device = Scaled(box);
+  if (c.kind == Kind::Label) {
+    const QFontMetrics fm(UiFont(ScaledFont(c.font, scale_)));
+    device |= QRect(device.topLeft(), QSize(fm.horizontalAdvance(QString::fromStdString(circuit_->Caption(id))),
+                                            fm.height()));
+  }
+  return device;
+}
+
+namespace {
+// Past this many boxes a region costs more to build and to clip against than the
+// extra pixels of painting the bands that hold them.
+constexpr int kExactBoxes = 24;
+
+// The boxes merged into horizontal bands: boxes sorted by top, each joining the band it
+// overlaps vertically, every band painted as its bounding rectangle.
+QRegion Bands(std::vector<QRect>& boxes) {
+  std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::vector<QRect> bands;
+  for (const QRect& box : boxes) {
+    if (!bands.empty() && box.top() <= bands.back().bottom() + 1) bands.back() |= box;
+    else bands.push_back(box);
+  }
   QRegion region;
+  region.setRects(bands.data(), static_cast<int>(bands.size()));
+  return region;
+}
+}  // namespace
+
+QRegion Canvas::Apply(const std::vector<int>& changed) {
+  std::vector<QRect> boxes;
+  boxes.reserve(changed.size() * 2);
   const WindowLayout& layout = circuit_->layout();
   for (int id : changed) {
     const Component& c = layout[id];
     if (c.isButton()) continue;
-    QRect& box = boxes_[static_cast<std::size_t>(id)];
-    region += box;
+    const std::size_t i = static_cast<std::size_t>(id);
+    boxes.push_back(deviceBoxes_[i]);
     if (c.kind == Kind::Label) {
-      box = MeasureLabel(id);
-      region += box;
+      boxes_[i] = MeasureLabel(id);
+      deviceBoxes_[i] = DeviceBox(id);
+      boxes.push_back(deviceBoxes_[i]);
     }
   }
+  if (static_cast<int>(boxes.size()) > kExactBoxes) return Bands(boxes);
+  QRegion region;
+  for (const QRect& box : boxes) region += box;
   return region;
 }
 
 namespace {
-void PaintPicture(QPainter& p, const Component& c, Palette palette) {
-  const QColor colour = QColor::fromRgb(art::ToQRgb(PaintColour(palette, c.colour)));
+// Thickness in device pixels of a stroke `n` layout pixels thick. Lit overlays round up
+// and everything else down, so an overlay laid one pixel off its trace still covers it.
+int Thickness(int n, bool lit, double scale) {
+  if (scale == 1) return n;
+  const double t = n * scale;
+  return std::max(1, static_cast<int>(lit ? std::ceil(t - 1e-9) : std::floor(t + 1e-9)));
+}
+}  // namespace
+
+void Canvas::PaintPicture(QPainter& p, const Component& c) const {
+  const QColor colour = QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour)));
   const QRect box = ToQRect(c.box);
+  const QRect device = Scaled(box);
+  const bool lit = c.colour == kLitRed;
+  // A bitmap the box cuts (a stock strip) runs from edge to edge of the box; one the box
+  // holds keeps its own size, as one thickness wherever it lies.
+  const auto along = [&](int bitmap, int boxSize, int deviceBox) {
+    return bitmap >= boxSize ? deviceBox : Thickness(bitmap, lit, scale_);
+  };
   switch (c.look) {
     case Look::Solid:
-      p.fillRect(QRect(box.left(), box.top(), std::min(c.bitmapWidth, box.width()),
-                       std::min(c.bitmapHeight, box.height())),
+      p.fillRect(QRect(device.left(), device.top(), along(c.bitmapWidth, box.width(), device.width()),
+                       along(c.bitmapHeight, box.height(), device.height())),
                  colour);
       break;
     case Look::MatrixDot: {
-      const QRect dot(box.left(), box.top(), std::min(6, box.width()), std::min(6, box.height()));
+      const int size = Thickness(6, false, scale_), corner = Thickness(1, false, scale_);
+      const QRect dot(device.left(), device.top(), along(6, box.width(), device.width()),
+                      along(6, box.height(), device.height()));
       p.fillRect(dot, colour);
       const QColor white(Qt::white);
-      for (QPoint corner : {QPoint(0, 0), QPoint(5, 0), QPoint(0, 5), QPoint(5, 5)}) {
-        const QPoint at = box.topLeft() + corner;
-        if (dot.contains(at)) p.fillRect(QRect(at, QSize(1, 1)), white);
-      }
+      for (QPoint at : {QPoint(0, 0), QPoint(size - corner, 0), QPoint(0, size - corner),
+                        QPoint(size - corner, size - corner)})
+        p.fillRect(QRect(device.topLeft() + at, QSize(corner, corner)).intersected(dot), white);
       break;
     }
     case Look::Symbol: {
-      const QImage& image = ArtImage(*c.art, palette);
-      p.drawImage(box.topLeft(), image,
-                  QRect(0, 0, std::min(image.width(), box.width()), std::min(image.height(), box.height())));
+      const SymbolArt& art = *c.art;
+      const QImage& image =
+          ArtImage(art, palette_, scale_,
+                   QSize(Device(box.left() + art.width) - device.left(), Device(box.top() + art.height) - device.top()));
+      // Cut to the box where the box is smaller than the bitmap.
+      p.drawImage(device.topLeft(), image,
+                  QRect(0, 0, art.width > box.width() ? device.width() : image.width(),
+                        art.height > box.height() ? device.height() : image.height()));
       break;
     }
   }
 }
-}  // namespace
 
 void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   const WindowLayout& layout = circuit_->layout();
@@ -101,13 +184,13 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   for (const QRect& r : clip) p.fillRect(r, background);
   for (int id = 0; id < layout.size(); ++id) {
     const Component& c = layout[id];
-    const QRect& box = boxes_[static_cast<std::size_t>(id)];
+    const QRect& box = deviceBoxes_[static_cast<std::size_t>(id)];
     if (!box.intersects(bounds) || !clip.intersects(box)) continue;
     if (c.kind == Kind::Picture) {
-      if (circuit_->IsLit(id)) PaintPicture(p, c, palette_);
+      if (circuit_->IsLit(id)) PaintPicture(p, c);
     } else if (c.kind == Kind::Label) {
       if (!c.transparent) p.fillRect(box, background);
-      const QFont font = UiFont(c.font);
+      const QFont font = UiFont(ScaledFont(c.font, scale_));
       p.setFont(font);
       p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
       p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()),
@@ -117,8 +200,7 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
 }
 
 QImage Canvas::Render() const {
-  const WindowLayout& layout = circuit_->layout();
-  QImage image(layout.clientWidth(), layout.clientHeight(), QImage::Format_RGB32);
+  QImage image(DeviceSize(), QImage::Format_RGB32);
   QPainter p(&image);
   Paint(p, QRegion(image.rect()));
   return image;

@@ -25,16 +25,30 @@ class Canvas {
   void SetPalette(Palette palette) { palette_ = palette; }
   Palette palette() const { return palette_; }
 
-  // Background, then pictures and labels in layout order, within `clip`, in one walk
-  // over the layout. Buttons are widgets of their own and are not painted here.
+  // Device pixels per layout pixel. The canvas paints in device pixels itself: every
+  // edge goes to the nearest device pixel and every piece of one kind gets one
+  // thickness, so nothing is blended at any scale. The caller repaints.
+  void SetScale(double scale);
+  double scale() const { return scale_; }
+  // A layout coordinate in device pixels.
+  int Device(int v) const;
+  // The client area in device pixels.
+  QSize DeviceSize() const;
+
+  // Background, then pictures and labels in layout order, within `clip` (device
+  // pixels, painter untransformed), in one walk over the layout. Buttons are widgets of
+  // their own and are not painted here.
   void Paint(QPainter& painter, const QRegion& clip) const;
-  // The whole client area, as Paint draws it.
+  // The whole client area, as Paint draws it, in device pixels.
   QImage Render() const;
 
-  // The box a component covers now: a label's follows its caption.
+  // The box a component covers now, in layout pixels: a label's follows its caption.
   QRect BoxOf(int id) const;
-  // The region that the given changes make stale (old and new box of every changed
-  // label, the box of every changed picture); label boxes follow their new captions.
+  // The same in device pixels (a label's text may run a pixel beyond its scaled box).
+  QRect DeviceBoxOf(int id) const { return deviceBoxes_[static_cast<std::size_t>(id)]; }
+  // The device region that the given changes make stale (old and new box of every
+  // changed label, the box of every changed picture); label boxes follow their new
+  // captions. Many small boxes are merged into a few bands, which cost less to paint.
   QRegion Apply(const std::vector<int>& changed);
 
   // The topmost shown picture or label under the point, or -1.
@@ -43,10 +57,15 @@ class Canvas {
  private:
   QRect MeasureLabel(int id) const;
   QRect StartBox(int id) const;
+  QRect DeviceBox(int id) const;
+  QRect Scaled(const QRect& r) const;
+  void PaintPicture(QPainter& p, const Component& c) const;
 
   const Circuit* circuit_;
   std::vector<QRect> boxes_;
+  std::vector<QRect> deviceBoxes_;
   Palette palette_ = Palette::RedGreen;
+  double scale_ = 1;
 };
 
 }  // namespace kit

@@ -12,14 +12,18 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "kit/accessibility.h"
 #include "kit/cli.h"
 #include "kit/fonts.h"
 #include "kit/settings.h"
 #include "kit/symbol_art.h"
+#include "kit/zoom.h"
 
 namespace kit {
 
@@ -135,6 +139,47 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     timers_.push_back(timer);
     timerStarts_.push_back(0);
   }
+
+  const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, auto step) {
+    for (const QKeySequence& key : keys)
+      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { SetZoomStep(step(zoomStep_)); });
+  };
+  zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
+  zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
+  zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+  Rescale();
+}
+
+double CircuitWindow::Ratio() const { return devicePixelRatioF(); }
+
+void CircuitWindow::SetZoomStep(int step) {
+  step = std::clamp(step, 0, kZoomStepCount - 1);
+  // A step the screen cannot hold is not taken: the zoom stays where it is.
+  if (step > zoomStep_ && zoom_ < kZoomSteps[zoomStep_]) return;
+  zoomStep_ = step;
+  Rescale();
+}
+
+void CircuitWindow::Rescale() {
+  const WindowLayout& layout = logic_->layout();
+  const QScreen* shown = screen();
+  const QSize client(layout.clientWidth(), layout.clientHeight());
+  const double ratio = Ratio();
+  zoom_ = shown ? WindowZoom(zoomStep_, client, shown->availableGeometry().size(), ratio) : kZoomSteps[zoomStep_];
+  canvas_.SetScale(ratio * zoom_);
+  resize(ToLogical(canvas_.DeviceSize(), ratio));
+  for (int id = 0; id < layout.size(); ++id) {
+    QAbstractButton* b = button(id);
+    if (b == nullptr) continue;
+    const QRect box = ToQRect(layout[id].box);
+    b->setGeometry(ToLogical(QRect(QPoint(canvas_.Device(box.left()), canvas_.Device(box.top())),
+                                   QPoint(canvas_.Device(box.right() + 1) - 1, canvas_.Device(box.bottom() + 1) - 1)),
+                             ratio));
+    Font font = layout[id].font;
+    font.px = static_cast<int>(std::lround(font.px * zoom_));
+    b->setFont(UiFont(font));
+  }
+  update();
 }
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
@@ -169,7 +214,7 @@ void CircuitWindow::Flush() {
     }
   }
   lastRepaint_ = canvas_.Apply(lastChanges_);
-  if (!lastRepaint_.isEmpty()) update(lastRepaint_);
+  if (!lastRepaint_.isEmpty()) update(ToLogical(lastRepaint_, Ratio()));
 
   for (std::size_t t = 0; t < timers_.size(); ++t) {
     const int id = static_cast<int>(t);
@@ -183,8 +228,17 @@ void CircuitWindow::Flush() {
 }
 
 void CircuitWindow::paintEvent(QPaintEvent* event) {
+  const double ratio = Ratio();
+  QRegion clip = ToDevice(event->region(), ratio);
+  if (canvas_.scale() != ratio * zoom_) {  // moved to a screen of another density
+    canvas_.SetScale(ratio * zoom_);
+    clip = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
+  }
   QPainter p(this);
-  canvas_.Paint(p, event->region());
+  // The canvas paints device pixels itself.
+  if (ratio != 1) p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  canvas_.Paint(p, clip);
+  p.resetTransform();
   if (const int focused = FocusedPicture(); focused >= 0) {
     // A dotted frame 2 px outside the picture's box, black dots on white.
     const QRect frame = FocusFrame(focused);
@@ -277,7 +331,7 @@ int CircuitWindow::LaunchPictureAt(QPoint point) const {
 }
 
 void CircuitWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (LaunchPictureAt(event->position().toPoint()) >= 0) setCursor(Qt::PointingHandCursor);
+  if (LaunchPictureAt(LayoutPoint(event)) >= 0) setCursor(Qt::PointingHandCursor);
   else unsetCursor();
   QWidget::mouseMoveEvent(event);
 }
@@ -338,15 +392,20 @@ void CircuitWindow::ShowAbout() {
   box->open();
 }
 
+QPoint CircuitWindow::LayoutPoint(const QMouseEvent* event) const {
+  const QPointF at = event->position() / zoom_;
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
 void CircuitWindow::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton ? canvas_.ComponentAt(event->position().toPoint()) : -1;
+  pressed_ = event->button() == Qt::LeftButton ? canvas_.ComponentAt(LayoutPoint(event)) : -1;
 }
 
 void CircuitWindow::mouseReleaseEvent(QMouseEvent* event) {
   const int target = pressed_;
   pressed_ = -1;
   if (event->button() != Qt::LeftButton || target < 0) return;
-  if (canvas_.ComponentAt(event->position().toPoint()) != target) return;
+  if (canvas_.ComponentAt(LayoutPoint(event)) != target) return;
   if (logic_->Clickable(target)) Serve(target);
 }
 

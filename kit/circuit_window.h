@@ -47,6 +47,12 @@ class CircuitWindow : public QWidget {
   // Paints the wires in the palette's colours from now on; buttons keep theirs.
   void SetPalette(Palette palette);
 
+  // The zoom step (an index into kZoomSteps) and the zoom the window is drawn at: the
+  // step's, or less where the screen's available area would not hold it.
+  void SetZoomStep(int step);
+  int zoomStep() const { return zoomStep_; }
+  double zoom() const { return zoom_; }
+
   // Runs a click on a component as the user's click would, then repaints.
   void Serve(int component);
   void ServeTimer(int timer);
@@ -88,6 +94,10 @@ class CircuitWindow : public QWidget {
   QRect FocusFrame(int component) const;
   void MovePictureFocus(int index);
   void ShowAbout();
+  // Fits the zoom to the screen and lays the window out at device ratio x zoom.
+  void Rescale();
+  double Ratio() const;
+  QPoint LayoutPoint(const QMouseEvent* event) const;
 
   CircuitLogic* logic_;
   Canvas canvas_;
@@ -101,6 +111,8 @@ class CircuitWindow : public QWidget {
   std::vector<int> launchPictures_;
   int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
   QMenu* menu_ = nullptr;
+  int zoomStep_ = 0;
+  double zoom_ = 1;
 };
 
 }  // namespace kit

@@ -64,8 +64,9 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
     return 1;
   }
   UseOwnFontsOnly();
-  // On dense screens scale by whole steps only, so every wire stays a crisp block of pixels.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // Take the desktop's scale as it is (150 % stays 1.5, so windows fit the screen); the
+  // canvas paints device pixels itself, so every wire stays crisp at any factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   StartedApplication app(argc, argv);
   CarryDesktopIdentity();
   LoadFonts();

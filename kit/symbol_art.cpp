@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 #include "kit/fonts.h"
 
@@ -13,6 +15,61 @@ namespace kit {
 namespace {
 const PrebuiltArt* prebuilt = nullptr;
 int prebuiltCount = 0;
+
+// The image a symbol is being drawn into at a scale, and its own size.
+struct Scaled {
+  const QImage* image = nullptr;
+  double scale = 1;
+  int width = 0;
+  int height = 0;
+};
+Scaled drawing;
+
+// Maps a symbol's own coordinates onto the pixels of the image it is drawn into.
+struct Map {
+  double s = 1;
+  int w = 0, h = 0;    // the symbol's own size
+  int dw = 0, dh = 0;  // the image's size
+
+  explicit Map(const QImage& image) : w(image.width()), h(image.height()), dw(image.width()), dh(image.height()) {
+    if (drawing.image == &image) {
+      s = drawing.scale;
+      w = drawing.width;
+      h = drawing.height;
+    }
+  }
+  int X(int x) const { return x == w ? dw : static_cast<int>(std::lround(x * s)); }
+  int Y(int y) const { return y == h ? dh : static_cast<int>(std::lround(y * s)); }
+  int Thick(int n) const { return std::max(1, static_cast<int>(std::lround(n * s))); }
+  // One axis of a filled run: thin strokes keep a fixed thickness (against the far edge
+  // when they touch it), wider runs go from edge to edge.
+  static void Axis(int from, int n, int size, int dsize, int (Map::*to)(int) const, const Map& m, int* d0, int* d1) {
+    if (n <= 5) {
+      const int t = m.Thick(n);
+      *d0 = from + n == size ? dsize - t : (m.*to)(from);
+      *d1 = *d0 + t;
+    } else {
+      *d0 = (m.*to)(from);
+      *d1 = (m.*to)(from + n);
+    }
+  }
+  QRect Run(const QRect& r) const {
+    int x0, x1, y0, y1;
+    Axis(r.left(), r.width(), w, dw, &Map::X, *this, &x0, &x1);
+    Axis(r.top(), r.height(), h, dh, &Map::Y, *this, &y0, &y1);
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+  }
+  QRect Area(const QRect& r) const { return QRect(QPoint(X(r.left()), Y(r.top())), QPoint(X(r.right() + 1) - 1, Y(r.bottom() + 1) - 1)); }
+};
+
+void FillDevice(QImage& image, const QRect& rect, Rgb colour) {
+  const QRect r = rect.intersected(image.rect());
+  const QRgb c = 0xFF000000u | colour;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line + r.left(), line + r.right() + 1, c);
+  }
+}
 
 }  // namespace
 
@@ -52,26 +109,53 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette) {
   return it->second;
 }
 
+const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QSize device) {
+  if (scale == 1 && device == QSize(art.width, art.height)) return ArtImage(art, palette);
+  using Key = std::tuple<const SymbolArt*, Palette, double, int, int>;
+  static std::map<Key, QImage> cache;
+  const Key key{&art, palette, scale, device.width(), device.height()};
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  QImage image(device, QImage::Format_RGB32);
+  if (art.scales) {
+    image.fill(Qt::white);
+    drawing = {&image, scale, art.width, art.height};
+    art.draw(image);
+    drawing = {};
+  } else {
+    // Each of its pixels becomes the block of device pixels its edges map to.
+    const QImage& one = ArtImage(art);
+    for (int y = 0; y < device.height(); ++y) {
+      const int sy = std::min(art.height - 1, static_cast<int>((y + 0.5) / scale));
+      for (int x = 0; x < device.width(); ++x)
+        image.setPixel(x, y, one.pixel(std::min(art.width - 1, static_cast<int>((x + 0.5) / scale)), sy));
+    }
+  }
+  Recolour(image, palette);
+  return cache.emplace(key, std::move(image)).first->second;
+}
+
 namespace art {
 
 QRgb ToQRgb(Rgb colour) { return 0xFF000000u | colour; }
 
-void Fill(QImage& image, const QRect& rect, Rgb colour) {
-  const QRect r = rect.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) image.setPixel(x, y, ToQRgb(colour));
-}
+int Width(const QImage& image) { return Map(image).w; }
+int Height(const QImage& image) { return Map(image).h; }
+
+void Fill(QImage& image, const QRect& rect, Rgb colour) { FillDevice(image, Map(image).Run(rect), colour); }
 
 void Frame(QImage& image, const QRect& rect, int top, int right, int bottom, int left, Rgb colour) {
-  Fill(image, QRect(rect.left(), rect.top(), rect.width(), top), colour);
-  Fill(image, QRect(rect.left(), rect.bottom() - bottom + 1, rect.width(), bottom), colour);
-  Fill(image, QRect(rect.left(), rect.top(), left, rect.height()), colour);
-  Fill(image, QRect(rect.right() - right + 1, rect.top(), right, rect.height()), colour);
+  const Map m(image);
+  const QRect d = m.Area(rect);
+  FillDevice(image, QRect(d.left(), d.top(), d.width(), m.Thick(top)), colour);
+  FillDevice(image, QRect(d.left(), d.bottom() - m.Thick(bottom) + 1, d.width(), m.Thick(bottom)), colour);
+  FillDevice(image, QRect(d.left(), d.top(), m.Thick(left), d.height()), colour);
+  FillDevice(image, QRect(d.right() - m.Thick(right) + 1, d.top(), m.Thick(right), d.height()), colour);
 }
 
 void WhiteBox(QImage& image, int width) {
   image.fill(Qt::white);
-  Frame(image, image.rect(), width, width, width, width);
+  Frame(image, QRect(0, 0, Width(image), Height(image)), width, width, width, width);
 }
 
 namespace {
@@ -133,8 +217,11 @@ void Blit(QImage& image, const QImage& scratch, const QRect& ink, QPoint at, Rgb
 }
 }  // namespace
 
-void InkText(QImage& image, const QRect& area, const QString& text, bool bold, int maxPx, bool upward,
+void InkText(QImage& image, const QRect& logicalArea, const QString& text, bool bold, int logicalMaxPx, bool upward,
              Rgb colour) {
+  const Map m(image);
+  const QRect area = m.Area(logicalArea);
+  const int maxPx = static_cast<int>(std::lround(logicalMaxPx * m.s));
   // Every pixel size tried loads a font engine, which is what start-up pays for: guess
   // the size from one reference rendering, then step down until the ink fits.
   constexpr int kReferencePx = 32;
@@ -153,27 +240,65 @@ void InkText(QImage& image, const QRect& area, const QString& text, bool bold, i
 
 void GateBox(QImage& image, const QRect& sign, int bottom) {
   image.fill(Qt::white);
-  Frame(image, image.rect(), 2, 2, bottom, 2);
+  Frame(image, QRect(0, 0, Width(image), Height(image)), 2, 2, bottom, 2);
   InkText(image, sign, QStringLiteral("&"), true);
 }
 
 void Rows(QImage& image, std::initializer_list<const char*> rows) {
+  const Map m(image);
   int y = 0;
   for (const char* row : rows) {
     for (int x = 0; row[x] != '\0'; ++x) {
       const char c = row[x];
-      image.setPixel(x, y, ToQRgb(c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey));
+      FillDevice(image, m.Area(QRect(x, y, 1, 1)), c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey);
     }
     ++y;
   }
 }
 
 void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
+  const Map m(image);
+  const int pen = m.Thick(1);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), 1));
+  p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(QColor::fromRgb(ToQRgb(inside)));
-  p.drawEllipse(rect.adjusted(0, 0, -1, -1));
+  const QRect d = m.Area(rect);
+  if (pen == 1) {
+    p.drawEllipse(d.adjusted(0, 0, -1, -1));
+  } else {
+    const double half = pen / 2.0;
+    p.drawEllipse(QRectF(d).adjusted(half, half, -half, -half));
+  }
+}
+
+void Line(QImage& image, QPoint a, QPoint b, Rgb ink) {
+  const Map m(image);
+  const int t = m.Thick(1);
+  const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+  const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+  int err = dx + dy;
+  for (QPoint at = a;;) {
+    FillDevice(image, QRect(m.X(at.x()), m.Y(at.y()), t, t), ink);
+    if (at == b) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      at.rx() += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      at.ry() += sy;
+    }
+  }
+}
+
+void Text(QImage& image, const QRect& rect, int flags, const QString& text, const Font& font) {
+  const Map m(image);
+  QPainter p(&image);
+  p.setFont(UiFont({static_cast<int>(std::lround(font.px * m.s)), font.bold, font.colour}));
+  p.setPen(QColor::fromRgb(ToQRgb(font.colour)));
+  p.drawText(m.Area(rect), flags, text);
 }
 
 }  // namespace art
@@ -182,6 +307,6 @@ const SymbolArt kBubble6x8{6, 8,
                            [](QImage& image) {
                              art::Rows(image, {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
                            },
-                           "bubble-6x8"};
+                           "bubble-6x8", true};
 
 }  // namespace kit

@@ -17,11 +17,17 @@ struct SymbolArt {
   int height;
   void (*draw)(QImage& image);  // paints the whole width x height bitmap
   const char* name = nullptr;   // unique; lets the programs take it drawn at build time
+  // It draws through the art helpers below only, so it can be drawn at any scale; other
+  // symbols are drawn at 1x and their pixels enlarged.
+  bool scales = false;
 };
 
 // The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
 // on the first call; cached either way. Wire colours in it follow the palette.
 const QImage& ArtImage(const SymbolArt& art, Palette palette = Palette::RedGreen);
+// The bitmap drawn for a scale factor into `device` pixels (the placement's device size,
+// which rounding may make a pixel larger or smaller than width x height times the scale).
+const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QSize device);
 
 // Symbols drawn at build time by the same code, so that a program need not render text
 // at odd sizes while it starts.
@@ -38,7 +44,15 @@ const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art);
 
 namespace art {
 
+// The helpers take the symbol's own pixel coordinates (width x height) and, while a
+// symbol is drawn at a scale, map them onto device pixels: edges to the nearest device
+// pixel, strokes up to five pixels thick to one fixed device thickness, so every outline
+// keeps its thickness wherever it lies. Nothing is blended except the ink of text.
+
 QRgb ToQRgb(Rgb colour);
+// The symbol's own size while it is being drawn (the image's size at 1x).
+int Width(const QImage& image);
+int Height(const QImage& image);
 
 // Fills `rect` (clipped to the image).
 void Fill(QImage& image, const QRect& rect, Rgb colour);
@@ -62,6 +76,10 @@ void Rows(QImage& image, std::initializer_list<const char*> rows);
 
 // An ellipse outline of pen width 1 inside `rect`, white inside, no anti-aliasing.
 void Ring(QImage& image, const QRect& rect, Rgb ink = kBlack, Rgb inside = kWhite);
+// A 1 px line from `a` to `b`, both ends drawn, no anti-aliasing.
+void Line(QImage& image, QPoint a, QPoint b, Rgb ink = kBlack);
+// `text` in the face at `font` within `rect`, placed by Qt alignment `flags`.
+void Text(QImage& image, const QRect& rect, int flags, const QString& text, const Font& font);
 
 }  // namespace art
 

@@ -12,7 +12,7 @@ constexpr int kOutputBorders[] = {35, 72, 108};
 
 void DrawRegisterBlock(QImage& image) {
   art::WhiteBox(image, 2);
-  const int h = image.height();
+  const int h = art::Height(image);
   // Column dividers: inputs end at column 21, outputs start at column 59.
   art::Fill(image, QRect(20, 0, 2, h), kBlack);
   art::Fill(image, QRect(59, 0, 2, h), kBlack);
@@ -40,7 +40,7 @@ constexpr int kSectionBorders[] = {35, 72, 109};
 
 void DrawThreeStateBlock(QImage& image) {
   art::WhiteBox(image, 2);
-  const int w = image.width(), h = image.height();
+  const int w = art::Width(image), h = art::Height(image);
   for (int row : kSectionBorders) {
     art::Fill(image, QRect(0, row, 5, 2), kBlack);
     art::Fill(image, QRect(20, row, w - 20, 2), kBlack);
@@ -55,7 +55,7 @@ void DrawThreeStateBlock(QImage& image) {
 
 }  // namespace
 
-const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock, "register-block"};
-const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock, "three-state-block"};
+const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock, "register-block", true};
+const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock, "three-state-block", true};
 
 }  // namespace registers

@@ -1,0 +1,111 @@
+// A window zoomed for a projector: everything scales, wires stay crisp, clicks land on
+// what is shown, and the window never grows beyond the screen.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <map>
+
+#include "kit/symbol_art.h"
+#include "kit/zoom.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using kit::Rgb;
+
+class Small : public kit::CircuitLogic {
+ public:
+  static const kit::WindowLayout& Layout(int width) {
+    static std::map<int, kit::WindowLayout> layouts;
+    auto [it, added] = layouts.try_emplace(width);
+    if (added) {
+      kit::WindowLayout& l = it->second;
+      l.frame = {0, 0, width + kit::kFrameWidth, 100 + kit::kFrameHeight};
+      kit::AddHWire(l, 11, 10, 60, false, "wire");
+      kit::AddVWire(l, 81, 10, 60, true, "down");
+      l.Add(kit::SymbolPicture("Gate", {120, 40, 25, 33}, kit::kBubble6x8, "strokegate"));
+      l.Add(kit::PushButton("Push", {10, 70, 17, 17}, "0", kit::kSwitchFont, 0));
+    }
+    return it->second;
+  }
+  explicit Small(int width = 200) : CircuitLogic(Layout(width)) {
+    OnClick("Push", [this] { circuit_.Toggle(Id("wire")); });
+  }
+};
+
+int RunOf(const QImage& image, int x, int y, Rgb colour, bool down) {
+  int n = 0;
+  while (testsupport::PixelAt(image, x, y) == colour) {
+    ++n;
+    (down ? y : x) += 1;
+  }
+  return n;
+}
+
+TEST(Zoom, StepsScaleThePictureTheButtonsAndTheClicks) {
+  Small logic;
+  testsupport::LaunchLog launched;
+  launched.Attach(logic);
+  testsupport::OffscreenWindow w(logic);
+  kit::CircuitWindow& window = w.window();
+  const QImage one = w.Snapshot();
+  window.SetZoomStep(3);
+  ASSERT_EQ(window.zoom(), 2);
+  EXPECT_EQ(window.size(), QSize(400, 200));
+  EXPECT_EQ(window.button(logic.layout().Id("Push"))->geometry(), QRect(20, 140, 34, 34));
+  EXPECT_EQ(window.button(logic.layout().Id("Push"))->font().pixelSize(), 32);
+
+  window.Serve(logic.layout().Id("Push"));
+  const QImage two = w.Snapshot();
+  EXPECT_EQ(RunOf(two, 40, 22, kit::kLitRed, true), 6);    // 3 px lit, twice
+  EXPECT_EQ(RunOf(two, 162, 40, kit::kLitRed, false), 6);
+  EXPECT_EQ(testsupport::PixelAt(two, 19, 22), kit::kBorderGrey);
+
+  // The gate shown at twice its place opens its sibling; its old place is empty.
+  const auto click = [&window](QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+  };
+  click({122, 42});
+  EXPECT_TRUE(launched.launched.empty());
+  click({244, 84});
+  EXPECT_EQ(launched.launched.size(), 1u);
+
+  window.Serve(logic.layout().Id("Push"));
+  window.SetZoomStep(0);
+  EXPECT_EQ(window.size(), QSize(200, 100));
+  EXPECT_EQ(w.Snapshot(), one);
+}
+
+TEST(Zoom, NeverBeyondTheScreen) {
+  testsupport::EnsureApp();
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  // Fits at 100 % but not at 125 %: the step in clamps to what fits, the next is refused.
+  Small logic(static_cast<int>(screen.width() / 1.15));
+  testsupport::OffscreenWindow w(logic);
+  kit::CircuitWindow& window = w.window();
+  EXPECT_EQ(window.zoom(), 1);
+  window.SetZoomStep(1);
+  EXPECT_GT(window.zoom(), 1);
+  EXPECT_LT(window.zoom(), 1.25);
+  EXPECT_LE(window.width() + kit::kFrameWidth, screen.width());
+  window.SetZoomStep(2);
+  EXPECT_EQ(window.zoomStep(), 1);
+  window.SetZoomStep(0);
+  EXPECT_EQ(window.zoom(), 1);
+
+  // Wider than the screen at 100 %: a screen of one device pixel a logical one keeps it.
+  Small wide(screen.width() + 100);
+  testsupport::OffscreenWindow v(wide);
+  EXPECT_EQ(v.window().zoom(), 1);
+  // On a screen of two device pixels a logical one, it shrinks to fit.
+  const double dense = kit::WindowZoom(0, {screen.width() + 100, 100}, screen, 2);
+  EXPECT_LT(dense, 1);
+  EXPECT_GE(dense, 0.5);
+}
+
+}  // namespace
