@@ -42,6 +42,8 @@ class CircuitWindow : public QWidget {
 
   CircuitLogic& logic() { return *logic_; }
   const Canvas& canvas() const { return canvas_; }
+  // Benchmarks and tests set the canvas's scale themselves, with no screen behind it.
+  Canvas& canvas() { return canvas_; }
   QAbstractButton* button(int id) const;
 
   // Paints the wires in the palette's colours from now on; buttons keep theirs.

@@ -29,10 +29,11 @@ void BM_NibbleSumBit0Pass(benchmark::State& state) {
 }
 BENCHMARK(BM_NibbleSumBit0Pass);
 
+// At 100, 200 and 300 % (dense screen or zoom).
 void BM_NibbleSumBit0ServedClick(benchmark::State& state) {
-  benchsupport::ServedSwitchClicks<AllOnesA>(state, "Button8");
+  benchsupport::ServedSwitchClicks<AllOnesA>(state, "Button8", double(state.range(0)) / 100);
 }
-BENCHMARK(BM_NibbleSumBit0ServedClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NibbleSumBit0ServedClick)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // A shown window that counts what its paint events cover.
 class CountingWindow : public kit::CircuitWindow {

@@ -44,22 +44,26 @@ void Pass(benchmark::State& state, void (CounterWindow::*handler)()) {
   state.counters["changes"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
 }
 
-// A click on `id` served by a fresh Stage (a logic and its served window) each time.
+// A click on `id` served by a fresh Stage (a logic and its served window) each time, at
+// `scale` device pixels a layout pixel.
 template <class Stage>
-void Served(benchmark::State& state, int id) {
+void Served(benchmark::State& state, int id, double scale = 1) {
   std::unique_ptr<Stage> stage;
   for (auto _ : state) {
     state.PauseTiming();
     stage = std::make_unique<Stage>();
+    stage->served.SetScale(scale);
     state.ResumeTiming();
     stage->served.Serve(id);
   }
   Stage probe;
+  probe.served.SetScale(scale);
   probe.served.CountClicks(state, id, 1);
 }
 
+// At 100, 200 and 300 % (dense screen or zoom).
 void Served(benchmark::State& state, const char* control) {
-  Served<ServedFullDiagram>(state, CounterWindow::Layout().Id(control));
+  Served<ServedFullDiagram>(state, CounterWindow::Layout().Id(control), double(state.range(0)) / 100);
 }
 
 void BM_ClockClickClearingDiagram_Pass(benchmark::State& state) { Pass(state, &CounterWindow::BitBtn1Click); }
@@ -69,8 +73,8 @@ void BM_Reset_Served(benchmark::State& state) { Served(state, "Button1"); }
 
 BENCHMARK(BM_ClockClickClearingDiagram_Pass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Reset_Pass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClockClickClearingDiagram_Served)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Reset_Served)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockClickClearingDiagram_Served)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Reset_Served)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The gate-level JK flip-flop: building and first paint, and its heaviest pass, the
 // falling clock edge with J = K = 1, which toggles Q through master and slave, both alone

@@ -34,8 +34,12 @@ QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>&
   return boxes;
 }
 
-ServedWindow::ServedWindow(kit::CircuitLogic& logic)
-    : offscreen_(logic), picture_(window().canvas().Render()) {}
+ServedWindow::ServedWindow(kit::CircuitLogic& logic, double scale) : offscreen_(logic) { SetScale(scale); }
+
+void ServedWindow::SetScale(double scale) {
+  window().canvas().SetScale(scale);
+  picture_ = window().canvas().Render();
+}
 
 void ServedWindow::CountClicks(benchmark::State& state, int component, int clicks) {
   double repainted = 0, changed = 0, bounding = 0;

@@ -37,9 +37,12 @@ QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>&
 class ServedWindow {
  public:
   // The logic must already hold its set-up state if it was set up without a window.
-  explicit ServedWindow(kit::CircuitLogic& logic);
+  // `scale` is device pixels per layout pixel, as on a dense screen or a zoomed window.
+  explicit ServedWindow(kit::CircuitLogic& logic, double scale = 1);
 
   kit::CircuitWindow& window() { return offscreen_.window(); }
+  // Draws from now on at `scale` device pixels a layout pixel, the picture repainted whole.
+  void SetScale(double scale);
   // The client area as painted so far: the first frame, then every repaint over it.
   const QImage& picture() const { return picture_; }
   int Id(std::string_view name) { return window().logic().layout().Id(name); }
@@ -65,9 +68,9 @@ class ServedWindow {
 // A switch clicked over and over in a window that Logic's constructor sets up, each click
 // served and repainted; the counters average a click and the click that takes it back.
 template <class Logic>
-void ServedSwitchClicks(benchmark::State& state, std::string_view control) {
+void ServedSwitchClicks(benchmark::State& state, std::string_view control, double scale = 1) {
   Logic logic;
-  ServedWindow window(logic);
+  ServedWindow window(logic, scale);
   const int id = window.Id(control);
   for (auto _ : state) window.Serve(id);
   window.CountClicks(state, id, 2);

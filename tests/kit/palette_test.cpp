@@ -118,4 +118,13 @@ TEST(Palette, ColourSafeWiresStayApartUnderEveryDeficiencyWhereRedAndGreenDoNot)
   EXPECT_EQ(w.Snapshot(), redGreen);
 }
 
+// The rare floating wire, grey, is held to a lower bar: still ten times a just
+// noticeable difference from both.
+TEST(Palette, AFloatingWireStaysApartFromZeroAndOne) {
+  const Rgb floating = kit::PaintColour(kit::Palette::ColourSafe, kit::kFloating);
+  EXPECT_EQ(kit::PaintColour(kit::Palette::RedGreen, kit::kFloating), kit::kFloating);
+  EXPECT_GT(Closest(floating, kit::kSafeIdle), 25);
+  EXPECT_GT(Closest(floating, kit::kSafeLit), 25);
+}
+
 }  // namespace
