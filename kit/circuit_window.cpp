@@ -249,9 +249,12 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
   }
 }
 
+// In widget coordinates, so the frame follows the picture at any zoom.
 QRect CircuitWindow::FocusFrame(int component) const {
-  const QRect box = ToQRect(logic_->layout()[component].box);
-  return QRect(box.left() - 2, box.top() - 2, box.width() + 3, box.height() + 3);
+  const Box& b = logic_->layout()[component].box;
+  const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
+  const int left = at(b.left), top = at(b.top);
+  return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);
 }
 
 int CircuitWindow::FocusedPicture() const {
@@ -339,7 +342,9 @@ void CircuitWindow::mouseMoveEvent(QMouseEvent* event) {
 bool CircuitWindow::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    if (const int id = LaunchPictureAt(help->pos()); id >= 0) {
+    const QPointF at = QPointF(help->pos()) / zoom_;
+    if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+        id >= 0) {
       QToolTip::showText(help->globalPos(), QStringLiteral("Otevře: ") + AccessibleLaunchName(logic_->layout()[id]),
                          this, FocusFrame(id));
     } else {

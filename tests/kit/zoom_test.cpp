@@ -2,6 +2,7 @@
 // what is shown, and the window never grows beyond the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -75,10 +76,26 @@ TEST(Zoom, StepsScaleThePictureTheButtonsAndTheClicks) {
   click({244, 84});
   EXPECT_EQ(launched.launched.size(), 1u);
 
+
   window.Serve(logic.layout().Id("Push"));
   window.SetZoomStep(0);
   EXPECT_EQ(window.size(), QSize(200, 100));
   EXPECT_EQ(w.Snapshot(), one);
+
+  // The keyboard focus frame runs 2 px outside the gate where it is shown now.
+  window.SetZoomStep(3);
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  window.FocusPicture(logic.layout().Id("Gate"));
+  const QImage framed = w.Snapshot();
+  int dots = 0;
+  for (int x = 238; x <= 238 + 53; ++x) {
+    const Rgb rgb = testsupport::PixelAt(framed, x, 78);
+    dots += rgb == kit::kBlack || rgb == kit::kWhite;
+  }
+  EXPECT_EQ(dots, 54);
+  EXPECT_EQ(testsupport::PixelAt(framed, 118, 38), kit::kBorderGrey);  // nothing at the 100 % place
 }
 
 TEST(Zoom, NeverBeyondTheScreen) {
