@@ -345,7 +345,8 @@ TEST(Settings, UnreadableOrForeignValuesFallBackSilently) {
   });
   const QString path = SettingsFile();
   QDir().mkpath(QFileInfo(path).path());
-  const QByteArray garbage[] = {QByteArray("\x00\xff\xfe[[[barvy\n=\x01", 16), "barvy=fialova\n", "[jine]\nbarvy=modra-oranzova\n",
+  static constexpr char kBinary[] = "\x00\xff\xfe[[[barvy\n=\x01";
+  const QByteArray garbage[] = {QByteArray(kBinary, sizeof kBinary - 1), "barvy=fialova\n", "[jine]\nbarvy=modra-oranzova\n",
                                 "barvy=@Variant(\\0\\0\\0\\x7f)\n"};
   for (const QByteArray& content : garbage) {
     QFile file(path);
