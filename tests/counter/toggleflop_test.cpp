@@ -10,6 +10,7 @@
 
 #include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -134,22 +135,9 @@ TEST(Toggleflop, EachTableRowFromBothStates) {
 
 TEST(Toggleflop, EveryGateStartsStrokegateAndChangesNothing) {
   ToggleflopWindow w;
-  testsupport::LaunchLog log;
-  log.Attach(w);
   w.Click("J");
   w.circuit().TakeChanges();
-  int launching = 0;
-  for (int id = 0; id < w.layout().size(); ++id) {
-    const kit::Component& c = w.layout()[id];
-    if (c.kind != kit::Kind::Picture) continue;
-    const bool gate = c.name.size() > 1 && c.name[0] == 'G';
-    EXPECT_EQ(w.Clickable(id), gate) << id << " " << c.name;
-    w.Click(id);
-    launching += gate;
-  }
-  EXPECT_EQ(launching, 10);
-  EXPECT_EQ(log.launched, std::vector<std::string>(10, "strokegate"));
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  testsupport::ExpectGatesStartStrokegate(w, 10);
 }
 
 // Probes on the drawn window: the output wires beside the read-outs, the clock wire,

@@ -9,6 +9,7 @@
 
 #include "kit/truth_table.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -109,22 +110,9 @@ TEST(Edgeflop, EachTableRowFromBothStates) {
 
 TEST(Edgeflop, EveryGateStartsStrokegateAndChangesNothing) {
   EdgeflopWindow w;
-  testsupport::LaunchLog log;
-  log.Attach(w);
   w.Click("T");
   w.circuit().TakeChanges();
-  int gates = 0;
-  for (int id = 0; id < w.layout().size(); ++id) {
-    const kit::Component& c = w.layout()[id];
-    if (c.kind != kit::Kind::Picture) continue;
-    const bool gate = c.name.size() > 1 && c.name[0] == 'G';
-    EXPECT_EQ(w.Clickable(id), gate) << id << " " << c.name;
-    w.Click(id);
-    gates += gate;
-  }
-  EXPECT_EQ(gates, 5);
-  EXPECT_EQ(log.launched, std::vector<std::string>(5, "strokegate"));
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  testsupport::ExpectGatesStartStrokegate(w, 5);
 }
 
 TEST(EdgeflopRender, WiresAndTheMarkedRowShowTheState) {

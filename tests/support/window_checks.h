@@ -1,5 +1,6 @@
 // Checks the windows that end the walk share: the title bar text, a frame that fits a
-// 1024 x 768 screen, named controls, and pictures whose clicks launch and change nothing.
+// 1024 x 768 screen, named controls, and pictures whose clicks launch and change nothing;
+// and the gate-level windows whose NAND gates open the single gate.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kit/logic.h"
 #include "tests/support/offscreen.h"
@@ -29,6 +31,25 @@ inline void ExpectEndOfTheWalk(kit::CircuitLogic& logic, const std::string& titl
   EXPECT_LE(l.frame.top + l.frame.outerHeight, 768);
   EXPECT_EQ(l.title, title);
   for (const auto& [component, accessible] : names) EXPECT_EQ(l[l.Id(component)].accessibleName, accessible);
+}
+
+// Every picture named G<n> is a NAND gate that starts `strokegate`; no other picture is
+// clickable, and no click changes the window. `gates`: how many there are.
+inline void ExpectGatesStartStrokegate(kit::CircuitLogic& logic, int gates) {
+  LaunchLog log;
+  log.Attach(logic);
+  int found = 0;
+  for (int id = 0; id < logic.layout().size(); ++id) {
+    const kit::Component& c = logic.layout()[id];
+    if (c.kind != kit::Kind::Picture) continue;
+    const bool gate = c.name.size() > 1 && c.name[0] == 'G';
+    EXPECT_EQ(logic.Clickable(id), gate) << id << " " << c.name;
+    logic.Click(id);
+    found += gate;
+  }
+  EXPECT_EQ(found, gates);
+  EXPECT_EQ(log.launched, std::vector<std::string>(static_cast<std::size_t>(gates), "strokegate"));
+  EXPECT_FALSE(logic.circuit().HasPendingChanges());
 }
 
 }  // namespace testsupport
