@@ -1,6 +1,9 @@
 // Renders the hand-drawn SVG icon to the PNG sizes a desktop looks for, at build time.
-// Usage: iconrender ICON.svg OUTDIR SIZE...  writes OUTDIR/<SIZE>x<SIZE>/<name of ICON>.png
+// Usage: iconrender ICON.svg OUTDIR SIZE...  writes OUTDIR/<SIZE>x<SIZE>/<name of ICON>.png,
+// and beside each its raw pixels (<name>.argb: premultiplied 0xAARRGGBB words in the
+// machine's order), which a window takes as its icon without an image reader.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,7 +33,10 @@ int main(int argc, char** argv) {
     svg.render(&painter);
     painter.end();
     const QString dir = QStringLiteral("%1/%2x%2").arg(QString::fromLocal8Bit(argv[2])).arg(size);
-    if (!QDir().mkpath(dir) || !image.save(dir + '/' + name + ".png")) {
+    QFile raw(dir + '/' + name + ".argb");
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (!QDir().mkpath(dir) || !image.save(dir + '/' + name + ".png") || !raw.open(QIODevice::WriteOnly) ||
+        raw.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
       std::fprintf(stderr, "iconrender: cannot write %s\n", qPrintable(dir));
       return 1;
     }

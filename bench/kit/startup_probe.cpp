@@ -1,6 +1,8 @@
 // Process start to first painted frame, and peak memory at that moment, of a program
 // on the X server of $DISPLAY (run it on an Xvfb started with -br, black root).
-//   startup_probe RUNS PROGRAM...   prints: program median_ms peak_kib
+//   startup_probe RUNS PROGRAM...   prints: program median_ms peak_kib width height
+// A PROGRAM with spaces is a command line ("bare_window 640 480"); width and height are the
+// window's size on the screen, in device pixels.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,11 +32,20 @@ long PeakKib(pid_t pid) {
 
 // One run: spawn, wait for a top-level window to map, then for a pixel inside it to be
 // painted (anything but the black root).
-bool RunOnce(xcb_connection_t* c, xcb_window_t root, const char* program, double* ms, long* kib) {
+bool RunOnce(xcb_connection_t* c, xcb_window_t root, const std::string& command, double* ms, long* kib, int* width,
+             int* height) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= command.size();) {
+    const std::size_t end = std::min(command.find(' ', at), command.size());
+    if (end > at) words.push_back(command.substr(at, end - at));
+    at = end + 1;
+  }
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
-  char* argv[] = {const_cast<char*>(program), nullptr};
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
   int x = -1, y = -1;
   while (x < 0) {
     xcb_generic_event_t* e = xcb_wait_for_event(c);
@@ -45,6 +56,8 @@ bool RunOnce(xcb_connection_t* c, xcb_window_t root, const char* program, double
       if (geo) {
         x = geo->x + 5;
         y = std::max(0, static_cast<int>(geo->y)) + 5;
+        *width = geo->width;
+        *height = geo->height;
         free(geo);
       }
     }
@@ -93,11 +106,12 @@ int main(int argc, char** argv) {
   const int programs = argc - 2;
   std::vector<std::vector<double>> times(programs);
   std::vector<std::vector<long>> peaks(programs);
+  std::vector<int> widths(programs), heights(programs);
   for (int r = 0; r < runs; ++r) {
     for (int i = 0; i < programs; ++i) {
       double ms = 0;
       long kib = 0;
-      if (!RunOnce(c, root, argv[i + 2], &ms, &kib)) return 1;
+      if (!RunOnce(c, root, argv[i + 2], &ms, &kib, &widths[i], &heights[i])) return 1;
       times[i].push_back(ms);
       peaks[i].push_back(kib);
     }
@@ -105,7 +119,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < programs; ++i) {
     std::sort(times[i].begin(), times[i].end());
     std::sort(peaks[i].begin(), peaks[i].end());
-    std::printf("%s %.1f %ld\n", argv[i + 2], times[i][times[i].size() / 2], peaks[i][peaks[i].size() / 2]);
+    std::printf("%s %.1f %ld %d %d\n", argv[i + 2], times[i][times[i].size() / 2], peaks[i][peaks[i].size() / 2],
+                widths[i], heights[i]);
   }
   xcb_disconnect(c);
   return 0;

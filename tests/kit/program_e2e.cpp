@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "tests/support/e2e.h"
@@ -50,6 +52,18 @@ TEST(EveryProgram, WithoutAReachableDisplaySaysSoInOneLineAndExitsWithOne) {
       EXPECT_EQ(p.readAllStandardOutput(), "") << where;
     }
   }
+}
+
+// The icon the desktop shows for a window comes from the window itself.
+TEST(EveryProgram, ItsWindowCarriesTheSuitesIcon) {
+  e2e::Program program("quadgate");
+  ASSERT_TRUE(program.windowShown());
+  const std::vector<std::uint32_t> icon = program.Property("_NET_WM_ICON");
+  ASSERT_GE(icon.size(), 2u + 64 * 64);
+  EXPECT_EQ(icon[0], 64u);
+  EXPECT_EQ(icon[1], 64u);
+  const auto opaque = std::count_if(icon.begin() + 2, icon.begin() + 2 + 64 * 64, [](std::uint32_t p) { return p >> 24 == 0xFF; });
+  EXPECT_GT(opaque, 64 * 64 / 2) << "the icon is mostly transparent: its pixels were not read";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -253,6 +255,27 @@ bool Program::Close() {
   ::kill(pid, SIGKILL);
   WaitFor(gone, 5000);
   return false;
+}
+
+std::vector<std::uint32_t> Program::Property(const char* name) const {
+  std::vector<std::uint32_t> words;
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (!xcb_connection_has_error(c)) {
+    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+      auto* reply = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window_), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 20),
+          nullptr);
+      if (reply && reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        words.assign(data, data + xcb_get_property_value_length(reply) / 4);
+      }
+      free(reply);
+    }
+    free(atom);
+  }
+  xcb_disconnect(c);
+  return words;
 }
 
 std::string Program::title() const { return Run("xdotool", {"getwindowname", QString::number(window_)}); }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class Program {
   // A pixel of the screen at client coordinates.
   kit::Rgb Pixel(int x, int y) const;
   QImage Capture() const;
+  // A 32-bit property of the window (such as "_NET_WM_ICON"); empty if it has none.
+  std::vector<std::uint32_t> Property(const char* name) const;
 
   // Asks the program to end and waits until its window has left the screen and the
   // process is gone; true if both happened without a forced kill. Later calls do nothing.
