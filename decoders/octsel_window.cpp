@@ -17,7 +17,9 @@ const SymbolArt kGate{48, 28, DrawGate, "gate-48x28", true};
 // box's bottom outline, the ring below is white inside. Pixels outside the ring take
 // the window's grey so that the ring reads as round.
 void DrawBubble(QImage& image) {
-  art::Rows(image, {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
+  art::SmallRing(image, QRect(0, -1, 8, 8), kBorderGrey,
+                 {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
+  art::Fill(image, QRect(0, 0, 8, 2), kBlack);
 }
 const SymbolArt kBubble{8, 7, DrawBubble, "hanging-bubble-8x7", true};
 

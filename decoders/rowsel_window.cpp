@@ -15,7 +15,9 @@ const SymbolArt kGate{21, 25, DrawGate, "gate-21x25", true};
 
 // A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
 // ring sits flush against the gate's outline. Outside the ring is the window's grey.
-void DrawBubble(QImage& image) { art::Rows(image, {" ### ", "#...#", "#...#", "#...#", " ### "}); }
+void DrawBubble(QImage& image) {
+  art::SmallRing(image, QRect(0, 0, 5, 5), kBorderGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
+}
 const SymbolArt kBubble{5, 5, DrawBubble, "bubble-5x5", true};
 
 constexpr Font kBold11{11, true, kBlack};

@@ -14,7 +14,7 @@ constexpr Font kHeading{11, true, kBlack};
 
 // White with a 2 px black border and a bold "&" in the upper right, as the AND gates.
 void DrawNandBox(QImage& image) { art::GateBox(image, QRect(34, 9, 13, 15)); }
-const SymbolArt kNandBox{56, 120, DrawNandBox, "nand-gate-56x120"};
+const SymbolArt kNandBox{56, 120, DrawNandBox, "nand-gate-56x120", true};
 
 // The symbol's inputs and output, by row.
 constexpr int kRowA = 116, kRowB = 180, kRowY = 147;

@@ -18,7 +18,7 @@ constexpr int kOutputRow = 19;
 
 }  // namespace
 
-const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41"};
+const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41", true};
 
 GatePins PinsOf(int left, int top, int inputs) {
   GatePins pins;

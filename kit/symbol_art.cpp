@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "kit/fonts.h"
 
@@ -60,6 +61,21 @@ struct Map {
     return QRect(x0, y0, x1 - x0, y1 - y0);
   }
   QRect Area(const QRect& r) const { return QRect(QPoint(X(r.left()), Y(r.top())), QPoint(X(r.right() + 1) - 1, Y(r.bottom() + 1) - 1)); }
+  // Drawn at the symbol's own size, where Qt's aliased pens give the pixels of the
+  // layouts.
+  bool Unscaled() const { return s == 1 && w == dw && h == dh; }
+  // The centre of a 1 px stroke through the pixel at `p`, as wide as Thick(1) and
+  // starting where a filled run at `p` starts.
+  QPointF Centre(QPoint p) const {
+    const double half = Thick(1) / 2.0;
+    return QPointF(X(p.x()) + half, Y(p.y()) + half);
+  }
+  QPointF Corner(QPointF p) const { return QPointF(p.x() * dw / w, p.y() * dh / h); }
+  // The stroke from `a` to `b` starts where a run at `a` would and keeps its slope.
+  std::pair<QPointF, QPointF> Stroke(QPoint a, QPoint b) const {
+    const QPointF from = Centre(a);
+    return {from, from + QPointF(b - a) * s};
+  }
 };
 
 void FillDevice(QImage& image, const QRect& rect, Rgb colour) {
@@ -69,6 +85,55 @@ void FillDevice(QImage& image, const QRect& rect, Rgb colour) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     std::fill(line + r.left(), line + r.right() + 1, c);
   }
+}
+
+void SetPixel(QImage& image, int x, int y, Rgb colour) {
+  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = 0xFF000000u | colour;
+}
+
+// Device pixels whose centres lie in a band `t` wide centred on the segment from `a` to
+// `b`, the band carried on by t/2 past either end. Half-open across and along, so a
+// band of whole width covers exactly that many pixels wherever it lies.
+void Band(QImage& image, QPointF a, QPointF b, int t, Rgb ink) {
+  const double half = t / 2.0;
+  const QPointF d = b - a;
+  const double length = std::hypot(d.x(), d.y());
+  const QPointF u = length > 0 ? d / length : QPointF(1, 0);
+  const QPointF n(-u.y(), u.x());
+  const QRect bounds = QRectF(a, b)
+                           .normalized()
+                           .adjusted(-half - 1, -half - 1, half + 1, half + 1)
+                           .toAlignedRect()
+                           .intersected(image.rect());
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      const QPointF c = QPointF(x + 0.5, y + 0.5) - a;
+      const double along = QPointF::dotProduct(c, u), across = QPointF::dotProduct(c, n);
+      if (along >= -half && along < length + half && across >= -half && across < half) SetPixel(image, x, y, ink);
+    }
+  }
+}
+
+// Signed distance from `p` (relative to the centre) to the ellipse of semi-axes `a` and
+// `b`, negative inside: a few steps of walking the nearest point along the curve.
+double EllipseDistance(QPointF p, double a, double b) {
+  const double px = std::abs(p.x()), py = std::abs(p.y());
+  const bool inside = (px * px) / (a * a) + (py * py) / (b * b) < 1;
+  double tx = std::sqrt(0.5), ty = std::sqrt(0.5);
+  for (int i = 0; i < 4; ++i) {
+    const double x = a * tx, y = b * ty;
+    const double ex = (a * a - b * b) * tx * tx * tx / a, ey = (b * b - a * a) * ty * ty * ty / b;
+    const double rx = x - ex, ry = y - ey, qx = px - ex, qy = py - ey;
+    const double r = std::hypot(rx, ry), q = std::hypot(qx, qy);
+    if (q == 0) break;
+    tx = std::clamp((qx * r / q + ex) / a, 0.0, 1.0);
+    ty = std::clamp((qy * r / q + ey) / b, 0.0, 1.0);
+    const double t = std::hypot(tx, ty);
+    tx /= t;
+    ty /= t;
+  }
+  const double distance = std::hypot(px - a * tx, py - b * ty);
+  return inside ? -distance : distance;
 }
 
 }  // namespace
@@ -258,23 +323,92 @@ void Rows(QImage& image, std::initializer_list<const char*> rows) {
 
 void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
   const Map m(image);
-  const int pen = m.Thick(1);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.setBrush(QColor::fromRgb(ToQRgb(inside)));
+  if (m.Unscaled()) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor::fromRgb(ToQRgb(inside)));
+    p.drawEllipse(rect.adjusted(0, 0, -1, -1));
+    return;
+  }
+  // The pen's centre line runs half a pen inside the box; a pixel is ink where its centre
+  // lies within half a pen of that line, so the outline keeps one thickness all round.
   const QRect d = m.Area(rect);
-  if (pen == 1) {
-    p.drawEllipse(d.adjusted(0, 0, -1, -1));
-  } else {
-    const double half = pen / 2.0;
-    p.drawEllipse(QRectF(d).adjusted(half, half, -half, -half));
+  const double half = m.Thick(1) / 2.0;
+  const QPointF centre = QRectF(d).center();
+  const double a = d.width() / 2.0 - half, b = d.height() / 2.0 - half;
+  const QRect area = d.intersected(image.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const double distance = EllipseDistance(QPointF(x + 0.5, y + 0.5) - centre, a, b);
+      if (distance < -half) SetPixel(image, x, y, inside);
+      else if (distance < half) SetPixel(image, x, y, ink);
+    }
+  }
+}
+
+void SmallRing(QImage& image, const QRect& rect, Rgb outside, std::initializer_list<const char*> rows) {
+  const Map m(image);
+  if (m.Unscaled()) {
+    Rows(image, rows);
+    return;
+  }
+  image.fill(ToQRgb(outside));
+  Ring(image, rect);
+}
+
+void Outline(QImage& image, std::initializer_list<QPoint> points, Rgb ink) {
+  const Map m(image);
+  if (m.Unscaled()) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor::fromRgb(ToQRgb(ink)), 1));
+    p.drawPolygon(points.begin(), static_cast<int>(points.size()));
+    return;
+  }
+  const QPoint* from = points.end() - 1;
+  for (const QPoint* to = points.begin(); to != points.end(); from = to++) {
+    const auto [a, b] = m.Stroke(*from, *to);
+    Band(image, a, b, m.Thick(1), ink);
+  }
+}
+
+void Polygon(QImage& image, std::initializer_list<QPointF> points, Rgb ink) {
+  const Map m(image);
+  std::vector<QPointF> corners;
+  for (const QPointF& p : points) corners.push_back(m.Corner(p));
+  double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+  for (const QPointF& p : corners) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  const QRect area = QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().intersected(image.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const double cy = y + 0.5;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const double cx = x + 0.5;
+      // Even-odd: count the edges a ray to the right crosses.
+      bool in = false;
+      for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const QPointF& p = corners[i];
+        const QPointF& q = corners[j];
+        if ((p.y() > cy) != (q.y() > cy) && cx < p.x() + (cy - p.y()) * (q.x() - p.x()) / (q.y() - p.y())) in = !in;
+      }
+      if (in) SetPixel(image, x, y, ink);
+    }
   }
 }
 
 void Line(QImage& image, QPoint a, QPoint b, Rgb ink) {
   const Map m(image);
   const int t = m.Thick(1);
+  if (!m.Unscaled()) {
+    const auto [from, to] = m.Stroke(a, b);
+    Band(image, from, to, t, ink);
+    return;
+  }
   const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
   const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
   int err = dx + dy;
@@ -305,7 +439,9 @@ void Text(QImage& image, const QRect& rect, int flags, const QString& text, cons
 
 const SymbolArt kBubble6x8{6, 8,
                            [](QImage& image) {
-                             art::Rows(image, {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
+                             art::SmallRing(image, QRect(0, 0, 6, 8), kWhite,
+                                            {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.",
+                                             "..##.."});
                            },
                            "bubble-6x8", true};
 

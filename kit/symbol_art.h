@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -74,10 +75,20 @@ void GateBox(QImage& image, const QRect& sign, int bottom = 2);
 // grey, from the top-left corner.
 void Rows(QImage& image, std::initializer_list<const char*> rows);
 
-// An ellipse outline of pen width 1 inside `rect`, white inside, no anti-aliasing.
+// An ellipse outline of pen width 1 inside `rect`, `inside` within it, no anti-aliasing.
+// At a scale the outline is one thickness all round.
 void Ring(QImage& image, const QRect& rect, Rgb ink = kBlack, Rgb inside = kWhite);
+// A ring too small for any drawn ellipse to look round at 1x: there its pixels are
+// `rows` (as Rows reads them); at a scale it is Ring inside `rect` (which may run past
+// the image) with `outside` around it.
+void SmallRing(QImage& image, const QRect& rect, Rgb outside, std::initializer_list<const char*> rows);
 // A 1 px line from `a` to `b`, both ends drawn, no anti-aliasing.
 void Line(QImage& image, QPoint a, QPoint b, Rgb ink = kBlack);
+// The closed outline through `points` with a 1 px pen, no anti-aliasing.
+void Outline(QImage& image, std::initializer_list<QPoint> points, Rgb ink = kBlack);
+// Fills the polygon through `points` (the symbol's own coordinates, pixel corners): every
+// pixel whose centre lies inside.
+void Polygon(QImage& image, std::initializer_list<QPointF> points, Rgb ink = kBlack);
 // `text` in the face at `font` within `rect`, placed by Qt alignment `flags`.
 void Text(QImage& image, const QRect& rect, int flags, const QString& text, const Font& font);
 

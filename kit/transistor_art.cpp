@@ -30,15 +30,15 @@ TriPiece AddTri(WindowLayout& layout, Box idle, Box over, Level start) {
 
 }  // namespace
 
-const SymbolArt kPTransistor{30, 52, [](QImage& image) { DrawTransistor(image, true); }, "p-transistor-30x52"};
-const SymbolArt kNTransistor{30, 52, [](QImage& image) { DrawTransistor(image, false); }, "n-transistor-30x52"};
+const SymbolArt kPTransistor{30, 52, [](QImage& image) { DrawTransistor(image, true); }, "p-transistor-30x52", true};
+const SymbolArt kNTransistor{30, 52, [](QImage& image) { DrawTransistor(image, false); }, "n-transistor-30x52", true};
 
 const SymbolArt kRing11{11, 11,
                         [](QImage& image) {
                           image.fill(art::ToQRgb(kBorderGrey));
-                          art::Ring(image, image.rect());
+                          art::Ring(image, QRect(0, 0, 11, 11));
                         },
-                        "ring-11x11"};
+                        "ring-11x11", true};
 
 TriPiece AddHTriWire(WindowLayout& layout, int y, int x1, int x2, Level start) {
   return AddTri(layout, HRun(y, x1, x2, 2), HRun(y, x1, x2, 3), start);

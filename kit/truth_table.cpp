@@ -9,14 +9,15 @@ namespace {
 constexpr Font kCellFont{16, true, kBlack};
 constexpr int kHeaderHeight = 24;
 
+// An arrow pointing left at the row, two pixels wider each row from its tip.
 void DrawRowMarker(QImage& image) {
-  art::Rows(image, {"        #", "      ###", "    #####", "  #######", "#########", "  #######", "    #####",
-                    "      ###", "        #"});
+  image.fill(art::ToQRgb(kBorderGrey));
+  art::Polygon(image, {{0, 4.5}, {9, 0}, {9, 9}});
 }
 
 }  // namespace
 
-const SymbolArt kRowMarker{9, 9, DrawRowMarker, "row-marker-9x9"};
+const SymbolArt kRowMarker{9, 9, DrawRowMarker, "row-marker-9x9", true};
 
 void TruthTable::Mark(Circuit& circuit, int row) const {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) circuit.Drive(rows[static_cast<std::size_t>(r)], r == row);

@@ -1,7 +1,5 @@
 #include "registers/floatbuf_window.h"
 
-#include <QPainter>
-
 #include "kit/transistor_art.h"
 #include "kit/truth_table.h"
 
@@ -18,23 +16,18 @@ constexpr Font kHeading{11, true, kBlack};
 // downward triangle that marks an output which can be disconnected.
 void DrawThreeStateGate(QImage& image) {
   art::GateBox(image, QRect(34, 9, 13, 15));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(Qt::black, 1));
-  const QPoint triangle[3] = {QPoint(36, 54), QPoint(48, 54), QPoint(42, 64)};
-  p.drawPolygon(triangle, 3);
+  art::Outline(image, {{36, 54}, {48, 54}, {42, 64}});
 }
-const SymbolArt kThreeStateGate{56, 120, DrawThreeStateGate, "three-state-gate-56x120"};
+const SymbolArt kThreeStateGate{56, 120, DrawThreeStateGate, "three-state-gate-56x120", true};
 
 // The two small gates that drive the output transistors.
 void DrawSmallAnd(QImage& image) { art::GateBox(image, QRect(12, 6, 12, 14)); }
 void DrawSmallOr(QImage& image) {
-  image.fill(Qt::white);
-  art::Frame(image, image.rect(), 2, 2, 2, 2);
+  art::WhiteBox(image, 2);
   art::InkText(image, QRect(8, 6, 18, 14), QStringLiteral("≥1"), true);
 }
-const SymbolArt kSmallAnd{32, 48, DrawSmallAnd, "and-gate-32x48"};
-const SymbolArt kSmallOr{32, 48, DrawSmallOr, "or-gate-32x48"};
+const SymbolArt kSmallAnd{32, 48, DrawSmallAnd, "and-gate-32x48", true};
+const SymbolArt kSmallOr{32, 48, DrawSmallOr, "or-gate-32x48", true};
 
 // The symbol's inputs and output, by row.
 constexpr int kRowD = 116, kRowRead = 180, kRowY = 147;

@@ -2,6 +2,7 @@
 // thickness per kind, and a window that fits a 1920 x 1080 screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "app/programs.h"
 #include "kit/canvas.h"
+#include "kit/symbol_art.h"
 #include "kit/zoom.h"
 #include "tests/support/offscreen.h"
 
@@ -99,6 +101,72 @@ TEST(WindowScale, WiresAreWholeDevicePixelsOfOneThicknessPerKind) {
         for (const auto& [kind, runs] : thickness) {
           // One thickness for every piece of a kind.
           EXPECT_LE(runs.size(), 1u) << program.name << " at " << scale << " colour " << std::hex << std::get<0>(kind);
+        }
+      }
+    }
+  }
+}
+
+// Every symbol the windows show.
+std::set<const kit::SymbolArt*> Symbols() {
+  std::set<const kit::SymbolArt*> symbols;
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    for (const Component& c : logic->layout().components)
+      if (c.kind == kit::Kind::Picture && c.look == kit::Look::Symbol) symbols.insert(c.art);
+  }
+  return symbols;
+}
+
+int Thick(int n, double scale) { return std::max(1, static_cast<int>(std::lround(n * scale))); }
+
+// Black pixels in a row from `from`, one step `step` at a time.
+int BlackRun(const QImage& image, QPoint from, QPoint step) {
+  int n = 0;
+  for (QPoint p = from; image.rect().contains(p) && testsupport::PixelAt(image, p.x(), p.y()) == kit::kBlack; p += step)
+    ++n;
+  return n;
+}
+
+// Symbols are drawn at the scale, not enlarged from their 1x pixels: at 2x none is its 1x
+// picture with every pixel doubled (each has text, a ring or a slant, which doubling makes
+// blocky), and at every scale each outline that meets the symbol's edge, frames and rings
+// alike, is as thick on every side as its 1x thickness scaled.
+TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
+  testsupport::EnsureApp();
+  for (const kit::SymbolArt* art : Symbols()) {
+    const QImage& one = kit::ArtImage(*art);
+    const QImage& two = kit::ArtImage(*art, kit::Palette::RedGreen, 2, one.size() * 2);
+    bool doubled = true;
+    for (int y = 0; y < two.height() && doubled; ++y)
+      for (int x = 0; x < two.width() && doubled; ++x) doubled = two.pixel(x, y) == one.pixel(x / 2, y / 2);
+    EXPECT_FALSE(doubled) << art->name << " is its 1x picture doubled";
+
+    for (double scale : kScales) {
+      const QSize device(static_cast<int>(std::lround(one.width() * scale)),
+                         static_cast<int>(std::lround(one.height() * scale)));
+      const QImage& image = kit::ArtImage(*art, kit::Palette::RedGreen, scale, device);
+      // From each edge inwards, at a third, half and two thirds along it, where the
+      // outline runs straight there at 1x.
+      struct Side {
+        bool across;  // along a row (the left and right edges)
+        bool far;     // from the right or bottom edge
+      };
+      for (const Side side : {Side{true, false}, Side{true, true}, Side{false, false}, Side{false, true}}) {
+        const int along = side.across ? one.height() : one.width();
+        const int size = side.across ? one.width() : one.height();
+        const QPoint step = side.across ? QPoint(side.far ? -1 : 1, 0) : QPoint(0, side.far ? -1 : 1);
+        const auto start = [&](int at, int edge) { return side.across ? QPoint(edge, at) : QPoint(at, edge); };
+        for (int third = 1; third <= 3; ++third) {
+          const int at = along * third / 4;
+          const int n = BlackRun(one, start(at, side.far ? size - 1 : 0), step);
+          if (n == 0 || n > 5 || n != BlackRun(one, start(at - 1, side.far ? size - 1 : 0), step) ||
+              n != BlackRun(one, start(at + 1, side.far ? size - 1 : 0), step))
+            continue;
+          const int deviceAt = static_cast<int>((at + 0.5) * scale);
+          const int deviceSize = side.across ? device.width() : device.height();
+          EXPECT_EQ(BlackRun(image, start(deviceAt, side.far ? deviceSize - 1 : 0), step), Thick(n, scale))
+              << art->name << " at " << scale << ", side " << side.across << side.far << ", " << at;
         }
       }
     }
