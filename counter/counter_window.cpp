@@ -1,5 +1,7 @@
 #include "counter/counter_window.h"
 
+#include <algorithm>
+#include <string>
 
 #include "kit/symbol_art.h"
 
@@ -162,6 +164,26 @@ Built Build() {
                           : -1;
     }
   }
+
+  // For assistive technology, each trace as the levels drawn so far: "in: 0 1; a: 0 0; ...".
+  std::array<std::array<int, kColumns>, kTraceCount> levels;
+  std::array<const char*, kTraceCount> names;
+  for (int t = 0; t < kTraceCount; ++t) {
+    std::copy(std::begin(b.level[t]), std::end(b.level[t]), levels[static_cast<std::size_t>(t)].begin());
+    names[static_cast<std::size_t>(t)] = traceNames[t].caption;
+  }
+  l.Speak("časový diagram", {40, 328, 533, 257}, [levels, names](const Circuit& c) {
+    std::string text;
+    for (std::size_t t = 0; t < levels.size(); ++t) {
+      text += t == 0 ? "" : "; ";
+      text += names[t];
+      text += ':';
+      for (std::size_t k = 0; k < levels[t].size(); ++k)
+        if (c.IsLit(levels[t][k]))
+          text += CounterWindow::HighInColumn(static_cast<int>(t), static_cast<int>(k)) ? " 1" : " 0";
+    }
+    return text;
+  });
 
   l.Add(BitButton("BitBtn1", {40, 296, 25, 25}, "0", kBold19, 0));
   l.Name("BitBtn1", "in");

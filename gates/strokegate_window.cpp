@@ -111,8 +111,11 @@ Built Make() {
   p.a.pieces.push_back(AddGateWire(l, kN1, kInputWireX, "A"));
   p.b.pieces.push_back(AddGateWire(l, kN2, kInputWireX, "B"));
   const Transistor* all[4] = {&kP1, &kP2, &kN1, &kN2};
-  for (int i = 0; i < 4; ++i)
+  const char* const transistorNames[4] = {"tranzistor P1", "tranzistor P2", "tranzistor N1", "tranzistor N2"};
+  for (int i = 0; i < 4; ++i) {
     p.states[i] = l.Add(Label(kStateNames[i], all[i]->leadX() + 8, all[i]->top + 19, i < 2 ? "vede" : "nevede"));
+    l.Name(kStateNames[i], transistorNames[i]);
+  }
 
   AddWireLegend(l, 24, 240, true);
 

@@ -4,11 +4,13 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "kit/circuit_window.h"
 #include "kit/layout.h"
+#include "kit/zoom.h"
 
 namespace kit {
 
@@ -36,13 +38,19 @@ bool IsReadout(const Component& component) {
 
 namespace {
 
+ReadoutListener& Listener() {
+  static ReadoutListener listener;
+  return listener;
+}
+
 // A read-out or a launching picture: painted by the canvas, so it has no widget of its
 // own and lives as long as its window.
 class ItemAccessible : public QAccessibleInterface {
  public:
-  ItemAccessible(CircuitWindow* window, int component) : window_(window), component_(component) {}
+  explicit ItemAccessible(CircuitWindow* window) : window_(window) {}
 
-  int component() const { return component_; }
+  // The layout component it stands for; -1 for a read-out worded from several.
+  virtual int component() const { return -1; }
   bool isValid() const override { return !window_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return window_ ? window_->window()->windowHandle() : nullptr; }
@@ -52,19 +60,22 @@ class ItemAccessible : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
+  // On the screen where it is painted, at the window's zoom and the screen's density.
   QRect rect() const override {
     if (!window_) return {};
-    const QRect box = window_->canvas().BoxOf(component_);
+    const QRect box = ToLogical(DeviceBox(), window_->devicePixelRatioF());
     return QRect(window_->mapToGlobal(box.topLeft()), box.size());
   }
 
  protected:
-  const Component& layoutEntry() const { return window_->logic().layout()[component_]; }
+  virtual QRect DeviceBox() const = 0;
+  const Component& layoutEntry() const { return window_->logic().layout()[component()]; }
 
   QPointer<CircuitWindow> window_;
-  int component_;
 };
 
+// A read-out: its text is what it shows, read only, and a change is told with the old and
+// the new text.
 class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface {
  public:
   using ItemAccessible::ItemAccessible;
@@ -79,8 +90,8 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
   QString text(QAccessible::Text t) const override {
     if (!window_) return {};
     switch (t) {
-      case QAccessible::Name: return QString::fromStdString(layoutEntry().accessibleName);
-      case QAccessible::Value: return caption();
+      case QAccessible::Name: return Name();
+      case QAccessible::Value: return Caption();
       default: return {};
     }
   }
@@ -88,13 +99,16 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
     return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
   }
 
-  // The caption as last announced; the change event carries the old and the new text.
+  // Tells of the text if it differs from what was last told.
   void Announce() {
-    const QString now = caption();
+    const QString now = Caption();
+    if (now == announced_) return;
     QAccessibleTextUpdateEvent event(this, 0, announced_, now);
+    if (Listener()) Listener()(Name(), announced_, now);
     announced_ = now;
     QAccessible::updateAccessibility(&event);
   }
+  void Remember() { announced_ = Caption(); }
 
   // Text: the caption, read only, with no cursor or selection.
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -104,8 +118,8 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
   void setSelection(int, int, int) override {}
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  QString text(int start, int end) const override { return caption().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(caption().size()); }
+  QString text(int start, int end) const override { return Caption().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Caption().size()); }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -115,21 +129,55 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
     return {};
   }
 
-  void Remember() { announced_ = caption(); }
+ protected:
+  virtual QString Name() const = 0;
+  virtual QString Caption() const = 0;
 
  private:
-  QString caption() const {
+  QString announced_;
+};
+
+// A named label, whose text is its caption, or a named lamp, whose text is its bit.
+class LabelReadout : public ReadoutAccessible {
+ public:
+  LabelReadout(CircuitWindow* window, int component) : ReadoutAccessible(window), component_(component) {}
+  int component() const override { return component_; }
+
+ private:
+  QRect DeviceBox() const override { return window_->canvas().DeviceBoxOf(component_); }
+  QString Name() const override { return QString::fromStdString(layoutEntry().accessibleName); }
+  QString Caption() const override {
     if (!window_) return {};
     const Circuit& circuit = window_->logic().circuit();
     if (layoutEntry().kind == Kind::Picture) return circuit.IsLit(component_) ? QStringLiteral("1") : QStringLiteral("0");
     return QString::fromStdString(circuit.Caption(component_));
   }
-  QString announced_;
+  int component_;
+};
+
+// A read-out the layout words from the window's state.
+class SpokenAccessible : public ReadoutAccessible {
+ public:
+  SpokenAccessible(CircuitWindow* window, const SpokenReadout& spoken) : ReadoutAccessible(window), spoken_(&spoken) {}
+
+ private:
+  QRect DeviceBox() const override {
+    const Canvas& canvas = window_->canvas();
+    const Box& b = spoken_->box;
+    return QRect(QPoint(canvas.Device(b.left), canvas.Device(b.top)),
+                 QPoint(canvas.Device(b.left + b.width) - 1, canvas.Device(b.top + b.height) - 1));
+  }
+  QString Name() const override { return QString::fromStdString(spoken_->name); }
+  QString Caption() const override {
+    return window_ ? QString::fromStdString(spoken_->text(window_->logic().circuit())) : QString();
+  }
+  const SpokenReadout* spoken_;  // in the layout, which outlives every window
 };
 
 class PictureAccessible : public ItemAccessible, public QAccessibleActionInterface {
  public:
-  using ItemAccessible::ItemAccessible;
+  PictureAccessible(CircuitWindow* window, int component) : ItemAccessible(window), component_(component) {}
+  int component() const override { return component_; }
 
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
@@ -160,6 +208,10 @@ class PictureAccessible : public ItemAccessible, public QAccessibleActionInterfa
   QStringList keyBindingsForAction(const QString& action) const override {
     return action == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")} : QStringList{};
   }
+
+ private:
+  QRect DeviceBox() const override { return window_->canvas().DeviceBoxOf(component_); }
+  int component_;
 };
 
 // A switch acts through the window exactly as a click does; its checked state is its bit.
@@ -202,21 +254,29 @@ class SwitchAccessible : public QAccessibleWidget {
   }
 };
 
-// The window: its buttons in tab order, then its read-outs, then its launching pictures
-// in reading order.
+class WindowAccessible;
+
+// The windows assistive technology has met, and only those, hear of their changes: a
+// window nobody asked about spends nothing on wording its read-outs.
+std::map<const CircuitWindow*, WindowAccessible*>& Met() {
+  static std::map<const CircuitWindow*, WindowAccessible*> met;
+  return met;
+}
+
+// The window: its buttons in tab order, then its labelled read-outs in layout order, the
+// worded ones, then its launching pictures in reading order.
 class WindowAccessible : public QAccessibleWidget {
  public:
-  explicit WindowAccessible(CircuitWindow* window) : QAccessibleWidget(window, QAccessible::Window) {
+  explicit WindowAccessible(CircuitWindow* window) : QAccessibleWidget(window, QAccessible::Window), window_(window) {
     const WindowLayout& layout = window->logic().layout();
-    for (int id = 0; id < layout.size(); ++id) {
-      if (!IsReadout(layout[id])) continue;
-      auto* readout = new ReadoutAccessible(window, id);
-      readout->Remember();
-      Keep(readout);
-    }
+    for (int id = 0; id < layout.size(); ++id)
+      if (IsReadout(layout[id])) KeepReadout(new LabelReadout(window, id));
+    for (const SpokenReadout& spoken : layout.spoken) KeepReadout(new SpokenAccessible(window, spoken));
     for (int id : window->LaunchPictures()) Keep(new PictureAccessible(window, id));
+    Met()[window] = this;
   }
   ~WindowAccessible() override {
+    Met().erase(window_);
     for (QAccessible::Id id : ids_)
       if (QAccessible::accessibleInterface(id) != nullptr) QAccessible::deleteAccessibleInterface(id);
   }
@@ -257,14 +317,30 @@ class WindowAccessible : public QAccessibleWidget {
     return nullptr;
   }
 
+  // Tells of every read-out whose text the last pass changed.
+  void Announce(const std::vector<int>& changed) {
+    for (int id : changed)
+      if (IsReadout(circuitWindow()->logic().layout()[id]))
+        if (auto* readout = dynamic_cast<ReadoutAccessible*>(Item(id))) readout->Announce();
+    for (ReadoutAccessible* readout : readouts_)
+      if (readout->component() < 0) readout->Announce();
+  }
+
  private:
   CircuitWindow* circuitWindow() const { return static_cast<CircuitWindow*>(widget()); }
   void Keep(ItemAccessible* item) {
     items_.push_back(item);
     ids_.push_back(QAccessible::registerAccessibleInterface(item));
   }
+  void KeepReadout(ReadoutAccessible* readout) {
+    readout->Remember();
+    readouts_.push_back(readout);
+    Keep(readout);
+  }
 
+  const CircuitWindow* window_;  // the key it is met under, even while the window goes
   std::vector<ItemAccessible*> items_;
+  std::vector<ReadoutAccessible*> readouts_;
   std::vector<QAccessible::Id> ids_;
 };
 
@@ -287,10 +363,12 @@ void InstallAccessibility() {
   QAccessible::installFactory(Factory);
 }
 
-void NotifyCaptionChanged(CircuitWindow& window, int component) {
-  if (WindowAccessible* iface = InterfaceOf(window))
-    if (auto* readout = dynamic_cast<ReadoutAccessible*>(iface->Item(component))) readout->Announce();
+void NotifyChanges(const CircuitWindow& window, const std::vector<int>& changed) {
+  if (changed.empty()) return;
+  if (const auto met = Met().find(&window); met != Met().end()) met->second->Announce(changed);
 }
+
+void SetReadoutListener(ReadoutListener listener) { Listener() = std::move(listener); }
 
 void NotifyPictureFocus(CircuitWindow& window, int component) {
   if (!QAccessible::isActive()) return;

@@ -1,10 +1,13 @@
 // What assistive technology sees of a circuit window: the window named after its title,
 // its switches as checkable buttons named after their inputs, its read-outs as labels
-// whose text is their caption, and every launching picture as a button that opens it.
+// whose text is their caption (or, for what only the picture shows, the layout's words
+// for it), and every launching picture as a button that opens it.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -28,8 +31,14 @@ QString AccessibleLaunchName(const Component& picture);
 // wire's lit piece that launches nothing), whose text is "1" while it is lit, else "0".
 bool IsReadout(const Component& component);
 
-// Tells assistive technology that a read-out's caption or the focused picture changed.
-void NotifyCaptionChanged(CircuitWindow& window, int component);
+// Tells assistive technology, if it has met the window, of every read-out whose text a
+// pass changed (`changed`: the components it changed).
+void NotifyChanges(const CircuitWindow& window, const std::vector<int>& changed);
+// Hears every such change too, with the read-out's name and its text before and now: for
+// tests, which have no accessibility bus to hear them on. Empty for none.
+using ReadoutListener = std::function<void(const QString& name, const QString& before, const QString& now)>;
+void SetReadoutListener(ReadoutListener listener);
+// Tells assistive technology that the focused picture changed.
 void NotifyPictureFocus(CircuitWindow& window, int component);
 
 }  // namespace kit

@@ -1,6 +1,5 @@
 #include "kit/circuit_window.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -203,16 +202,14 @@ void CircuitWindow::ServeTimer(int timer) {
 void CircuitWindow::Flush() {
   lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
-  const WindowLayout& layout = logic_->layout();
   for (int id : lastChanges_) {
-    const QString caption = QString::fromStdString(circuit.Caption(id));
     if (QAbstractButton* b = button(id)) {
+      const QString caption = QString::fromStdString(circuit.Caption(id));
       b->setText(caption);
       if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
-    } else if (IsReadout(layout[id]) && QAccessible::isActive()) {
-      NotifyCaptionChanged(*this, id);
     }
   }
+  NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (!lastRepaint_.isEmpty()) update(ToLogical(lastRepaint_, Ratio()));
 

@@ -53,6 +53,10 @@ void WindowLayout::Name(std::string_view component, std::string accessible) {
   components[static_cast<std::size_t>(Id(component))].accessibleName = std::move(accessible);
 }
 
+void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text) {
+  spoken.push_back({std::move(name), box, std::move(text)});
+}
+
 std::string InputName(int index, int bits) {
   std::string name = "vstup " + std::to_string(index + 1);
   if (index == bits - 1) name += " (LSB)";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,16 @@ struct WindowFrame {
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 27;
 
+class Circuit;
+
+// A read-out that no one label holds, worded from the window's state (the marked table
+// row, the timing diagram drawn so far): assistive technology reads it, nothing paints it.
+struct SpokenReadout {
+  std::string name;
+  Box box;  // the part of the window it speaks for
+  std::function<std::string(const Circuit&)> text;
+};
+
 struct TimerSpec {
   std::string name;
   int intervalMs = 0;
@@ -117,6 +128,8 @@ class WindowLayout {
   std::string accessibleName;
   std::vector<Component> components;
   std::vector<TimerSpec> timers;
+  // Read after the labelled read-outs, in the order given.
+  std::vector<SpokenReadout> spoken;
 
   int clientWidth() const { return frame.outerWidth - kFrameWidth; }
   int clientHeight() const { return frame.outerHeight - kFrameHeight; }
@@ -132,6 +145,7 @@ class WindowLayout {
   int TimerId(std::string_view name) const;
   // Gives the named component its accessible name.
   void Name(std::string_view component, std::string accessible);
+  void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
 
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(components.size()); }

@@ -49,6 +49,23 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
     arrow.shown = marked;
     table.rows.push_back(Signal{band, layout.Add(arrow)});
   }
+  // Assistive technology reads the marked row as its cells: "A=1, B=0, Y=1".
+  std::vector<std::string> spokenRows;
+  for (const std::vector<std::string>& row : shape.rows) {
+    std::string words;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (!words.empty()) words += ", ";
+      if (!shape.header[c].empty()) words += shape.header[c] + "=";
+      words += row[c].starts_with('~') ? row[c].substr(1) + " negované" : row[c];
+    }
+    spokenRows.push_back(std::move(words));
+  }
+  const int rowsTop = firstRow - 2, rowsHeight = static_cast<int>(shape.rows.size()) * kTableRow;
+  layout.Speak("řádek tabulky", {shape.left - 6, shape.top, width + 17, rowsTop + rowsHeight - shape.top},
+               [table, spokenRows](const Circuit& circuit) {
+                 const int row = table.Marked(circuit);
+                 return row < 0 ? std::string() : spokenRows[static_cast<std::size_t>(row)];
+               });
   const auto cellX = [&](int column) { return lefts[static_cast<std::size_t>(column)]; };
   for (int c = 0; c < columns; ++c)
     layout.Add(Label({}, cellX(c), shape.top, shape.header[static_cast<std::size_t>(c)], kCellFont, true));

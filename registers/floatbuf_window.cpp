@@ -127,6 +127,8 @@ Built Make() {
   l.Add(Label({}, kOutEndX + 6, kOutY - 9, "Y", kBold16));
   p.stateP = l.Add(Label("StavP", kP.leadX() + 8, kP.top + 19, "nevede"));
   p.stateN = l.Add(Label("StavN", kN.leadX() + 8, kN.top + 19, "nevede"));
+  l.Name("StavP", "tranzistor P");
+  l.Name("StavN", "tranzistor N");
 
   AddWireLegend(l, 24, 250, true);
 

@@ -240,15 +240,8 @@ const Node* Find(const std::vector<Node>& nodes, const std::string& name) {
   return nullptr;
 }
 
-TEST_F(ScreenReader, HearsAndOperatesTheTwoBitAdder) {
-  auto program = Launch("pairsum");
-  ASSERT_TRUE(program->windowShown());
-  AtspiAccessible* frame = FrameOf(program->pid());
-  ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
-  EXPECT_EQ(Str(atspi_accessible_get_name(frame, nullptr)), "dvoubitová sčítačka");
-
-  std::vector<Node> children = Children(frame);
-  // The tree as the screen reader has it, for the log.
+// The tree as the screen reader has it, for the log.
+void PrintTree(AtspiAccessible* frame, const std::vector<Node>& children) {
   std::string tree = "frame \"" + Str(atspi_accessible_get_name(frame, nullptr)) + "\"\n";
   for (const Node& n : children) {
     tree += "  " + Str(atspi_accessible_get_role_name(n.accessible, nullptr)) + " \"" + n.name + "\"";
@@ -257,6 +250,17 @@ TEST_F(ScreenReader, HearsAndOperatesTheTwoBitAdder) {
     tree += "\n";
   }
   std::printf("%s", tree.c_str());
+}
+
+TEST_F(ScreenReader, HearsAndOperatesTheTwoBitAdder) {
+  auto program = Launch("pairsum");
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
+  EXPECT_EQ(Str(atspi_accessible_get_name(frame, nullptr)), "dvoubitová sčítačka");
+
+  std::vector<Node> children = Children(frame);
+  PrintTree(frame, children);
   std::vector<std::string> switches, readouts;
   std::vector<std::string> pictures;
   for (const Node& n : children) {
@@ -298,6 +302,38 @@ TEST_F(ScreenReader, HearsAndOperatesTheTwoBitAdder) {
       << changes.sources.size() << " changes heard";
   // The screen says the same: S1's wire is lit.
   EXPECT_EQ(program->Pixel(433, 200), kit::kLitRed);
+
+  Release(children);
+  g_object_unref(frame);
+}
+
+// The transistors' captions and the marked table row, which the picture alone shows,
+// reach the screen reader and change with the inputs.
+TEST_F(ScreenReader, HearsWhichTransistorsOfTheNandGateConduct) {
+  auto program = Launch("strokegate");
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
+  std::vector<Node> children = Children(frame);
+  const Node* a = Find(children, "A");
+  const Node* p1 = Find(children, "tranzistor P1");
+  const Node* n1 = Find(children, "tranzistor N1");
+  const Node* row = Find(children, "řádek tabulky");
+  ASSERT_TRUE(a && p1 && n1 && row);
+  EXPECT_EQ(TextOf(p1->accessible), "vede");
+  EXPECT_EQ(TextOf(n1->accessible), "nevede");
+  EXPECT_EQ(TextOf(row->accessible), "A=0, B=0, Y=1");
+
+  TextChanges changes;
+  ASSERT_TRUE(DoAction(a->accessible, "Toggle"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(p1->accessible) == "nevede"; })) << TextOf(p1->accessible);
+  EXPECT_EQ(TextOf(n1->accessible), "vede");
+  EXPECT_EQ(TextOf(row->accessible), "A=1, B=0, Y=1");
+  EXPECT_TRUE(WaitFor([&] {
+    return changes.Heard("tranzistor P1") && changes.Heard("tranzistor N1") && changes.Heard("řádek tabulky");
+  })) << changes.sources.size() << " changes heard";
+  EXPECT_FALSE(changes.Heard("tranzistor P2")) << "a transistor that keeps its state says nothing";
+  PrintTree(frame, children);
 
   Release(children);
   g_object_unref(frame);

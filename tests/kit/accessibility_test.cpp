@@ -21,6 +21,7 @@
 #include "kit/accessibility.h"
 #include "kit/settings.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/text_events.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ Component Launching(std::string name, Box box, std::string program, std::string 
   return c;
 }
 
-// Two switches (tab order against layout order), a plain push button, one read-out and
-// three launching pictures laid out out of reading order.
+// Two switches (tab order against layout order), a plain push button, a named lamp, a
+// read-out, one worded from the lamp, and three launching pictures laid out out of
+// reading order.
 const WindowLayout& Layout() {
   static const WindowLayout layout = [] {
     WindowLayout l;
@@ -50,6 +52,8 @@ const WindowLayout& Layout() {
     l.Name("Lamp", "kontrolka");
     l.Add(kit::Label("Out", 80, 120, "0", kit::kSwitchFont));
     l.Name("Out", "výstup");
+    l.Speak("kontrolka slovy", {20, 110, 40, 20},
+            [lamp = l.Id("Lamp")](const kit::Circuit& c) { return c.IsLit(lamp) ? "svítí" : "nesvítí"; });
     l.Add(kit::PushButton("S1", {20, 130, 17, 17}, "0", kit::kSwitchFont, 1));
     l.Add(kit::PushButton("S2", {40, 130, 17, 17}, "0", kit::kSwitchFont, 0));
     l.Add(kit::PushButton("Go", {100, 130, 60, 25}, "spustit", kit::kDefaultFont, 2));
@@ -121,13 +125,15 @@ TEST(Accessibility, WindowShowsItsControlsReadoutsAndPicturesByName) {
     QAccessible::Role role;
     bool checkable;
   };
-  // Buttons in tab order, the read-out, then the pictures top to bottom, left to right,
-  // named by the layout, by the registry, or failing both by the program's own name.
+  // Buttons in tab order, the read-outs, the worded one after them, then the pictures top
+  // to bottom, left to right, named by the layout, by the registry, or failing both by the
+  // program's own name.
   const Expected expected[] = {{"A1", QAccessible::CheckBox, true},
                                {"A0", QAccessible::CheckBox, true},
                                {"spustit", QAccessible::Button, false},
                                {"kontrolka", QAccessible::StaticText, false},
                                {"výstup", QAccessible::StaticText, false},
+                               {"kontrolka slovy", QAccessible::StaticText, false},
                                {"trigate", QAccessible::Button, false},
                                {"dekodér zdroje", QAccessible::Button, false},
                                {"hradlo NAND", QAccessible::Button, false}};
@@ -149,12 +155,18 @@ TEST(Accessibility, WindowShowsItsControlsReadoutsAndPicturesByName) {
   ASSERT_NE(nand->actionInterface(), nullptr);
   EXPECT_TRUE(nand->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   EXPECT_TRUE(nand->state().focusable);
-  // Places are on the screen, where the pictures are painted.
+  // Places are on the screen, where the pictures are painted, at the window's zoom.
+  QAccessibleInterface* worded = ChildNamed(tree, "kontrolka slovy");
   EXPECT_EQ(nand->rect(), QRect(win.w().mapToGlobal(QPoint(120, 60)), QSize(20, 20)));
+  EXPECT_EQ(worded->rect(), QRect(win.w().mapToGlobal(QPoint(20, 110)), QSize(40, 20)));
+  EXPECT_EQ(tree->childAt(nand->rect().center().x(), nand->rect().center().y()), nand);
+  win.w().SetZoomStep(3);
+  ASSERT_EQ(win.w().zoom(), 2);
+  EXPECT_EQ(nand->rect(), QRect(win.w().mapToGlobal(QPoint(240, 120)), QSize(40, 40)));
+  EXPECT_EQ(worded->rect(), QRect(win.w().mapToGlobal(QPoint(40, 220)), QSize(80, 40)));
   EXPECT_EQ(tree->childAt(nand->rect().center().x(), nand->rect().center().y()), nand);
 }
 
-// The change events themselves need a live accessibility bus: the end-to-end test hears them.
 TEST(Accessibility, ToggleActionIsAClickAndReadoutsFollowTheirCaptions) {
   Window win;
   QAccessibleInterface* tree = win.Tree();
@@ -188,6 +200,37 @@ TEST(Accessibility, ToggleActionIsAClickAndReadoutsFollowTheirCaptions) {
   win.view.Click("S2");
   EXPECT_TRUE(a0->state().checked);
   EXPECT_FALSE(ChildNamed(tree, "A1")->state().checked);
+}
+
+// A read-out tells of a change with its old and new text, and only when its text changed;
+// a window assistive technology never met tells nothing.
+TEST(Accessibility, ReadoutsTellOfEachChangeOnce) {
+  using Change = testsupport::TextEvents::Change;
+  testsupport::TextEvents events;
+  {
+    Window unmet;
+    unmet.view.Click("S1");
+    EXPECT_TRUE(events.Take().empty());
+  }
+  Window win;
+  QAccessibleInterface* tree = win.Tree();
+  ASSERT_NE(tree, nullptr);
+  win.view.Click("S1");
+  const std::vector<Change> lit = events.Take();
+  QStringList told;
+  for (const Change& c : lit) told << c.name;
+  EXPECT_EQ(told, (QStringList{"kontrolka", "výstup", "kontrolka slovy"}));
+  ASSERT_EQ(lit.size(), 3u);
+  EXPECT_EQ(lit[1].removed, "0");
+  EXPECT_EQ(lit[1].inserted, "1");
+  EXPECT_EQ(lit[2].removed, "nesvítí");
+  EXPECT_EQ(lit[2].inserted, "svítí");
+  // S2 re-captions a switch only: no read-out changed, none tells.
+  win.view.Click("S2");
+  EXPECT_TRUE(events.Take().empty());
+  ChildNamed(tree, "A0")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(events.TakeNames(), (QStringList{"kontrolka", "kontrolka slovy", "výstup"}));
+  EXPECT_EQ(ChildNamed(tree, "kontrolka slovy")->text(QAccessible::Value), "nesvítí");
 }
 
 TEST(Accessibility, PressingAPictureLaunchesWhatItShows) {

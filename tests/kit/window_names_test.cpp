@@ -1,15 +1,18 @@
 // Every window of the suite as assistive technology meets it: the window's name, each
 // switch named after the input it sets, each read-out after what it shows, each
-// launching picture after what it opens.
+// launching picture after what it opens; and the read-outs that say what only the
+// picture shows (transistors, the marked table row, the timing diagram) as clicks change it.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <algorithm>
 #include <map>
 
 #include "app/programs.h"
 #include "kit/accessibility.h"
 #include "tests/support/offscreen.h"
+#include "tests/support/text_events.h"
 
 namespace {
 
@@ -51,7 +54,8 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         {"A3", "A2", "A1", "A0", "B3", "B2", "B1", "B0"},
         {"A", "B", "S4", "S3", "S2", "S1", "S0", "součet"},
         Repeat(32, "strokegate")}},
-      {"ticker", {"Čítač", {"in", "NULOVÁNÍ"}, {"POČÍTADLO", "d", "c", "b", "a"}, Repeat(4, "toggleflop")}},
+      {"ticker",
+       {"Čítač", {"in", "NULOVÁNÍ"}, {"POČÍTADLO", "d", "c", "b", "a", "časový diagram"}, Repeat(4, "toggleflop")}},
       {"accuview",
        {"Registr A",
         {"T", "ČTENÍ", "D1", "D2", "D3", "D4"},
@@ -73,6 +77,15 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         {"vstup 1", "vstup 2", "vstup 3", "vstup 4 (LSB)"},
         Numbered(16, "řádek ") + QStringList{"STOP", "PC/I", "ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W"},
         {"octsel", "octsel", "rowsel"}}},
+      {"strokegate",
+       {"dvouvstupové hradlo NAND",
+        {"A", "B"},
+        {"tranzistor P1", "tranzistor P2", "tranzistor N1", "tranzistor N2", "Y", "řádek tabulky"},
+        {}}},
+      {"floatbuf", {"třístavový obvod", {"D", "ČTENÍ"}, {"tranzistor P", "tranzistor N", "Y", "řádek tabulky"}, {}}},
+      {"edgeflop", {"Klopný obvod D", {"D", "T"}, {"Q", "Q negované", "řádek tabulky"}, Repeat(5, "strokegate")}},
+      {"toggleflop",
+       {"Klopný obvod JK", {"J", "C", "K", "R"}, {"Q", "Q negované", "řádek tabulky"}, Repeat(10, "strokegate")}},
   };
   return expected;
 }
@@ -84,7 +97,7 @@ TEST(WindowNames, EveryWindowNamesItsSwitchesReadoutsAndLaunchingPictures) {
   for (const app::Program& program : app::Programs()) {
     SCOPED_TRACE(std::string(program.name));
     const auto expected = Expected().find(program.name);
-    if (expected == Expected().end()) continue;  // the programs of our own have tests of their own
+    ASSERT_NE(expected, Expected().end());
     ++checked;
     std::unique_ptr<kit::CircuitLogic> logic = program.make();
     testsupport::OffscreenWindow view(*logic);
@@ -123,7 +136,116 @@ TEST(WindowNames, EveryWindowNamesItsSwitchesReadoutsAndLaunchingPictures) {
     EXPECT_EQ(got.readouts, expected->second.readouts) << got.readouts.join(", ").toStdString();
     EXPECT_EQ(got.pictures, pictures);
   }
-  EXPECT_EQ(checked, static_cast<int>(Expected().size())) << "every window of the ten is in the registry";
+  EXPECT_EQ(checked, static_cast<int>(Expected().size())) << "every window named here is in the registry";
+}
+
+QAccessibleInterface* Child(QAccessibleInterface* tree, const QString& name) {
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->text(QAccessible::Name) == name) return tree->child(i);
+  return nullptr;
+}
+
+struct Heard {
+  const char* program;
+  QStringList pressed;                 // switches and buttons, pressed through their action
+  std::map<QString, QString> texts;    // read-out name: its text after the presses
+  QStringList told;                    // the read-outs that told of a change at the last press
+};
+
+// The diagram's five traces as drawn so far.
+QString Diagram(const char* in, const char* a, const char* b = nullptr) {
+  const QString zeros = QString(a).replace('1', '0');
+  return QString("in:%1; a:%2; b:%3; c:%4; d:%4").arg(in, a, b ? b : zeros, zeros);
+}
+
+TEST(WindowNames, ReadoutsOfWhatOnlyThePictureShowsFollowClicksAndTellOfTheirChanges) {
+  testsupport::EnsureApp();
+  const Heard cases[] = {
+      {"strokegate",
+       {},
+       {{"tranzistor P1", "vede"},
+        {"tranzistor P2", "vede"},
+        {"tranzistor N1", "nevede"},
+        {"tranzistor N2", "nevede"},
+        {"řádek tabulky", "A=0, B=0, Y=1"}},
+       {}},
+      {"strokegate",
+       {"A"},
+       {{"tranzistor P1", "nevede"}, {"tranzistor N1", "vede"}, {"tranzistor N2", "nevede"}, {"Y", "1"},
+        {"řádek tabulky", "A=1, B=0, Y=1"}},
+       {"tranzistor N1", "tranzistor P1", "řádek tabulky"}},
+      {"strokegate",
+       {"A", "B"},
+       {{"tranzistor P1", "nevede"}, {"tranzistor P2", "nevede"}, {"tranzistor N1", "vede"}, {"tranzistor N2", "vede"},
+        {"Y", "0"}, {"řádek tabulky", "A=1, B=1, Y=0"}},
+       {"tranzistor N2", "tranzistor P2", "Y", "řádek tabulky"}},
+      {"floatbuf",
+       {},
+       {{"tranzistor P", "nevede"}, {"tranzistor N", "nevede"}, {"řádek tabulky", "ČTENÍ=1, D=0, Y=Z"}},
+       {}},
+      {"floatbuf",
+       {"ČTENÍ"},
+       {{"tranzistor P", "nevede"}, {"tranzistor N", "vede"}, {"Y", "0"}, {"řádek tabulky", "ČTENÍ=0, D=0, Y=0"}},
+       {"tranzistor N", "Y", "řádek tabulky"}},
+      {"floatbuf",
+       {"ČTENÍ", "D"},
+       {{"tranzistor P", "vede"}, {"tranzistor N", "nevede"}, {"Y", "1"}, {"řádek tabulky", "ČTENÍ=0, D=1, Y=1"}},
+       {"tranzistor N", "tranzistor P", "Y", "řádek tabulky"}},
+      {"edgeflop", {}, {{"řádek tabulky", "T=0, D=x, Q=Q, beze změny"}}, {}},
+      {"edgeflop",
+       {"T", "D"},
+       {{"Q", "1"}, {"řádek tabulky", "T=1, D=1, Q=1, zápis 1"}},
+       {"Q", "Q negované", "řádek tabulky"}},
+      {"edgeflop", {"D"}, {{"Q", "0"}, {"řádek tabulky", "T=0, D=x, Q=Q, beze změny"}}, {}},
+      {"toggleflop",
+       {"J", "K"},
+       {{"Q", "0"}, {"řádek tabulky", "R=0, J=1, K=1, Q=Q negované, překlopení"}},
+       {"řádek tabulky"}},
+      {"toggleflop", {"R"}, {{"řádek tabulky", "R=1, J=x, K=x, Q=0, nulování ihned"}}, {"řádek tabulky"}},
+      {"ticker", {}, {{"časový diagram", Diagram(" 0", " 0")}}, {}},
+      {"ticker", {"in"}, {{"časový diagram", Diagram(" 0 1", " 0 0")}}, {"časový diagram"}},
+      {"ticker",
+       {"in", "in", "in"},
+       {{"POČÍTADLO", "1"}, {"časový diagram", Diagram(" 0 1 0 1", " 0 0 1 1")}},
+       {"časový diagram"}},
+      {"ticker",
+       {"in", "in", "in", "in", "in", "in"},
+       {{"POČÍTADLO", "3"}, {"a", "1"}, {"b", "1"},
+        {"časový diagram", Diagram(" 0 1 0 1 0 1 0", " 0 0 1 1 0 0 1", " 0 0 0 0 1 1 1")}},
+       {"POČÍTADLO", "a", "časový diagram"}},
+      {"ticker",
+       {"in", "in", "NULOVÁNÍ"},
+       {{"POČÍTADLO", "0"}, {"a", "0"}, {"časový diagram", Diagram(" 0", " 0")}},
+       {"POČÍTADLO", "a", "časový diagram"}},
+  };
+  for (const Heard& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " after " + c.pressed.join(", ").toStdString());
+    std::unique_ptr<kit::CircuitLogic> logic = app::FindProgram(c.program)->make();
+    testsupport::OffscreenWindow view(*logic);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view.window());
+    testsupport::TextEvents events;
+    QStringList told;
+    for (const QString& name : c.pressed) {
+      QAccessibleInterface* control = Child(tree, name);
+      ASSERT_TRUE(control && control->actionInterface()) << name.toStdString();
+      events.Take();
+      control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    for (const testsupport::TextEvents::Change& change : events.Take()) {
+      told << change.name;
+      EXPECT_EQ(change.inserted, Child(tree, change.name)->text(QAccessible::Value)) << change.name.toStdString();
+    }
+    told.sort();
+    QStringList expectedTold = c.told;
+    expectedTold.sort();
+    EXPECT_EQ(told, expectedTold);
+    for (const auto& [name, text] : c.texts) {
+      QAccessibleInterface* readout = Child(tree, name);
+      ASSERT_NE(readout, nullptr) << name.toStdString();
+      EXPECT_EQ(readout->role(), QAccessible::StaticText);
+      EXPECT_EQ(readout->textInterface()->text(0, readout->textInterface()->characterCount()), text) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace
