@@ -37,6 +37,7 @@ const QColor kFace(0xD4, 0xD0, 0xC8);
 SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
     : QAbstractButton(parent),
       component_(id),
+      font_(c.font),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
   setText(QString::fromStdString(c.caption));
@@ -44,7 +45,6 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its whole box
   // A bit switch's state is its bit; the other push buttons only act.
   if (c.caption == "0" || c.caption == "1") {
     setCheckable(true);
@@ -53,42 +53,61 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
   setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
 }
 
-void SwitchButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const QRect r = rect();
+// The window paints the button under it (see PaintFace): a button is transparent, so
+// its repaints reach the window.
+void SwitchButton::paintEvent(QPaintEvent*) {}
+
+void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale) const {
   const bool down = isDown();
   const bool focus = hasFocus();
+  // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
+  const int t = std::max(1, static_cast<int>(std::lround(scale)));
+  const auto fill = [&p](QColor colour, int left, int top, int right, int bottom) {
+    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+  };
+  const auto frame = [&fill, t](QColor colour, const QRect& f) {
+    fill(colour, f.left(), f.top(), f.right(), f.top() + t - 1);
+    fill(colour, f.left(), f.bottom() - t + 1, f.right(), f.bottom());
+    fill(colour, f.left(), f.top(), f.left() + t - 1, f.bottom());
+    fill(colour, f.right() - t + 1, f.top(), f.right(), f.bottom());
+  };
   p.fillRect(r, kFace);
   QRect bevel = r;
   if (focus) {
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    bevel = r.adjusted(1, 1, -1, -1);
+    frame(Qt::black, r);
+    bevel = r.adjusted(t, t, -t, -t);
   }
-  const auto line = [&p](QColor colour, int x1, int y1, int x2, int y2) {
-    p.setPen(colour);
-    p.drawLine(x1, y1, x2, y2);
-  };
-  const int l = bevel.left(), t = bevel.top(), rr = bevel.right(), b = bevel.bottom();
+  const int l = bevel.left(), top = bevel.top(), rr = bevel.right(), b = bevel.bottom();
   if (down) {
-    p.setPen(kShadow);
-    p.drawRect(bevel.adjusted(0, 0, -1, -1));
+    frame(kShadow, bevel);
   } else {
-    line(kHighlight, l, t, rr - 1, t);
-    line(kHighlight, l, t, l, b - 1);
-    line(kDarkShadow, l, b, rr, b);
-    line(kDarkShadow, rr, t, rr, b);
-    line(kShadow, l + 1, b - 1, rr - 1, b - 1);
-    line(kShadow, rr - 1, t + 1, rr - 1, b - 1);
+    fill(kHighlight, l, top, rr - t, top + t - 1);
+    fill(kHighlight, l, top, l + t - 1, b - t);
+    fill(kDarkShadow, l, b - t + 1, rr, b);
+    fill(kDarkShadow, rr - t + 1, top, rr, b);
+    fill(kShadow, l + t, b - 2 * t + 1, rr - t, b - t);
+    fill(kShadow, rr - 2 * t + 1, top + t, rr - t, b - t);
   }
-  p.setFont(font());
+  Font caption = font_;
+  caption.px = static_cast<int>(std::lround(caption.px * scale));
+  p.setFont(UiFont(caption));
   p.setPen(captionColour_);
-  const QRect textRect = down ? r.translated(1, 1) : r;
-  p.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, text());
-  if (focus) {
-    QPen dotted(Qt::black, 1, Qt::DotLine);
-    p.setPen(dotted);
-    p.drawRect(r.adjusted(4, 4, -5, -5));
+  p.drawText(down ? r.translated(t, t) : r, Qt::AlignCenter | Qt::TextDontClip, text());
+  if (!focus) return;
+  const QRect dotted(QPoint(r.left() + 4 * t, r.top() + 4 * t), QPoint(r.right() - 4 * t, r.bottom() - 4 * t));
+  if (t == 1) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(dotted.adjusted(0, 0, -1, -1));
+    return;
+  }
+  // Dots of the line's thickness, a dot's length apart.
+  for (int x = dotted.left(); x + t - 1 <= dotted.right(); x += 2 * t) {
+    fill(Qt::black, x, dotted.top(), x + t - 1, dotted.top() + t - 1);
+    fill(Qt::black, x, dotted.bottom() - t + 1, x + t - 1, dotted.bottom());
+  }
+  for (int y = dotted.top(); y + t - 1 <= dotted.bottom(); y += 2 * t) {
+    fill(Qt::black, dotted.left(), y, dotted.left() + t - 1, y + t - 1);
+    fill(Qt::black, dotted.right() - t + 1, y, dotted.right(), y + t - 1);
   }
 }
 
@@ -170,15 +189,18 @@ void CircuitWindow::Rescale() {
   for (int id = 0; id < layout.size(); ++id) {
     QAbstractButton* b = button(id);
     if (b == nullptr) continue;
-    const QRect box = ToQRect(layout[id].box);
-    b->setGeometry(ToLogical(QRect(QPoint(canvas_.Device(box.left()), canvas_.Device(box.top())),
-                                   QPoint(canvas_.Device(box.right() + 1) - 1, canvas_.Device(box.bottom() + 1) - 1)),
-                             ratio));
+    b->setGeometry(ToLogical(DeviceBox(id), ratio));
     Font font = layout[id].font;
     font.px = static_cast<int>(std::lround(font.px * zoom_));
     b->setFont(UiFont(font));
   }
   update();
+}
+
+QRect CircuitWindow::DeviceBox(int id) const {
+  const QRect box = ToQRect(logic_->layout()[id].box);
+  return QRect(QPoint(canvas_.Device(box.left()), canvas_.Device(box.top())),
+               QPoint(canvas_.Device(box.right() + 1) - 1, canvas_.Device(box.bottom() + 1) - 1));
 }
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
@@ -235,6 +257,10 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
   // The canvas paints device pixels itself.
   if (ratio != 1) p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   canvas_.Paint(p, clip);
+  for (int id : buttonOrder_) {
+    const QRect box = DeviceBox(id);
+    if (clip.intersects(box)) static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas_.scale());
+  }
   p.resetTransform();
   if (const int focused = FocusedPicture(); focused >= 0) {
     // A dotted frame 2 px outside the picture's box, black dots on white.

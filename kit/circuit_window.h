@@ -18,14 +18,18 @@ class QMenu;
 
 namespace kit {
 
-// A push button or bit button drawn in the classic raised style, caption centred. It
-// paints itself, so no widget style is ever loaded. A bit switch is checkable and
+// A push button or bit button drawn in the classic raised style, caption centred. The
+// window paints it with the pictures, in device pixels, so no widget style is ever loaded
+// and its edges fall on whole device pixels at any scale. A bit switch is checkable and
 // checked while its caption is "1"; only the window's pass sets that state.
 class SwitchButton : public QAbstractButton {
  public:
   SwitchButton(int id, const Component& component, QWidget* parent);
 
   int component() const { return component_; }
+  // Paints the button into `device` (device pixels, painter untransformed) at `scale`
+  // device pixels a layout pixel: every bevel line one thickness, whole pixels.
+  void PaintFace(QPainter& painter, const QRect& device, double scale) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +37,7 @@ class SwitchButton : public QAbstractButton {
 
  private:
   int component_;
+  Font font_;
   QColor captionColour_;
 };
 
@@ -99,6 +104,8 @@ class CircuitWindow : public QWidget {
   // Fits the zoom to the screen and lays the window out at device ratio x zoom.
   void Rescale();
   double Ratio() const;
+  // A component's layout box in device pixels, as the canvas places it.
+  QRect DeviceBox(int id) const;
   QPoint LayoutPoint(const QMouseEvent* event) const;
 
   CircuitLogic* logic_;

@@ -1,0 +1,138 @@
+// Every window as it opens on a screen of some device pixels a logical one, at every
+// zoom step: the window shows exactly the canvas's device picture, and its switches are
+// raised buttons whose bevel lines lie on whole device pixels, one thickness each.
+// The windows open on a large screen (3840 x 2160 device pixels), of SUITE_DEVICE_RATIO
+// device pixels a logical one where that is set, as a desktop at 125 to 200 % gives them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/programs.h"
+#include "kit/zoom.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using kit::Rgb;
+
+constexpr Rgb kHighlight = 0xFFFFFF, kShadow = 0x808080, kDarkShadow = 0x404040, kFace = 0xD4D0C8;
+
+class LargeScreen : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    config_ = std::filesystem::temp_directory_path() / ("hradla-screen-" + std::to_string(getpid()) + ".json");
+    std::ofstream(config_) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
+                           << R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.string()).c_str(), 1);
+    if (const char* ratio = std::getenv("SUITE_DEVICE_RATIO")) setenv("QT_SCALE_FACTOR", ratio, 1);
+  }
+  void TearDown() override { std::filesystem::remove(config_); }
+
+ private:
+  std::filesystem::path config_;
+};
+[[maybe_unused]] ::testing::Environment* const kLargeScreen = ::testing::AddGlobalTestEnvironment(new LargeScreen);
+
+QRect DeviceBox(const kit::Canvas& canvas, int id) {
+  const kit::Box& b = canvas.layout()[id].box;
+  return QRect(QPoint(canvas.Device(b.left), canvas.Device(b.top)),
+               QPoint(canvas.Device(b.left + b.width) - 1, canvas.Device(b.top + b.height) - 1));
+}
+
+// The colours met walking in from an edge of a switch, as runs of `t` pixels each; the
+// next pixel ends the last run (the face, or the caption's ink where it comes close).
+void ExpectBevel(const QImage& image, QPoint from, QPoint step, const std::vector<Rgb>& runs, int t,
+                 const std::string& where) {
+  QPoint p = from;
+  for (Rgb colour : runs) {
+    for (int i = 0; i < t; ++i, p += step)
+      ASSERT_EQ(testsupport::PixelAt(image, p.x(), p.y()), colour) << where << " at " << p.x() << "," << p.y();
+  }
+  ASSERT_NE(testsupport::PixelAt(image, p.x(), p.y()), runs.back()) << where << " at " << p.x() << "," << p.y();
+}
+
+// Raised: highlight on the top and left, dark shadow then shadow on the bottom and right;
+// down: a shadow frame. Checked all along each side, the corners left out, except where
+// a switch laid over it covers the side.
+void ExpectSwitch(const QImage& image, const std::vector<QRect>& switches, std::size_t i, bool down, int t,
+                  const std::string& where) {
+  const QRect& d = switches[i];
+  const auto covered = [&](QPoint p) {
+    for (std::size_t j = i + 1; j < switches.size(); ++j)
+      if (switches[j].contains(p)) return true;
+    return false;
+  };
+  const std::vector<Rgb> light = {down ? kShadow : kHighlight};
+  const std::vector<Rgb> dark = down ? std::vector<Rgb>{kShadow} : std::vector<Rgb>{kDarkShadow, kShadow};
+  for (int x = d.left() + 2 * t; x <= d.right() - 2 * t; ++x) {
+    if (!covered({x, d.top()})) ExpectBevel(image, {x, d.top()}, {0, 1}, light, t, where + " top");
+    if (!covered({x, d.bottom()})) ExpectBevel(image, {x, d.bottom()}, {0, -1}, dark, t, where + " bottom");
+  }
+  for (int y = d.top() + 2 * t; y <= d.bottom() - 2 * t; ++y) {
+    if (!covered({d.left(), y})) ExpectBevel(image, {d.left(), y}, {1, 0}, light, t, where + " left");
+    if (!covered({d.right(), y})) ExpectBevel(image, {d.right(), y}, {-1, 0}, dark, t, where + " right");
+  }
+}
+
+TEST(WindowRatio, WindowsShowTheCanvasAndSwitchesWithWholePixelBevelsAtEveryZoom) {
+  testsupport::EnsureApp();
+  const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  if (const char* wanted = std::getenv("SUITE_DEVICE_RATIO")) {
+    ASSERT_EQ(ratio, std::atof(wanted));
+  }
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    testsupport::OffscreenWindow w(*logic);
+    kit::CircuitWindow& window = w.window();
+    double shown = 0;
+    for (int step = 0; step < kit::kZoomStepCount; ++step) {
+      window.SetZoomStep(step);
+      if (window.zoom() == shown) continue;  // the screen holds no more
+      shown = window.zoom();
+      const kit::Canvas& canvas = window.canvas();
+      const double scale = canvas.scale();
+      ASSERT_DOUBLE_EQ(scale, ratio * window.zoom());
+      const int t = std::max(1, static_cast<int>(std::lround(scale)));
+      const std::string at = std::string(program.name) + " at " + std::to_string(scale);
+
+      const QImage image = w.Snapshot();
+      const QImage drawn = canvas.Render();
+      ASSERT_GE(image.width(), drawn.width()) << at;
+      ASSERT_GE(image.height(), drawn.height()) << at;
+      std::vector<QRect> switches;
+      for (int id : window.ButtonOrder()) switches.push_back(DeviceBox(canvas, id));
+      for (int y = 0; y < drawn.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* painted = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+          if (shown[x] == painted[x]) continue;
+          ASSERT_TRUE(std::any_of(switches.begin(), switches.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
+              << at << ": " << x << "," << y;
+        }
+      }
+      for (std::size_t i = 0; i < switches.size(); ++i) {
+        ExpectSwitch(image, switches, i, false, t, at + " switch " + std::to_string(i));
+        if (HasFatalFailure()) return;
+      }
+      // The first switch held down.
+      if (switches.empty()) continue;
+      QAbstractButton* first = window.button(window.ButtonOrder().front());
+      first->setDown(true);
+      ExpectSwitch(w.Snapshot(), switches, 0, true, t, at + " held");
+      first->setDown(false);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace
