@@ -32,6 +32,41 @@ const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
 const QColor kFace(0xD4, 0xD0, 0xC8);
+
+// A dotted frame `t` device pixels thick just inside `outer` (painter in device pixels),
+// over a solid one in `under` where that is given: black dots as long as the line is
+// thick, as far apart.
+void DottedFrame(QPainter& p, const QRect& outer, int t, const QColor* under = nullptr) {
+  if (t == 1) {
+    QPen pen(under ? *under : QColor(Qt::black), 1);
+    pen.setCosmetic(true);
+    if (under) {
+      p.setPen(pen);
+      p.drawRect(outer.adjusted(0, 0, -1, -1));
+      pen.setColor(Qt::black);
+    }
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(outer.adjusted(0, 0, -1, -1));
+    return;
+  }
+  const auto square = [&p, t](int x, int y) { p.fillRect(QRect(x, y, t, t), Qt::black); };
+  if (under) {
+    const QRect inner = outer.adjusted(t, t, -t, -t);
+    p.fillRect(QRect(outer.left(), outer.top(), outer.width(), t), *under);
+    p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), t), *under);
+    p.fillRect(QRect(outer.left(), outer.top(), t, outer.height()), *under);
+    p.fillRect(QRect(inner.right() + 1, outer.top(), t, outer.height()), *under);
+  }
+  for (int x = outer.left(); x + t - 1 <= outer.right(); x += 2 * t) {
+    square(x, outer.top());
+    square(x, outer.bottom() - t + 1);
+  }
+  for (int y = outer.top(); y + t - 1 <= outer.bottom(); y += 2 * t) {
+    square(outer.left(), y);
+    square(outer.right() - t + 1, y);
+  }
+}
 }  // namespace
 
 SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
@@ -93,22 +128,7 @@ void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale) const {
   p.setFont(UiFont(caption));
   p.setPen(captionColour_);
   p.drawText(down ? r.translated(t, t) : r, Qt::AlignCenter | Qt::TextDontClip, text());
-  if (!focus) return;
-  const QRect dotted(QPoint(r.left() + 4 * t, r.top() + 4 * t), QPoint(r.right() - 4 * t, r.bottom() - 4 * t));
-  if (t == 1) {
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.drawRect(dotted.adjusted(0, 0, -1, -1));
-    return;
-  }
-  // Dots of the line's thickness, a dot's length apart.
-  for (int x = dotted.left(); x + t - 1 <= dotted.right(); x += 2 * t) {
-    fill(Qt::black, x, dotted.top(), x + t - 1, dotted.top() + t - 1);
-    fill(Qt::black, x, dotted.bottom() - t + 1, x + t - 1, dotted.bottom());
-  }
-  for (int y = dotted.top(); y + t - 1 <= dotted.bottom(); y += 2 * t) {
-    fill(Qt::black, dotted.left(), y, dotted.left() + t - 1, y + t - 1);
-    fill(Qt::black, dotted.right() - t + 1, y, dotted.right(), y + t - 1);
-  }
+  if (focus) DottedFrame(p, r.adjusted(4 * t, 4 * t, -4 * t, -4 * t), t);
 }
 
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
@@ -261,14 +281,15 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
     const QRect box = DeviceBox(id);
     if (clip.intersects(box)) static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas_.scale());
   }
-  p.resetTransform();
   if (const int focused = FocusedPicture(); focused >= 0) {
-    // A dotted frame 2 px outside the picture's box, black dots on white.
-    const QRect frame = FocusFrame(focused);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(frame);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.drawRect(frame);
+    // A dotted frame 2 px outside the picture's box, black dots on white, a pixel of the
+    // screen thick: whole device pixels at any ratio.
+    const int t = std::max(1, static_cast<int>(std::lround(ratio)));
+    const int gap = static_cast<int>(std::lround(2 * ratio));
+    const QRect box = DeviceBox(focused);
+    const QColor white(Qt::white);
+    DottedFrame(p, QRect(QPoint(box.left() - gap, box.top() - gap), QPoint(box.right() + gap, box.bottom() + gap)), t,
+                &white);
   }
 }
 
@@ -286,10 +307,10 @@ int CircuitWindow::FocusedPicture() const {
 }
 
 void CircuitWindow::MovePictureFocus(int index) {
-  if (const int old = FocusedPicture(); old >= 0) update(FocusFrame(old).adjusted(0, 0, 1, 1));
+  if (const int old = FocusedPicture(); old >= 0) update(FocusFrame(old).adjusted(-1, -1, 2, 2));
   pictureIndex_ = index;
   if (const int now = FocusedPicture(); now >= 0) {
-    update(FocusFrame(now).adjusted(0, 0, 1, 1));
+    update(FocusFrame(now).adjusted(-1, -1, 2, 2));
     NotifyPictureFocus(*this, now);
   }
 }
@@ -310,7 +331,7 @@ void CircuitWindow::focusInEvent(QFocusEvent* event) {
 
 void CircuitWindow::focusOutEvent(QFocusEvent*) {
   if (!launchPictures_.empty())
-    update(FocusFrame(launchPictures_[static_cast<std::size_t>(pictureIndex_)]).adjusted(0, 0, 1, 1));
+    update(FocusFrame(launchPictures_[static_cast<std::size_t>(pictureIndex_)]).adjusted(-1, -1, 2, 2));
 }
 
 bool CircuitWindow::focusNextPrevChild(bool next) {
