@@ -183,7 +183,10 @@ WindowLayout MakeLayout() {
     l.Name("Button" + std::to_string(i + 1), InputName(i, 4));
   }
   // The selected row, and every signal the window names, as read-outs of their wires.
-  for (int r = 0; r < 16; ++r) l.Name("Image" + std::to_string(60 + r), "řádek " + std::to_string(r));
+  for (int r = 0; r < 16; ++r) {
+    l.Name("Image" + std::to_string(60 + r), "řádek " + std::to_string(r));
+    if (const char* instruction = kMicrocode[r].name) l.Describe("Image" + std::to_string(60 + r), instruction);
+  }
   const std::pair<const char*, const char*> named[] = {
       {"Image76", "STOP"}, {"Image77", "PC/I"}, {"Image137", "ADD/R"}, {"Image138", "A/R"}, {"Image131", "RAM/R"},
       {"Image141", "PC/W"}, {"Image134", "B/W"}, {"Image142", "A/W"},  {"Image135", "IR/W"}};

@@ -61,6 +61,7 @@ Built Make() {
 
   // The truth table lies under everything else: its bands are the lowest pictures.
   TruthTableShape table;
+  table.title = "pravdivostní tabulka";
   table.left = 696;
   table.top = 88;
   table.header = {"A", "B", "Y"};
@@ -70,7 +71,7 @@ Built Make() {
   l.Add(Label("Title", 24, 14, "dvouvstupové hradlo NAND", kBold16));
   l.Add(Label({}, 24, 60, "značka hradla", kHeading));
   l.Add(Label({}, 336, 60, "zapojení CMOS", kHeading));
-  l.Add(Label({}, 684, 60, "pravdivostní tabulka", kHeading));
+  l.Add(Label({}, 684, 60, table.title, kHeading));
 
   // The symbol. Wires come after it so their ends cover its outline.
   l.Add(SymbolPicture("Gate", {136, 88, 56, 120}, kNandBox));

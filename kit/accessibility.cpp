@@ -92,6 +92,7 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
     switch (t) {
       case QAccessible::Name: return Name();
       case QAccessible::Value: return Caption();
+      case QAccessible::Description: return Description();
       default: return {};
     }
   }
@@ -132,6 +133,7 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
  protected:
   virtual QString Name() const = 0;
   virtual QString Caption() const = 0;
+  virtual QString Description() const { return {}; }
 
  private:
   QString announced_;
@@ -146,6 +148,7 @@ class LabelReadout : public ReadoutAccessible {
  private:
   QRect DeviceBox() const override { return window_->canvas().DeviceBoxOf(component_); }
   QString Name() const override { return QString::fromStdString(layoutEntry().accessibleName); }
+  QString Description() const override { return QString::fromStdString(layoutEntry().accessibleDescription); }
   QString Caption() const override {
     if (!window_) return {};
     const Circuit& circuit = window_->logic().circuit();

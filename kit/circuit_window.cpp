@@ -86,6 +86,7 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
     setChecked(c.caption == "1");
   }
   setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
+  setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
 }
 
 // The window paints the button under it (see PaintFace): a button is transparent, so

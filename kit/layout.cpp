@@ -53,6 +53,10 @@ void WindowLayout::Name(std::string_view component, std::string accessible) {
   components[static_cast<std::size_t>(Id(component))].accessibleName = std::move(accessible);
 }
 
+void WindowLayout::Describe(std::string_view component, std::string description) {
+  components[static_cast<std::size_t>(Id(component))].accessibleDescription = std::move(description);
+}
+
 void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text) {
   spoken.push_back({std::move(name), box, std::move(text)});
 }
@@ -143,6 +147,11 @@ Component Button(Kind kind, std::string name, Box box, std::string caption, Font
   return c;
 }
 }  // namespace
+
+Component Readable(Component label) {
+  label.accessibleName = label.caption;
+  return label;
+}
 
 Component PushButton(std::string name, Box box, std::string caption, Font font, int tabOrder) {
   return Button(Kind::PushButton, std::move(name), box, std::move(caption), font, tabOrder);

@@ -84,8 +84,12 @@ struct Component {
 
   // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
   // read-out shows ("S0", "součet"), the output a lit piece stands for ("výstup 5").
-  // Empty for static labels and unnamed pieces.
+  // Empty for static labels and unnamed pieces. A note that a screen reader should read
+  // too is named by its own text.
   std::string accessibleName;
+  // What the window says about it beside its name: a switch's note ("hodiny"), the
+  // instruction written beside a row.
+  std::string accessibleDescription;
 
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
 };
@@ -145,6 +149,7 @@ class WindowLayout {
   int TimerId(std::string_view name) const;
   // Gives the named component its accessible name.
   void Name(std::string_view component, std::string accessible);
+  void Describe(std::string_view component, std::string description);
   void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
 
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
@@ -180,6 +185,8 @@ Component Label(std::string name, int left, int top, std::string caption, Font f
 // for labels laid over wire ends they must hide.
 Component Label(std::string name, Box designed, std::string caption, Font font = kDefaultFont,
                 bool transparent = false);
+// The label, read by assistive technology as it reads: a note on how the circuit works.
+Component Readable(Component label);
 Component PushButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
 Component BitButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
 

@@ -97,13 +97,14 @@ std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchPla
     const Box box{kSwitchLeft, sw.row - kSwitchSize / 2, kSwitchSize, kSwitchSize};
     inputs.push_back({layout.Add(PushButton(sw.name, box, "0", kName, tab++)), sw.net});
     layout.Name(sw.name, sw.name);
+    if (sw.note != nullptr) layout.Describe(sw.name, sw.note);
   }
   return inputs;
 }
 
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle) {
   layout.Add(Label({}, 16, 8, title, kTitle));
-  layout.Add(Label({}, 16, 34, subtitle, kNote));
+  layout.Add(Readable(Label({}, 16, 34, subtitle, kNote)));
 }
 
 std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet) {

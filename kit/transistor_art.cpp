@@ -134,7 +134,7 @@ void AddWireLegend(WindowLayout& layout, int left, int top, bool floating) {
   y += kLine;
   layout.Add(Label({}, left, y - 6, "plný kanál tranzistoru: vede, přerušený: nevede"));
   y += kLine;
-  layout.Add(Label({}, left, y - 6, "tranzistor P vede při 0 na hradle, N při 1"));
+  layout.Add(Readable(Label({}, left, y - 6, "tranzistor P vede při 0 na hradle, N při 1")));
 }
 
 }  // namespace kit

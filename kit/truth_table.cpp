@@ -49,7 +49,8 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
     arrow.shown = marked;
     table.rows.push_back(Signal{band, layout.Add(arrow)});
   }
-  // Assistive technology reads the marked row as its cells: "A=1, B=0, Y=1".
+  // Assistive technology reads each row as its cells, "A=1, B=0, Y=1": the whole table
+  // and, apart, the marked row.
   std::vector<std::string> spokenRows;
   for (const std::vector<std::string>& row : shape.rows) {
     std::string words;
@@ -61,7 +62,11 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
     spokenRows.push_back(std::move(words));
   }
   const int rowsTop = firstRow - 2, rowsHeight = static_cast<int>(shape.rows.size()) * kTableRow;
-  layout.Speak("řádek tabulky", {shape.left - 6, shape.top, width + 17, rowsTop + rowsHeight - shape.top},
+  const Box tableBox{shape.left - 6, shape.top, width + 17, rowsTop + rowsHeight - shape.top};
+  std::string all;
+  for (const std::string& row : spokenRows) all += (all.empty() ? "" : "; ") + row;
+  layout.Speak(shape.title, tableBox, [all](const Circuit&) { return all; });
+  layout.Speak("řádek tabulky", tableBox,
                [table, spokenRows](const Circuit& circuit) {
                  const int row = table.Marked(circuit);
                  return row < 0 ? std::string() : spokenRows[static_cast<std::size_t>(row)];

@@ -13,6 +13,7 @@ namespace kit {
 extern const SymbolArt kRowMarker;
 
 struct TruthTableShape {
+  std::string title;  // what assistive technology calls the whole table
   int left = 0;
   int top = 0;
   std::vector<std::string> header;              // column names, inputs first

@@ -66,10 +66,11 @@ SettlingParts Build() {
   AddTitle(l, "Klopný obvod D", "paměťová buňka registru, z hradel NAND");
   l.Add(Label({}, 236, 272, "hradla zápisu", kNoteBoldFont));
   l.Add(Label({}, 350, 272, "paměť", kNoteBoldFont));
-  l.Add(Label({}, 16, 304, "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", kNoteFont));
+  l.Add(Readable(Label({}, 16, 304, "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", kNoteFont)));
 
-  l.Add(Label({}, 554, 72, "charakteristická tabulka", kNoteBoldFont));
   TruthTableShape table;
+  table.title = "charakteristická tabulka";
+  l.Add(Label({}, 554, 72, table.title, kNoteBoldFont));
   table.left = 560;
   table.top = 100;
   table.header = {"T", "D", "Q", ""};

@@ -70,6 +70,7 @@ Built Make() {
 
   // The table lies under everything else: its bands are the lowest pictures.
   TruthTableShape table;
+  table.title = "funkční tabulka";
   table.left = 706;
   table.top = 88;
   table.header = {"ČTENÍ", "D", "Y"};
@@ -81,7 +82,7 @@ Built Make() {
   l.Add(Label("Title", 24, 14, "třístavový obvod", kBold16));
   l.Add(Label({}, 24, 60, "značka (jeden díl bloku registru A)", kHeading));
   l.Add(Label({}, 340, 60, "výstupní stupeň s tranzistory", kHeading));
-  l.Add(Label({}, 694, 60, "funkční tabulka", kHeading));
+  l.Add(Label({}, 694, 60, table.title, kHeading));
 
   // The symbol, ČTENÍ entering through a ring: it reads at 0.
   l.Add(SymbolPicture("Gate", {176, 88, 56, 120}, kThreeStateGate));
@@ -136,6 +137,7 @@ Built Make() {
   const std::vector<int> switches =
       AddSwitches(l, {{"SwitchD", "D", {88, kRowD - 12, 25, 25}, "0"},
                       {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1"}});
+  l.Describe("SwitchRead", "čte se při 0");
   p.switchD = switches[0];
   p.switchRead = switches[1];
   return built;

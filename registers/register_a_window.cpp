@@ -87,6 +87,8 @@ WindowLayout MakeLayout() {
   AddBusSwitches(l, {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}}, 2);
   l.Name("BitBtn1", "T");
   l.Name("BitBtn2", "ČTENÍ");
+  l.Describe("BitBtn1", "zápis do registru");
+  l.Describe("BitBtn2", "čtení z registru");
   l.accessibleName = "Registr A";
   return l;
 }

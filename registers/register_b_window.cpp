@@ -40,6 +40,7 @@ WindowLayout MakeLayout() {
   l.Add(Switch("BitBtn1", {128, 288, 17, 17}, "0", 0));
   AddBusSwitches(l, {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}}, 1);
   l.Name("BitBtn1", "T");
+  l.Describe("BitBtn1", "zápis do registru");
   l.accessibleName = "Registr B";
   return l;
 }

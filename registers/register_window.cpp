@@ -44,6 +44,7 @@ void AddBusSwitches(WindowLayout& layout, const Box (&boxes)[4], int firstTabOrd
   for (int i = 0; i < 4; ++i) {
     layout.Add(Switch(kBusSwitches[i], boxes[i], "0", firstTabOrder + i));
     layout.Name(kBusSwitches[i], "D" + std::to_string(i + 1));
+    layout.Describe(kBusSwitches[i], "vstup ze sběrnice");
   }
 }
 

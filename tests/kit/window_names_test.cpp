@@ -40,6 +40,9 @@ QStringList Numbered(int n, const QString& what) {
   return list;
 }
 
+// A note of the transistor windows, read as it is written.
+const QString kTransistorRule = "tranzistor P vede při 0 na hradle, N při 1";
+
 const std::map<std::string, Names, std::less<>>& Expected() {
   static const std::map<std::string, Names, std::less<>> expected = {
       {"quadgate", {"čtyřvstupé hradlo AND", {"vstup 1", "vstup 2", "vstup 3", "vstup 4"}, {"výstup"}, {}}},
@@ -80,12 +83,27 @@ const std::map<std::string, Names, std::less<>>& Expected() {
       {"strokegate",
        {"dvouvstupové hradlo NAND",
         {"A", "B"},
-        {"tranzistor P1", "tranzistor P2", "tranzistor N1", "tranzistor N2", "Y", "řádek tabulky"},
+        {"tranzistor P1", "tranzistor P2", "tranzistor N1", "tranzistor N2", kTransistorRule, "Y", "pravdivostní tabulka",
+         "řádek tabulky"},
         {}}},
-      {"floatbuf", {"třístavový obvod", {"D", "ČTENÍ"}, {"tranzistor P", "tranzistor N", "Y", "řádek tabulky"}, {}}},
-      {"edgeflop", {"Klopný obvod D", {"D", "T"}, {"Q", "Q negované", "řádek tabulky"}, Repeat(5, "strokegate")}},
+      {"floatbuf",
+       {"třístavový obvod",
+        {"D", "ČTENÍ"},
+        {"tranzistor P", "tranzistor N", kTransistorRule, "Y", "funkční tabulka", "řádek tabulky"},
+        {}}},
+      {"edgeflop",
+       {"Klopný obvod D",
+        {"D", "T"},
+        {"Q", "Q negované", "paměťová buňka registru, z hradel NAND",
+         "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", "charakteristická tabulka", "řádek tabulky"},
+        Repeat(5, "strokegate")}},
       {"toggleflop",
-       {"Klopný obvod JK", {"J", "C", "K", "R"}, {"Q", "Q negované", "řádek tabulky"}, Repeat(10, "strokegate")}},
+       {"Klopný obvod JK",
+        {"J", "C", "K", "R"},
+        {"Q", "Q negované", "dvoustupňový (master-slave), z hradel NAND",
+         "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.",
+         "1. stupeň (master)", "charakteristická tabulka (Q po sestupné hraně C)", "řádek tabulky"},
+        Repeat(10, "strokegate")}},
   };
   return expected;
 }
@@ -202,6 +220,20 @@ TEST(WindowNames, ReadoutsOfWhatOnlyThePictureShowsFollowClicksAndTellOfTheirCha
        {{"Q", "0"}, {"řádek tabulky", "R=0, J=1, K=1, Q=Q negované, překlopení"}},
        {"řádek tabulky"}},
       {"toggleflop", {"R"}, {{"řádek tabulky", "R=1, J=x, K=x, Q=0, nulování ihned"}}, {"řádek tabulky"}},
+      // The master takes J while C is 1; the slave shows it as Q at the falling edge.
+      {"toggleflop", {"J", "C"}, {{"1. stupeň (master)", "1"}, {"Q", "0"}}, {"1. stupeň (master)"}},
+      {"toggleflop", {"J", "C", "C"}, {{"1. stupeň (master)", "1"}, {"Q", "1"}}, {"Q", "Q negované"}},
+      {"toggleflop",
+       {},
+       {{"charakteristická tabulka (Q po sestupné hraně C)",
+         "R=0, J=0, K=0, Q=Q, beze změny; R=0, J=0, K=1, Q=0, nulování; R=0, J=1, K=0, Q=1, nastavení; "
+         "R=0, J=1, K=1, Q=Q negované, překlopení; R=1, J=x, K=x, Q=0, nulování ihned"},
+        {"1. stupeň (master)", "0"}},
+       {}},
+      {"floatbuf",
+       {"D", "ČTENÍ"},
+       {{"funkční tabulka", "ČTENÍ=0, D=0, Y=0; ČTENÍ=0, D=1, Y=1; ČTENÍ=1, D=0, Y=Z; ČTENÍ=1, D=1, Y=Z"}},
+       {"tranzistor P", "Y", "řádek tabulky"}},
       {"ticker", {}, {{"časový diagram", Diagram(" 0", " 0")}}, {}},
       {"ticker", {"in"}, {{"časový diagram", Diagram(" 0 1", " 0 0")}}, {"časový diagram"}},
       {"ticker",
@@ -245,6 +277,29 @@ TEST(WindowNames, ReadoutsOfWhatOnlyThePictureShowsFollowClicksAndTellOfTheirCha
       EXPECT_EQ(readout->role(), QAccessible::StaticText);
       EXPECT_EQ(readout->textInterface()->text(0, readout->textInterface()->characterCount()), text) << name.toStdString();
     }
+  }
+}
+
+// What the window writes beside a control, a screen reader gives as its description.
+TEST(WindowNames, NotesBesideControlsAreTheirDescriptions) {
+  testsupport::EnsureApp();
+  const struct {
+    const char* program;
+    const char* control;
+    const char* description;
+  } cases[] = {
+      {"toggleflop", "C", "hodiny"},          {"toggleflop", "R", "nulování"},        {"toggleflop", "J", ""},
+      {"edgeflop", "T", "zápis"},             {"floatbuf", "ČTENÍ", "čte se při 0"},  {"accuview", "T", "zápis do registru"},
+      {"accuview", "ČTENÍ", "čtení z registru"}, {"operandview", "D4", "vstup ze sběrnice"},
+      {"ctrlmatrix", "řádek 2", "LDA"},       {"ctrlmatrix", "řádek 15", "HLT"},      {"ctrlmatrix", "řádek 3", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.control);
+    std::unique_ptr<kit::CircuitLogic> logic = app::FindProgram(c.program)->make();
+    testsupport::OffscreenWindow view(*logic);
+    QAccessibleInterface* control = Child(QAccessible::queryAccessibleInterface(&view.window()), c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(QAccessible::Description), QString::fromUtf8(c.description));
   }
 }
 
