@@ -72,12 +72,12 @@ WindowLayout MakeLayout() {
 
   l.Add(Title("Label17", 224, 8, "Registr A"));
   l.Add(Heading("Label9", 195, 48, "VÝSTUP DO SČÍTAČKY"));
-  AddReadouts(l, kQReadouts, {240, 252, 264, 276}, 64, "Q");
+  AddReadouts(l, kQReadouts, {240, 252, 264, 276}, 64, "Q", "výstup do sčítačky");
   l.Add(LsbMark("Label16", 288, 67));
   l.Add(Heading("Label7", 8, 72, "VSTUP ZE SBĚRNICE"));
   l.Add(Heading("Label8", 392, 72, "VÝSTUP NA SBĚRNICI"));
   l.Add(LsbMark("Label14", 106, 96));
-  AddReadouts(l, kBusReadouts, {406, 425, 445, 465}, 96, "sběrnice ");
+  AddReadouts(l, kBusReadouts, {406, 425, 445, 465}, 96, "sběrnice ", "výstup na sběrnici");
   l.Add(LsbMark("Label15", 480, 99));
   l.Add(Heading("Label1", 72, 344, "ZÁPIS DO REGISTRU"));
   l.Add(Heading("Label2", 248, 344, "ČTENÍ Z REGISTRU"));

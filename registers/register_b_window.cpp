@@ -33,7 +33,7 @@ WindowLayout MakeLayout() {
   l.Add(Heading("Label7", 8, 48, "VSTUP ZE SBĚRNICE"));
   l.Add(Heading("Label9", 235, 48, "VÝSTUP DO SČÍTAČKY"));
   l.Add(LsbMark("Label2", 96, 72));
-  AddReadouts(l, kQReadouts, {269, 288, 308, 328}, 72, "Q");
+  AddReadouts(l, kQReadouts, {269, 288, 308, 328}, 72, "Q", "výstup do sčítačky");
   l.Add(LsbMark("Label3", 344, 75));
   l.Add(Heading("Label1", 72, 320, "ZÁPIS DO REGISTRU"));
 

@@ -66,9 +66,10 @@ kit::Component Readout(const char* name, int left, int top);
 kit::Component LsbMark(const char* name, int left, int top);
 kit::Component Switch(const char* name, kit::Box box, const char* caption, int tabOrder);
 
-// A word's four read-outs in one row, named `what` and the bit's number ("Q1".."Q4").
+// A word's four read-outs in one row, named `what` and the bit's number ("Q1".."Q4") and
+// described by the heading over them.
 void AddReadouts(kit::WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top,
-                 const std::string& what);
+                 const std::string& what, const std::string& heading);
 // The switches of D1..D4, "0" at start, in tab order from `firstTabOrder`.
 void AddBusSwitches(kit::WindowLayout& layout, const kit::Box (&boxes)[4], int firstTabOrder);
 

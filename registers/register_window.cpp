@@ -33,10 +33,11 @@ Component Switch(const char* name, Box box, const char* caption, int tabOrder) {
 }
 
 void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top,
-                 const std::string& what) {
+                 const std::string& what, const std::string& heading) {
   for (int i = 0; i < 4; ++i) {
     layout.Add(Readout(names[i], lefts[i], top));
     layout.Name(names[i], what + std::to_string(i + 1));
+    layout.Describe(names[i], heading);
   }
 }
 

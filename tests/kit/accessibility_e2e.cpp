@@ -247,6 +247,8 @@ void PrintTree(AtspiAccessible* frame, const std::vector<Node>& children) {
     tree += "  " + Str(atspi_accessible_get_role_name(n.accessible, nullptr)) + " \"" + n.name + "\"";
     if (n.role == ATSPI_ROLE_CHECK_BOX) tree += HasState(n.accessible, ATSPI_STATE_CHECKED) ? " checked" : " unchecked";
     if (n.role == ATSPI_ROLE_LABEL || n.role == ATSPI_ROLE_STATIC) tree += " text \"" + TextOf(n.accessible) + "\"";
+    const std::string description = Str(atspi_accessible_get_description(n.accessible, nullptr));
+    if (!description.empty()) tree += " description \"" + description + "\"";
     tree += "\n";
   }
   std::printf("%s", tree.c_str());
@@ -334,6 +336,39 @@ TEST_F(ScreenReader, HearsWhichTransistorsOfTheNandGateConduct) {
   })) << changes.sources.size() << " changes heard";
   EXPECT_FALSE(changes.Heard("tranzistor P2")) << "a transistor that keeps its state says nothing";
   PrintTree(frame, children);
+
+  Release(children);
+  g_object_unref(frame);
+}
+
+// The timing diagram is only drawn; the screen reader reads it trace by trace as it grows
+// with each clock click and hears it cleared.
+TEST_F(ScreenReader, ReadsTheCountersTimingDiagramAsItGrows) {
+  auto program = Launch("ticker");
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
+  std::vector<Node> children = Children(frame);
+  const Node* in = Find(children, "in");
+  const Node* reset = Find(children, "NULOVÁNÍ");
+  const Node* diagram = Find(children, "časový diagram");
+  ASSERT_TRUE(in && reset && diagram);
+  EXPECT_EQ(diagram->role, ATSPI_ROLE_LABEL);
+  const std::string start = "in: 0; a: 0; b: 0; c: 0; d: 0";
+  EXPECT_EQ(TextOf(diagram->accessible), start);
+
+  TextChanges changes;
+  const std::string grown[] = {"in: 0 1; a: 0 0; b: 0 0; c: 0 0; d: 0 0", "in: 0 1 0; a: 0 0 1; b: 0 0 0; c: 0 0 0; d: 0 0 0",
+                               "in: 0 1 0 1; a: 0 0 1 1; b: 0 0 0 0; c: 0 0 0 0; d: 0 0 0 0"};
+  for (const std::string& text : grown) {
+    ASSERT_TRUE(DoAction(in->accessible, "Toggle"));
+    EXPECT_TRUE(WaitFor([&] { return TextOf(diagram->accessible) == text; })) << TextOf(diagram->accessible);
+  }
+  EXPECT_TRUE(WaitFor([&] { return changes.Heard("časový diagram"); }));
+  PrintTree(frame, children);
+
+  ASSERT_TRUE(DoAction(reset->accessible, "Press"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(diagram->accessible) == start; })) << TextOf(diagram->accessible);
 
   Release(children);
   g_object_unref(frame);

@@ -291,6 +291,7 @@ TEST(WindowNames, NotesBesideControlsAreTheirDescriptions) {
       {"toggleflop", "C", "hodiny"},          {"toggleflop", "R", "nulování"},        {"toggleflop", "J", ""},
       {"edgeflop", "T", "zápis"},             {"floatbuf", "ČTENÍ", "čte se při 0"},  {"accuview", "T", "zápis do registru"},
       {"accuview", "ČTENÍ", "čtení z registru"}, {"operandview", "D4", "vstup ze sběrnice"},
+      {"accuview", "sběrnice 2", "výstup na sběrnici"}, {"operandview", "Q1", "výstup do sčítačky"},
       {"ctrlmatrix", "řádek 2", "LDA"},       {"ctrlmatrix", "řádek 15", "HLT"},      {"ctrlmatrix", "řádek 3", ""},
   };
   for (const auto& c : cases) {
