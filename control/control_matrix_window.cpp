@@ -159,6 +159,9 @@ WindowLayout MakeLayout() {
 
   l.Add(SymbolPicture("Image110", {152, 424, 100, 50}, kSourceDecoder, "octsel"));
   l.Add(SymbolPicture("Image111", {272, 424, 100, 50}, kDestinationDecoder, "octsel"));
+  // Both open the same program; what tells them apart is the title written on each.
+  l.Describe("Image110", "dekodér zdroje");
+  l.Describe("Image111", "dekodér určení");
   AddStubs(l, kSourceStubs);
   AddStubs(l, kDestinationStubs);
 

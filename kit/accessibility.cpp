@@ -194,7 +194,12 @@ class PictureAccessible : public ItemAccessible, public QAccessibleActionInterfa
     if (!window_) return {};
     switch (t) {
       case QAccessible::Name: return AccessibleLaunchName(layoutEntry());
-      case QAccessible::Description: return QStringLiteral("Otevře: ") + AccessibleLaunchName(layoutEntry());
+      case QAccessible::Description: {
+        const QString opens = AccessibleLaunchName(layoutEntry());
+        const std::string& written = layoutEntry().accessibleDescription;
+        return written.empty() ? QStringLiteral("Otevře: ") + opens
+                               : QString::fromStdString(written) + QStringLiteral(", otevře: ") + opens;
+      }
       default: return {};
     }
   }

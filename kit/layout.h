@@ -88,7 +88,7 @@ struct Component {
   // too is named by its own text.
   std::string accessibleName;
   // What the window says about it beside its name: a switch's note ("hodiny"), the
-  // instruction written beside a row.
+  // instruction written beside a row, the title on a block that opens a program.
   std::string accessibleDescription;
 
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }

@@ -283,6 +283,7 @@ TEST(WindowNames, ReadoutsOfWhatOnlyThePictureShowsFollowClicksAndTellOfTheirCha
 // What the window writes beside a control, a screen reader gives as its description.
 TEST(WindowNames, NotesBesideControlsAreTheirDescriptions) {
   testsupport::EnsureApp();
+  kit::SetShowsLookup(Shows);
   const struct {
     const char* program;
     const char* control;
@@ -292,7 +293,8 @@ TEST(WindowNames, NotesBesideControlsAreTheirDescriptions) {
       {"edgeflop", "T", "zápis"},             {"floatbuf", "ČTENÍ", "čte se při 0"},  {"accuview", "T", "zápis do registru"},
       {"accuview", "ČTENÍ", "čtení z registru"}, {"operandview", "D4", "vstup ze sběrnice"},
       {"accuview", "sběrnice 2", "výstup na sběrnici"}, {"operandview", "Q1", "výstup do sčítačky"},
-      {"ctrlmatrix", "řádek 2", "LDA"},       {"ctrlmatrix", "řádek 15", "HLT"},      {"ctrlmatrix", "řádek 3", ""},
+      {"ctrlmatrix", "řádek 2", "LDA"},
+      {"ctrlmatrix", "dekodér řádků paměti", "Otevře: dekodér řádků paměti"},       {"ctrlmatrix", "řádek 15", "HLT"},      {"ctrlmatrix", "řádek 3", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.control);
@@ -302,6 +304,14 @@ TEST(WindowNames, NotesBesideControlsAreTheirDescriptions) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->text(QAccessible::Description), QString::fromUtf8(c.description));
   }
+  // The control unit's two blocks open the same decoder; their titles tell them apart.
+  std::unique_ptr<kit::CircuitLogic> logic = app::FindProgram("ctrlmatrix")->make();
+  testsupport::OffscreenWindow view(*logic);
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view.window());
+  QStringList decoders;
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->text(QAccessible::Name) == "dekodér 3 na 8") decoders << tree->child(i)->text(QAccessible::Description);
+  EXPECT_EQ(decoders, (QStringList{"dekodér zdroje, otevře: dekodér 3 na 8", "dekodér určení, otevře: dekodér 3 na 8"}));
 }
 
 }  // namespace
