@@ -164,9 +164,7 @@ void Canvas::PaintPicture(QPainter& p, const Component& c) const {
     }
     case Look::Symbol: {
       const SymbolArt& art = *c.art;
-      const QImage& image =
-          ArtImage(art, palette_, scale_,
-                   QSize(Device(box.left() + art.width) - device.left(), Device(box.top() + art.height) - device.top()));
+      const QImage& image = ArtImage(art, palette_, scale_, box.topLeft());
       // Cut to the box where the box is smaller than the bitmap.
       p.drawImage(device.topLeft(), image,
                   QRect(0, 0, art.width > box.width() ? device.width() : image.width(),

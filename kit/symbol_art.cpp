@@ -17,12 +17,14 @@ namespace {
 const PrebuiltArt* prebuilt = nullptr;
 int prebuiltCount = 0;
 
-// The image a symbol is being drawn into at a scale, and its own size.
+// The image a symbol is being drawn into at a scale, its own size, and how far its
+// placement's device origin lies from where the scale puts its layout origin.
 struct Scaled {
   const QImage* image = nullptr;
   double scale = 1;
   int width = 0;
   int height = 0;
+  QPointF offset;
 };
 Scaled drawing;
 
@@ -31,16 +33,23 @@ struct Map {
   double s = 1;
   int w = 0, h = 0;    // the symbol's own size
   int dw = 0, dh = 0;  // the image's size
+  QPointF offset;
 
   explicit Map(const QImage& image) : w(image.width()), h(image.height()), dw(image.width()), dh(image.height()) {
     if (drawing.image == &image) {
       s = drawing.scale;
       w = drawing.width;
       h = drawing.height;
+      offset = drawing.offset;
     }
   }
-  int X(int x) const { return x == w ? dw : static_cast<int>(std::lround(x * s)); }
-  int Y(int y) const { return y == h ? dh : static_cast<int>(std::lround(y * s)); }
+  // Rounded as the window rounds the same point, so edges inside a symbol meet the wires
+  // that run up to them. (Rounding goes half away from zero, so the shift keeps every
+  // value positive as the window's are.)
+  static constexpr int kShift = 1 << 16;
+  static int Round(double v) { return static_cast<int>(std::lround(kShift + v)) - kShift; }
+  int X(int x) const { return x == w ? dw : Round(offset.x() + x * s); }
+  int Y(int y) const { return y == h ? dh : Round(offset.y() + y * s); }
   int Thick(int n) const { return std::max(1, static_cast<int>(std::lround(n * s))); }
   // One axis of a filled run: thin strokes keep a fixed thickness (against the far edge
   // when they touch it), wider runs go from edge to edge.
@@ -70,7 +79,7 @@ struct Map {
     const double half = Thick(1) / 2.0;
     return QPointF(X(p.x()) + half, Y(p.y()) + half);
   }
-  QPointF Corner(QPointF p) const { return QPointF(p.x() * dw / w, p.y() * dh / h); }
+  QPointF Corner(QPointF p) const { return offset + p * s; }
   // The stroke from `a` to `b` starts where a run at `a` would and keeps its slope.
   std::pair<QPointF, QPointF> Stroke(QPoint a, QPoint b) const {
     const QPointF from = Centre(a);
@@ -174,25 +183,30 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette) {
   return it->second;
 }
 
-const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QSize device) {
-  if (scale == 1 && device == QSize(art.width, art.height)) return ArtImage(art, palette);
-  using Key = std::tuple<const SymbolArt*, Palette, double, int, int>;
+const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at) {
+  if (scale == 1) return ArtImage(art, palette);
+  // Where the scale puts the origin and where the window rounds it to: the symbol's
+  // pixels depend on that offset only, so symbols placed alike share one image.
+  const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  const QPointF offset(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
+  const QSize size(device(at.x() + art.width) - device(at.x()), device(at.y() + art.height) - device(at.y()));
+  using Key = std::tuple<const SymbolArt*, Palette, double, long, long>;
   static std::map<Key, QImage> cache;
-  const Key key{&art, palette, scale, device.width(), device.height()};
+  const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6)};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  QImage image(device, QImage::Format_RGB32);
+  QImage image(size, QImage::Format_RGB32);
   if (art.scales) {
     image.fill(Qt::white);
-    drawing = {&image, scale, art.width, art.height};
+    drawing = {&image, scale, art.width, art.height, offset};
     art.draw(image);
     drawing = {};
   } else {
     // Each of its pixels becomes the block of device pixels its edges map to.
     const QImage& one = ArtImage(art);
-    for (int y = 0; y < device.height(); ++y) {
+    for (int y = 0; y < size.height(); ++y) {
       const int sy = std::min(art.height - 1, static_cast<int>((y + 0.5) / scale));
-      for (int x = 0; x < device.width(); ++x)
+      for (int x = 0; x < size.width(); ++x)
         image.setPixel(x, y, one.pixel(std::min(art.width - 1, static_cast<int>((x + 0.5) / scale)), sy));
     }
   }

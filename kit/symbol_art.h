@@ -26,9 +26,10 @@ struct SymbolArt {
 // The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
 // on the first call; cached either way. Wire colours in it follow the palette.
 const QImage& ArtImage(const SymbolArt& art, Palette palette = Palette::RedGreen);
-// The bitmap drawn for a scale factor into `device` pixels (the placement's device size,
-// which rounding may make a pixel larger or smaller than width x height times the scale).
-const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QSize device);
+// The bitmap drawn for a scale factor, for a symbol placed at `at` (layout pixels): its
+// edges fall where the window rounds the same layout points, so its size may be a pixel
+// larger or smaller than width x height times the scale.
+const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at);
 
 // Symbols drawn at build time by the same code, so that a program need not render text
 // at odd sizes while it starts.

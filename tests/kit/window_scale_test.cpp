@@ -131,21 +131,22 @@ int BlackRun(const QImage& image, QPoint from, QPoint step) {
 // Symbols are drawn at the scale, not enlarged from their 1x pixels: at 2x none is its 1x
 // picture with every pixel doubled (each has text, a ring or a slant, which doubling makes
 // blocky), and at every scale each outline that meets the symbol's edge, frames and rings
-// alike, is as thick on every side as its 1x thickness scaled.
+// alike, is as thick on every side as its 1x thickness scaled, wherever the symbol lies.
 TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
   testsupport::EnsureApp();
   for (const kit::SymbolArt* art : Symbols()) {
     const QImage& one = kit::ArtImage(*art);
-    const QImage& two = kit::ArtImage(*art, kit::Palette::RedGreen, 2, one.size() * 2);
+    const QImage& two = kit::ArtImage(*art, kit::Palette::RedGreen, 2, {0, 0});
     bool doubled = true;
     for (int y = 0; y < two.height() && doubled; ++y)
       for (int x = 0; x < two.width() && doubled; ++x) doubled = two.pixel(x, y) == one.pixel(x / 2, y / 2);
     EXPECT_FALSE(doubled) << art->name << " is its 1x picture doubled";
 
-    for (double scale : kScales) {
-      const QSize device(static_cast<int>(std::lround(one.width() * scale)),
-                         static_cast<int>(std::lround(one.height() * scale)));
-      const QImage& image = kit::ArtImage(*art, kit::Palette::RedGreen, scale, device);
+    // Placed at each place a scale rounds differently.
+    for (const auto& [scale, origin] : std::vector<std::pair<double, int>>{
+             {1.25, 0}, {1.25, 1}, {1.25, 2}, {1.25, 3}, {1.5, 0}, {1.5, 1}, {1.75, 0}, {1.75, 1}, {1.75, 2}, {2, 0}}) {
+      const QImage& image = kit::ArtImage(*art, kit::Palette::RedGreen, scale, {origin, origin});
+      const int shift = static_cast<int>(std::lround(origin * scale));
       // From each edge inwards, at a third, half and two thirds along it, where the
       // outline runs straight there at 1x.
       struct Side {
@@ -163,11 +164,56 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
           if (n == 0 || n > 5 || n != BlackRun(one, start(at - 1, side.far ? size - 1 : 0), step) ||
               n != BlackRun(one, start(at + 1, side.far ? size - 1 : 0), step))
             continue;
-          const int deviceAt = static_cast<int>((at + 0.5) * scale);
-          const int deviceSize = side.across ? device.width() : device.height();
+          const int deviceAt = static_cast<int>((origin + at + 0.5) * scale) - shift;
+          const int deviceSize = side.across ? image.width() : image.height();
           EXPECT_EQ(BlackRun(image, start(deviceAt, side.far ? deviceSize - 1 : 0), step), Thick(n, scale))
-              << art->name << " at " << scale << ", side " << side.across << side.far << ", " << at;
+              << art->name << " at " << scale << " placed at " << origin << ", side " << side.across << side.far
+              << ", " << at;
         }
+      }
+    }
+  }
+}
+
+// A wire that runs up to a symbol's ink at 1x still meets it at every scale: the symbol's
+// inner edges are rounded where the window rounds the wire's end.
+TEST(WindowScale, WiresMeetTheSymbolsTheyRunUpTo) {
+  testsupport::EnsureApp();
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    kit::Canvas canvas(logic->circuit());
+    const kit::WindowLayout& layout = logic->layout();
+    const QImage one = canvas.Render();
+    std::vector<QRect> symbols;
+    for (int id = 0; id < layout.size(); ++id)
+      if (layout[id].look == kit::Look::Symbol && logic->circuit().IsLit(id)) symbols.push_back(canvas.DeviceBoxOf(id));
+    // Each end of each shown horizontal wire whose next pixel, on its middle row, is a
+    // symbol's black.
+    struct End {
+      int id;
+      bool right;
+    };
+    std::vector<End> ends;
+    const auto beyond = [](const QRect& box, bool right) {
+      return QPoint(right ? box.right() + 1 : box.left() - 1, box.top() + box.height() / 2);
+    };
+    for (int id = 0; id < layout.size(); ++id) {
+      const Component& c = layout[id];
+      if (c.look != kit::Look::Solid || c.bitmapWidth < c.box.width || !logic->circuit().IsLit(id)) continue;
+      for (bool right : {false, true}) {
+        const QPoint p = beyond(canvas.DeviceBoxOf(id), right);
+        if (one.rect().contains(p) && testsupport::PixelAt(one, p.x(), p.y()) == kit::kBlack && Inside(symbols, p))
+          ends.push_back({id, right});
+      }
+    }
+    for (double scale : kScales) {
+      canvas.SetScale(scale);
+      const QImage image = canvas.Render();
+      for (const End& end : ends) {
+        const QPoint p = beyond(canvas.DeviceBoxOf(end.id), end.right);
+        EXPECT_EQ(testsupport::PixelAt(image, p.x(), p.y()), kit::kBlack)
+            << program.name << " at " << scale << ": " << layout[end.id].name << " " << end.id << " at " << p.x() << ","
+            << p.y();
       }
     }
   }
