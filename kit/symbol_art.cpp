@@ -300,6 +300,10 @@ void InkText(QImage& image, const QRect& logicalArea, const QString& text, bool 
              Rgb colour) {
   const Map m(image);
   const QRect area = m.Area(logicalArea);
+  // Sized by the scale alone, so the text is one size wherever the symbol lies; the area
+  // it is centred in may come out a pixel larger or smaller.
+  const QSize fit(static_cast<int>(std::lround(logicalArea.width() * m.s)),
+                  static_cast<int>(std::lround(logicalArea.height() * m.s)));
   const int maxPx = static_cast<int>(std::lround(logicalMaxPx * m.s));
   // Every pixel size tried loads a font engine, which is what start-up pays for: guess
   // the size from one reference rendering, then step down until the ink fits.
@@ -307,10 +311,10 @@ void InkText(QImage& image, const QRect& logicalArea, const QString& text, bool 
   QRect ink;
   QImage scratch = Scratch(text, kReferencePx, bold, upward, &ink);
   if (ink.isNull()) return;
-  const double scale = std::min(double(area.width()) / ink.width(), double(area.height()) / ink.height());
+  const double scale = std::min(double(fit.width()) / ink.width(), double(fit.height()) / ink.height());
   for (int px = std::min(maxPx, int(kReferencePx * scale) + 1); px >= 4; --px) {
     if (px != kReferencePx) scratch = Scratch(text, px, bold, upward, &ink);
-    if (ink.width() > area.width() || ink.height() > area.height()) continue;
+    if (ink.width() > fit.width() || ink.height() > fit.height()) continue;
     const QPoint at(area.left() + (area.width() - ink.width()) / 2, area.top() + (area.height() - ink.height()) / 2);
     Blit(image, scratch, ink, at, colour);
     return;
@@ -446,7 +450,11 @@ void Text(QImage& image, const QRect& rect, int flags, const QString& text, cons
   QPainter p(&image);
   p.setFont(UiFont({static_cast<int>(std::lround(font.px * m.s)), font.bold, font.colour}));
   p.setPen(QColor::fromRgb(ToQRgb(font.colour)));
-  p.drawText(m.Area(rect), flags, text);
+  // Its box sized by the scale alone, so the text lands alike wherever the symbol lies.
+  const QRect area = m.Area(rect);
+  p.drawText(QRect(area.topLeft(), QSize(static_cast<int>(std::lround(rect.width() * m.s)),
+                                         static_cast<int>(std::lround(rect.height() * m.s)))),
+             flags, text);
 }
 
 }  // namespace art

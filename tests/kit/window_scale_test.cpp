@@ -175,6 +175,39 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
   }
 }
 
+// A symbol's blended pixels by grey level: its text, the only thing drawn with grey edges.
+std::map<Rgb, int> TextInk(const QImage& image) {
+  std::map<Rgb, int> ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const Rgb px = testsupport::PixelAt(image, x, y);
+      const bool grey = qRed(px) == qGreen(px) && qGreen(px) == qBlue(px);
+      if (grey && px != kit::kBlack && px != kit::kWhite && px != kit::kBorderGrey) ++ink[px];
+    }
+  }
+  return ink;
+}
+
+// A symbol's text is written at one size wherever the symbol lies, though the places
+// round differently: the same grey pixels, give or take the few edge pixels that fall on
+// an outline in one place and beside it in another (another size changes nearly all).
+TEST(WindowScale, SymbolTextIsOneSizeWhereverTheSymbolLies) {
+  testsupport::EnsureApp();
+  for (const kit::SymbolArt* art : Symbols()) {
+    for (double scale : {1.25, 1.5, 1.75}) {
+      const std::map<Rgb, int> ink = TextInk(kit::ArtImage(*art, kit::Palette::RedGreen, scale, {0, 0}));
+      for (int origin = 1; origin < 4; ++origin) {
+        std::map<Rgb, int> there = TextInk(kit::ArtImage(*art, kit::Palette::RedGreen, scale, {origin, origin}));
+        for (const auto& [grey, n] : ink) there[grey] -= n;
+        int differ = 0, total = 0;
+        for (const auto& [grey, n] : there) differ += std::abs(n);
+        for (const auto& [grey, n] : ink) total += n;
+        EXPECT_LE(differ, total / 20) << art->name << " at " << scale << " placed at " << origin;
+      }
+    }
+  }
+}
+
 // A wire that runs up to a symbol's ink at 1x still meets it at every scale: the symbol's
 // inner edges are rounded where the window rounds the wire's end.
 TEST(WindowScale, WiresMeetTheSymbolsTheyRunUpTo) {
