@@ -19,7 +19,8 @@ namespace {
 using kit::Component;
 using kit::Rgb;
 
-constexpr double kScales[] = {1.25, 1.5, 1.75, 2};
+// The desktop's scale factors, and two that the window's zoom makes of them.
+constexpr double kScales[] = {1.25, 1.5, 1.75, 2, 1.5 * 1.25, 3};
 
 bool IsWire(const Component& c) { return c.kind == kit::Kind::Picture && c.look != kit::Look::Symbol; }
 
@@ -144,7 +145,8 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
 
     // Placed at each place a scale rounds differently.
     for (const auto& [scale, origin] : std::vector<std::pair<double, int>>{
-             {1.25, 0}, {1.25, 1}, {1.25, 2}, {1.25, 3}, {1.5, 0}, {1.5, 1}, {1.75, 0}, {1.75, 1}, {1.75, 2}, {2, 0}}) {
+             {1.25, 0}, {1.25, 1}, {1.25, 2}, {1.25, 3}, {1.5, 0}, {1.5, 1}, {1.75, 0}, {1.75, 1}, {1.75, 2}, {2, 0},
+             {1.875, 0}, {1.875, 1}, {3, 0}}) {
       const QImage& image = kit::ArtImage(*art, kit::Palette::RedGreen, scale, {origin, origin});
       const int shift = static_cast<int>(std::lround(origin * scale));
       // From each edge inwards, at a third, half and two thirds along it, where the
