@@ -459,9 +459,11 @@ void Text(QImage& image, const QRect& rect, int flags, const QString& text, cons
 
 }  // namespace art
 
+// White in the corners at 1x, as the layouts have it; at a scale the window's grey, so
+// that the larger ring reads round rather than as a ring on a white tile.
 const SymbolArt kBubble6x8{6, 8,
                            [](QImage& image) {
-                             art::SmallRing(image, QRect(0, 0, 6, 8), kWhite,
+                             art::SmallRing(image, QRect(0, 0, 6, 8), kBorderGrey,
                                             {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.",
                                              "..##.."});
                            },
