@@ -356,6 +356,10 @@ void Ring(QImage& image, const QRect& rect, Rgb ink, Rgb inside) {
   const QPointF centre = QRectF(d).center();
   const double a = d.width() / 2.0 - half, b = d.height() / 2.0 - half;
   const QRect area = d.intersected(image.rect());
+  if (a <= 0 || b <= 0) {  // too small for a hole: all pen
+    FillDevice(image, area, ink);
+    return;
+  }
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
       const double distance = EllipseDistance(QPointF(x + 0.5, y + 0.5) - centre, a, b);
