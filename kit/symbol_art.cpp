@@ -147,13 +147,35 @@ double EllipseDistance(QPointF p, double a, double b) {
 
 }  // namespace
 
-const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art) {
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale) {
   if (art.name == nullptr) return nullptr;
   for (int i = 0; i < prebuiltCount; ++i) {
     const PrebuiltArt& p = prebuilt[i];
-    if (std::strcmp(p.name, art.name) == 0 && p.width == art.width && p.height == art.height) return &p;
+    if (p.scale == scale && std::strcmp(p.name, art.name) == 0 && p.width == art.width && p.height == art.height)
+      return &p;
   }
   return nullptr;
+}
+
+QImage UnpackRuns(const PrebuiltArt& prebuilt) {
+  QImage image(prebuilt.width * prebuilt.scale, prebuilt.height * prebuilt.scale, QImage::Format_RGB32);
+  const std::uint32_t* run = prebuilt.pixels;
+  std::uint32_t left = 0, pixel = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width();) {
+      if (left == 0) {
+        left = run[0];
+        pixel = run[1];
+        run += 2;
+      }
+      const int n = static_cast<int>(std::min<std::uint32_t>(left, static_cast<std::uint32_t>(image.width() - x)));
+      std::fill(line + x, line + x + n, pixel);
+      x += n;
+      left -= static_cast<std::uint32_t>(n);
+    }
+  }
+  return image;
 }
 
 void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
@@ -174,9 +196,7 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette) {
     if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
       image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
     } else {
-      image = QImage(art.width, art.height, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      art.draw(image);
+      image = DrawArt(art);
     }
     it = cache.emplace(std::make_pair(&art, palette), std::move(image)).first;
   }
@@ -189,12 +209,27 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoi
   // pixels depend on that offset only, so symbols placed alike share one image.
   const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
   const QPointF offset(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
-  const QSize size(device(at.x() + art.width) - device(at.x()), device(at.y() + art.height) - device(at.y()));
   using Key = std::tuple<const SymbolArt*, Palette, double, long, long>;
   static std::map<Key, QImage> cache;
   const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6)};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
+  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, 2) : nullptr;
+  QImage image = two != nullptr ? UnpackRuns(*two) : DrawArt(art, scale, at);
+  Recolour(image, palette);
+  return cache.emplace(key, std::move(image)).first->second;
+}
+
+QImage DrawArt(const SymbolArt& art, double scale, QPoint at) {
+  if (scale == 1) {
+    QImage image(art.width, art.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    art.draw(image);
+    return image;
+  }
+  const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  const QPointF offset(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
+  const QSize size(device(at.x() + art.width) - device(at.x()), device(at.y() + art.height) - device(at.y()));
   QImage image(size, QImage::Format_RGB32);
   if (art.scales) {
     image.fill(Qt::white);
@@ -210,8 +245,7 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoi
         image.setPixel(x, y, one.pixel(std::min(art.width - 1, static_cast<int>((x + 0.5) / scale)), sy));
     }
   }
-  Recolour(image, palette);
-  return cache.emplace(key, std::move(image)).first->second;
+  return image;
 }
 
 namespace art {

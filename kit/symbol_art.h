@@ -30,19 +30,27 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette = Palette::RedGreen
 // edges fall where the window rounds the same layout points, so its size may be a pixel
 // larger or smaller than width x height times the scale.
 const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at);
+// The symbol drawn afresh by its code in the default palette, as ArtImage would draw it;
+// neither cached nor taken from the prebuilt table.
+QImage DrawArt(const SymbolArt& art, double scale = 1, QPoint at = {});
 
 // Symbols drawn at build time by the same code, so that a program need not render text
-// at odd sizes while it starts.
+// at odd sizes while it starts: at 1x, and at 2x, the usual dense screen.
 struct PrebuiltArt {
   const char* name;
-  int width;
+  int width;  // the symbol's own size
   int height;
-  const std::uint32_t* pixels;  // 0xffRRGGBB, row by row
+  // At 1x the pixels, 0xffRRGGBB row by row; at 2x runs of them, each a count followed
+  // by the pixel, which keeps the mostly white and black symbols small.
+  const std::uint32_t* pixels;
+  int scale = 1;
 };
 // Makes ArtImage take these; the table must outlive every window.
 void RegisterPrebuiltArt(const PrebuiltArt* table, int count);
-// The registered copy of a symbol, if any.
-const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art);
+// The registered copy of a symbol at a scale of 1 or 2, if any.
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale = 1);
+// The image of a 2x copy: runs of pixels unpacked.
+QImage UnpackRuns(const PrebuiltArt& prebuilt);
 
 namespace art {
 

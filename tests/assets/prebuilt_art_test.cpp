@@ -1,5 +1,6 @@
 // The programs show the symbols drawn at build time: they must be the very pixels the
-// drawing code gives now, and no symbol may be left to draw at start-up.
+// drawing code gives now, at 1x and, for symbols that scale, at 2x, and no symbol may be
+// left to draw at start-up.
 #include <gtest/gtest.h>
 
 #include "app/programs.h"
@@ -26,6 +27,13 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawing) {
       c.art->draw(drawn);
       EXPECT_EQ(kit::ArtImage(*c.art), drawn) << c.art->name;
       EXPECT_EQ(kit::ArtImage(*c.art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
+      const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*c.art, 2);
+      EXPECT_EQ(two != nullptr, c.art->scales) << c.art->name;
+      if (two == nullptr) continue;
+      const QImage drawnTwice = kit::DrawArt(*c.art, 2, QPoint(c.box.left, c.box.top));
+      EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << c.art->name;
+      EXPECT_EQ(kit::ArtImage(*c.art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
+          << c.art->name;
     }
   }
   EXPECT_GT(symbols, 0);
