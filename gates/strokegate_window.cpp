@@ -25,7 +25,6 @@ constexpr int kSupplyY = 92, kGroundY = 340, kOutY = 180, kOutEndX = 640;
 constexpr Transistor kP1{430, 104, true}, kP2{560, 104, true}, kN1{495, 196, false}, kN2{495, 270, false};
 constexpr int kInputWireX = 456;  // where the N gate wires start
 
-const char* const kStateNames[4] = {"StavP1", "StavP2", "StavN1", "StavN2"};
 
 }  // namespace
 
@@ -34,7 +33,6 @@ struct StrokeGateWindow::Parts {
   TriNode y;    // the symbol's output wire first, then the CMOS output node
   TriNode middle;  // between the two N-channel transistors
   TransistorPictures p1, p2, n1, n2;
-  int states[4];  // "vede" / "nevede" by P1, P2, N1, N2
   int switchA, switchB, readout;
   TruthTable table;
 };
@@ -111,12 +109,10 @@ Built Make() {
   p.b.pieces.push_back(AddGateWire(l, kP2, 530, "B"));
   p.a.pieces.push_back(AddGateWire(l, kN1, kInputWireX, "A"));
   p.b.pieces.push_back(AddGateWire(l, kN2, kInputWireX, "B"));
-  const Transistor* all[4] = {&kP1, &kP2, &kN1, &kN2};
-  const char* const transistorNames[4] = {"tranzistor P1", "tranzistor P2", "tranzistor N1", "tranzistor N2"};
-  for (int i = 0; i < 4; ++i) {
-    p.states[i] = l.Add(Label(kStateNames[i], all[i]->leadX() + 8, all[i]->top + 19, i < 2 ? "vede" : "nevede"));
-    l.Name(kStateNames[i], transistorNames[i]);
-  }
+  AddConductsCaption(l, p.p1, "P1", kP1, true);
+  AddConductsCaption(l, p.p2, "P2", kP2, true);
+  AddConductsCaption(l, p.n1, "N1", kN1, false);
+  AddConductsCaption(l, p.n2, "N2", kN2, false);
 
   AddWireLegend(l, 24, 240, true);
 
@@ -164,8 +160,6 @@ void StrokeGateWindow::Pass() {
   ShowChannel(c, p.p2, !b, true);
   ShowChannel(c, p.n1, a, y);
   ShowChannel(c, p.n2, b, false);
-  const bool conducts[4] = {!a, !b, a, b};
-  for (int i = 0; i < 4; ++i) c.SetCaption(p.states[i], conducts[i] ? "vede" : "nevede");
   c.ShowBit(p.readout, y);
   p.table.Mark(c, (a ? 2 : 0) + (b ? 1 : 0));
 }

@@ -75,9 +75,20 @@ TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, 
   return ids;
 }
 
+namespace {
+const char* Conducts(bool conducts) { return conducts ? "vede" : "nevede"; }
+}  // namespace
+
+void AddConductsCaption(WindowLayout& layout, TransistorPictures& pictures, const std::string& name,
+                        const Transistor& t, bool conducts) {
+  pictures.caption = layout.Add(Label("Stav" + name, t.leadX() + 8, t.top + 19, Conducts(conducts)));
+  layout.Name("Stav" + name, "tranzistor " + name);
+}
+
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, bool passes) {
   circuit.SetLit(t.conductsHigh, conducts && passes);
   circuit.SetLit(t.conductsLow, conducts && !passes);
+  if (t.caption >= 0) circuit.SetCaption(t.caption, Conducts(conducts));
 }
 
 void AddUpperTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start) {

@@ -71,13 +71,20 @@ struct TransistorPictures {
   int symbol;
   int conductsHigh;  // the channel as a wire at 1
   int conductsLow;   // the channel as a wire at 0
+  int caption = -1;  // "vede" / "nevede" beside it, once AddConductsCaption has added it
 };
 
 // Adds the symbol and its two channel pieces, as ShowChannel would show them; `name`
 // names the symbol and, suffixed, the pieces.
 TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, const Transistor& t,
                                  bool conducts, bool passes);
-// Shows the channel closed in the colour of `passes` while `conducts`, else open.
+// Adds the caption that says in words whether the transistor `name` conducts: "vede" or
+// "nevede", right of its lead column, a read-out "tranzistor <name>" for assistive
+// technology. Added after the wires, so that it covers them.
+void AddConductsCaption(WindowLayout& layout, TransistorPictures& pictures, const std::string& name,
+                        const Transistor& t, bool conducts);
+// Shows the channel closed in the colour of `passes` while `conducts`, else open, and
+// captions it so.
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, bool passes);
 
 // The terminal wires of a transistor: from the channel's upper end across to the lead

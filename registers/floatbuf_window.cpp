@@ -49,7 +49,7 @@ struct FloatBufWindow::Parts {
   Signal nGate;    // NOR of D and ČTENÍ: the N-channel transistor's gate
   TriNode y;       // the symbol's output wire first, then the stage's output node
   TransistorPictures p, n;
-  int stateP, stateN, switchD, switchRead, readout;
+  int switchD, switchRead, readout;
   TruthTable table;
 };
 
@@ -126,10 +126,8 @@ Built Make() {
   AddUpperTerminal(l, p.y, kN, kOutY, Level::Floating);
   p.y.Add(AddTriDot(l, kP.leadX() - 1, kOutY - 1, Level::Floating));
   l.Add(Label({}, kOutEndX + 6, kOutY - 9, "Y", kBold16));
-  p.stateP = l.Add(Label("StavP", kP.leadX() + 8, kP.top + 19, "nevede"));
-  p.stateN = l.Add(Label("StavN", kN.leadX() + 8, kN.top + 19, "nevede"));
-  l.Name("StavP", "tranzistor P");
-  l.Name("StavN", "tranzistor N");
+  AddConductsCaption(l, p.p, "P", kP, false);
+  AddConductsCaption(l, p.n, "N", kN, false);
 
   AddWireLegend(l, 24, 250, true);
 
@@ -180,8 +178,6 @@ void FloatBufWindow::Pass() {
   Drive(c, p.y, y);
   ShowChannel(c, p.p, pOn, true);
   ShowChannel(c, p.n, nOn, false);
-  c.SetCaption(p.stateP, pOn ? "vede" : "nevede");
-  c.SetCaption(p.stateN, nOn ? "vede" : "nevede");
   c.SetCaption(p.readout, y == Level::Floating ? "Z" : y == Level::High ? "1" : "0");
   p.table.Mark(c, (read ? 2 : 0) + (d ? 1 : 0));
 }
