@@ -23,19 +23,8 @@ const std::string& Caption(const ToggleflopWindow& w, const char* name) {
   return w.circuit().Caption(w.layout().Id(name));
 }
 
-// Q and its negation on every piece, the read-outs, the marked row, and a settled pass.
 void ExpectState(const ToggleflopWindow& w, bool q, int row) {
-  EXPECT_TRUE(w.LastSettling().settled);
-  EXPECT_LT(w.LastSettling().rounds, kit::SettleBound(w.gates()));
-  for (int piece : w.nets()[Jk::Q].pieces) EXPECT_EQ(w.circuit().IsLit(piece), q);
-  for (int piece : w.nets()[Jk::NotQ].pieces) EXPECT_EQ(w.circuit().IsLit(piece), !q);
-  EXPECT_EQ(Caption(w, "Q"), q ? "1" : "0");
-  EXPECT_EQ(Caption(w, "NotQ"), q ? "0" : "1");
-  EXPECT_EQ(w.PresentRow(), row);
-  ASSERT_EQ(w.tableRows().size(), static_cast<std::size_t>(ToggleflopWindow::kTableRows));
-  for (int r = 0; r < ToggleflopWindow::kTableRows; ++r)
-    for (int piece : w.tableRows()[static_cast<std::size_t>(r)].pieces)
-      EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
+  testsupport::ExpectStoredBit(w, Jk::Q, Jk::NotQ, q, row, ToggleflopWindow::kTableRows);
 }
 
 TEST(Toggleflop, OpensAsTheSettledCircuitWithAllInputsZero) {

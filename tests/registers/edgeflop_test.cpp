@@ -21,17 +21,7 @@ const std::string& Caption(const EdgeflopWindow& w, const char* name) {
 }
 
 void ExpectState(const EdgeflopWindow& w, bool q, int row) {
-  EXPECT_TRUE(w.LastSettling().settled);
-  EXPECT_LT(w.LastSettling().rounds, kit::SettleBound(w.gates()));
-  for (int piece : w.nets()[Dl::Q].pieces) EXPECT_EQ(w.circuit().IsLit(piece), q);
-  for (int piece : w.nets()[Dl::NotQ].pieces) EXPECT_EQ(w.circuit().IsLit(piece), !q);
-  EXPECT_EQ(Caption(w, "Q"), q ? "1" : "0");
-  EXPECT_EQ(Caption(w, "NotQ"), q ? "0" : "1");
-  EXPECT_EQ(w.PresentRow(), row);
-  ASSERT_EQ(w.tableRows().size(), static_cast<std::size_t>(EdgeflopWindow::kTableRows));
-  for (int r = 0; r < EdgeflopWindow::kTableRows; ++r)
-    for (int piece : w.tableRows()[static_cast<std::size_t>(r)].pieces)
-      EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
+  testsupport::ExpectStoredBit(w, Dl::Q, Dl::NotQ, q, row, EdgeflopWindow::kTableRows);
 }
 
 TEST(Edgeflop, OpensAsTheSettledCircuitWithBothInputsZero) {

@@ -1,6 +1,7 @@
 // Checks the windows that end the walk share: the title bar text, a frame that fits a
 // 1024 x 768 screen, named controls, and pictures whose clicks launch and change nothing;
-// and the gate-level windows whose NAND gates open the single gate.
+// and the gate-level windows whose NAND gates open the single gate, and the flip-flop
+// windows' stored bit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "kit/logic.h"
+#include "kit/settle.h"
 #include "tests/support/offscreen.h"
 
 namespace testsupport {
@@ -50,6 +52,24 @@ inline void ExpectGatesStartStrokegate(kit::CircuitLogic& logic, int gates) {
   EXPECT_EQ(found, gates);
   EXPECT_EQ(log.launched, std::vector<std::string>(static_cast<std::size_t>(gates), "strokegate"));
   EXPECT_FALSE(logic.circuit().HasPendingChanges());
+}
+
+// A flip-flop window after a pass: the stored bit `q` on every piece of the nets `qNet`
+// and `notQNet` (its negation) and on the read-outs "Q" and "NotQ", exactly the table
+// row `row` of `rows` marked, and a pass that settled within its bound.
+inline void ExpectStoredBit(const kit::SettlingLogic& w, int qNet, int notQNet, bool q, int row, int rows) {
+  const auto caption = [&w](const char* name) { return w.circuit().Caption(w.layout().Id(name)); };
+  EXPECT_TRUE(w.LastSettling().settled);
+  EXPECT_LT(w.LastSettling().rounds, kit::SettleBound(w.gates()));
+  for (int piece : w.nets()[static_cast<std::size_t>(qNet)].pieces) EXPECT_EQ(w.circuit().IsLit(piece), q);
+  for (int piece : w.nets()[static_cast<std::size_t>(notQNet)].pieces) EXPECT_EQ(w.circuit().IsLit(piece), !q);
+  EXPECT_EQ(caption("Q"), q ? "1" : "0");
+  EXPECT_EQ(caption("NotQ"), q ? "0" : "1");
+  EXPECT_EQ(w.PresentRow(), row);
+  ASSERT_EQ(w.tableRows().size(), static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r)
+    for (int piece : w.tableRows()[static_cast<std::size_t>(r)].pieces)
+      EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
 }
 
 }  // namespace testsupport
