@@ -164,12 +164,7 @@ class SpokenAccessible : public ReadoutAccessible {
   SpokenAccessible(CircuitWindow* window, const SpokenReadout& spoken) : ReadoutAccessible(window), spoken_(&spoken) {}
 
  private:
-  QRect DeviceBox() const override {
-    const Canvas& canvas = window_->canvas();
-    const Box& b = spoken_->box;
-    return QRect(QPoint(canvas.Device(b.left), canvas.Device(b.top)),
-                 QPoint(canvas.Device(b.left + b.width) - 1, canvas.Device(b.top + b.height) - 1));
-  }
+  QRect DeviceBox() const override { return window_->canvas().Scaled(ToQRect(spoken_->box)); }
   QString Name() const override { return QString::fromStdString(spoken_->name); }
   QString Caption() const override {
     return window_ ? QString::fromStdString(spoken_->text(window_->logic().circuit())) : QString();

@@ -34,6 +34,8 @@ class Canvas {
   int Device(int v) const;
   // The client area in device pixels.
   QSize DeviceSize() const;
+  // A rectangle of layout pixels in device pixels: its edges go where the canvas puts them.
+  QRect Scaled(const QRect& r) const;
 
   // Background, then pictures and labels in layout order, within `clip` (device
   // pixels, painter untransformed), in one walk over the layout. Buttons are widgets of
@@ -58,7 +60,6 @@ class Canvas {
   QRect MeasureLabel(int id) const;
   QRect StartBox(int id) const;
   QRect DeviceBox(int id) const;
-  QRect Scaled(const QRect& r) const;
   void PaintPicture(QPainter& p, const Component& c) const;
 
   const Circuit* circuit_;

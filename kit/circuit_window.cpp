@@ -219,9 +219,7 @@ void CircuitWindow::Rescale() {
 }
 
 QRect CircuitWindow::DeviceBox(int id) const {
-  const QRect box = ToQRect(logic_->layout()[id].box);
-  return QRect(QPoint(canvas_.Device(box.left()), canvas_.Device(box.top())),
-               QPoint(canvas_.Device(box.right() + 1) - 1, canvas_.Device(box.bottom() + 1) - 1));
+  return canvas_.Scaled(ToQRect(logic_->layout()[id].box));
 }
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
