@@ -145,6 +145,12 @@ double EllipseDistance(QPointF p, double a, double b) {
   return inside ? -distance : distance;
 }
 
+// Where the scale puts a placement's layout origin, less where the window rounds it to.
+QPointF PlacementOffset(double scale, QPoint at) {
+  const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  return QPointF(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
+}
+
 }  // namespace
 
 const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale) {
@@ -205,10 +211,9 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette) {
 
 const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at) {
   if (scale == 1) return ArtImage(art, palette);
-  // Where the scale puts the origin and where the window rounds it to: the symbol's
-  // pixels depend on that offset only, so symbols placed alike share one image.
-  const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-  const QPointF offset(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
+  // The symbol's pixels depend on the offset of its placement only, so symbols placed
+  // alike share one image.
+  const QPointF offset = PlacementOffset(scale, at);
   using Key = std::tuple<const SymbolArt*, Palette, double, long, long>;
   static std::map<Key, QImage> cache;
   const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6)};
@@ -228,12 +233,11 @@ QImage DrawArt(const SymbolArt& art, double scale, QPoint at) {
     return image;
   }
   const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-  const QPointF offset(at.x() * scale - device(at.x()), at.y() * scale - device(at.y()));
   const QSize size(device(at.x() + art.width) - device(at.x()), device(at.y() + art.height) - device(at.y()));
   QImage image(size, QImage::Format_RGB32);
   if (art.scales) {
     image.fill(Qt::white);
-    drawing = {&image, scale, art.width, art.height, offset};
+    drawing = {&image, scale, art.width, art.height, PlacementOffset(scale, at)};
     art.draw(image);
     drawing = {};
   } else {
