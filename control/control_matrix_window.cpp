@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/microcode.h"
 #include "kit/fonts.h"
 #include "kit/symbol_art.h"
 
@@ -17,9 +18,7 @@ constexpr Font kBold11{11, true, kBlack};
 constexpr int RowY(int r) { return 32 + 24 * r; }
 constexpr int kBlockTop = 12;
 
-// Columns in pass order: the program counter's increment first, then the stop line,
-// then the source and destination codes, most significant bit first.
-enum Column { PcInc, Stop, Src2, Src1, Src0, Dst2, Dst1, Dst0 };
+// Where each column runs, in the microprogram's column order.
 struct ColumnSpec {
   const char* lit;
   int x;
@@ -31,45 +30,6 @@ constexpr ColumnSpec kColumnSpecs[8] = {
 };
 // Left to right, the order the columns are laid out in.
 constexpr Column kColumnsByX[8] = {Stop, PcInc, Src2, Src1, Src0, Dst2, Dst1, Dst0};
-
-constexpr unsigned Bit(Column c) { return 1u << c; }
-
-// The microprogram: the columns each row has a dot on, and the instruction named beside
-// the first row of each instruction.
-struct MicrocodeRow {
-  unsigned dots;
-  const char* name;
-};
-constexpr MicrocodeRow kMicrocode[16] = {
-    {Bit(PcInc), "NOP"},
-    {Bit(Src0) | Bit(Dst0), nullptr},
-    {Bit(PcInc), "LDA"},
-    {Bit(Src0) | Bit(Dst1), nullptr},
-    {Bit(PcInc), nullptr},
-    {Bit(Src0) | Bit(Dst0), nullptr},
-    {Bit(Src2) | Bit(Dst1), "ADD"},
-    {Bit(PcInc), nullptr},
-    {Bit(Src0) | Bit(Dst0), nullptr},
-    {Bit(PcInc), "JMP"},
-    {Bit(Src0) | Bit(Dst2), nullptr},
-    {Bit(Src0) | Bit(Dst0), nullptr},
-    {Bit(Src1) | Bit(Dst1) | Bit(Dst0), "MOV"},
-    {Bit(PcInc), nullptr},
-    {Bit(Src0) | Bit(Dst0), nullptr},
-    {Bit(Stop), "HLT"},
-};
-
-constexpr int DotsOn(Column c) {
-  int n = 0;
-  for (const MicrocodeRow& row : kMicrocode) n += (row.dots & Bit(c)) ? 1 : 0;
-  return n;
-}
-
-constexpr int AllDots() {
-  int n = 0;
-  for (int c = 0; c < 8; ++c) n += DotsOn(static_cast<Column>(c));
-  return n;
-}
 
 // Decoder output stubs, outputs 0 to 7; the lit overlay only where a label names the output.
 struct StubSpec {
@@ -150,7 +110,7 @@ WindowLayout MakeLayout() {
   // The dots sit on their crossings above the wires; each lit dot right above its idle one.
   for (int r = 0; r < 16; ++r) {
     for (Column c : kColumnsByX) {
-      if (!(kMicrocode[r].dots & Bit(c))) continue;
+      if (!kMicrocode[r].Has(c)) continue;
       const Box box{kColumnSpecs[c].x - 2, RowY(r) - 2, 25, 24};
       l.Add(MatrixDot({}, box, kIdleGreen));
       l.Add(MatrixDot({}, box, kLitRed, r == 0));
@@ -253,7 +213,7 @@ void ControlMatrixWindow::SwitchClick(int bit) {
   for (int col = 0; col < kColumns; ++col) {
     bool any = false;
     for (int r = 0; r < kRows; ++r)
-      if (kMicrocode[r].dots & (1u << col)) any = any || c.IsLit(rows_[r]);
+      if (kMicrocode[r].Has(static_cast<Column>(col))) any = any || c.IsLit(rows_[r]);
     c.SetLit(columns_[col], any);
   }
 
