@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "control/matrix_parts.h"
 #include "kit/logic.h"
 
 namespace control {
@@ -21,30 +22,10 @@ class ControlMatrixWindow : public kit::CircuitLogic {
   void Button4Click() { SwitchClick(3); }
 
  private:
-  static constexpr int kRows = 16;
-  static constexpr int kColumns = 8;
-  static constexpr int kDots = 26;
-
-  struct Dot {
-    int piece;
-    int row;
-    int column;
-    bool copiesColumn;  // single-dot columns: the dot copies the column line
-  };
-
   void SwitchClick(int bit);
 
-  std::array<int, 4> addressWires_{};
+  MatrixPieces matrix_;
   std::array<int, 4> switches_{};
-  std::array<int, kRows> rows_{};
-  std::array<int, kColumns> columns_{};  // in pass order, PcIncLine first
-  std::array<Dot, kDots> dots_{};
-  std::array<int, 5> sourceOutputs_{};       // outputs 0 to 4; -1 where never lit
-  std::array<int, 5> destinationOutputs_{};  // outputs 0 to 4
-
-  // Snapshots taken during a pass.
-  std::array<kit::WindowVariable, 4> address_{};  // Addr3 .. Addr0
-  std::array<kit::WindowVariable, 6> codes_{};    // Src2, Src1, Src0, Dst2, Dst1, Dst0
 };
 
 }  // namespace control

@@ -16,6 +16,7 @@ Circuit::Circuit(const WindowLayout& layout)
     shown_[i] = layout.components[i].shown ? 1 : 0;
     captions_[i] = layout.components[i].caption;
   }
+  for (std::size_t t = 0; t < layout.timers.size(); ++t) timers_[t].intervalMs = layout.timers[t].intervalMs;
 }
 
 void Circuit::Touch(int id) {

@@ -50,6 +50,9 @@ class Circuit {
   // Counts the times a stopped timer was started; the view restarts its interval only
   // when this moves.
   std::uint32_t TimerStarts(int timer) const { return timers_[Index(timer)].starts; }
+  // The interval the timer runs at: the layout's until a pass sets another.
+  int TimerInterval(int timer) const { return timers_[Index(timer)].intervalMs; }
+  void SetTimerInterval(int timer, int intervalMs) { timers_[Index(timer)].intervalMs = intervalMs; }
 
   // Components whose flag or caption differs from the last TakeChanges, each once, in
   // the order of their first write. A piece written and written back is not listed.
@@ -60,6 +63,7 @@ class Circuit {
   struct TimerState {
     bool enabled = false;
     std::uint32_t starts = 0;
+    int intervalMs = 0;
   };
   static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
   void Touch(int id);

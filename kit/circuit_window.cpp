@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -16,6 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "kit/accessibility.h"
 #include "kit/cli.h"
@@ -80,10 +82,19 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
-  // A bit switch's state is its bit; the other push buttons only act.
-  if (c.caption == "0" || c.caption == "1") {
+  // A bit switch's state is its bit, a toggle's its shown flag; the other push buttons
+  // only act.
+  if (c.toggle) {
+    setCheckable(true);
+    setChecked(c.shown);
+  } else if (c.caption == "0" || c.caption == "1") {
     setCheckable(true);
     setChecked(c.caption == "1");
+  }
+  toggle_ = c.toggle;
+  if (!c.shortcut.empty()) {
+    const QString key = QKeySequence(QString::fromStdString(c.shortcut)).toString(QKeySequence::NativeText);
+    setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromStdString(c.caption), key));
   }
   setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
   setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
@@ -94,7 +105,7 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
 void SwitchButton::paintEvent(QPaintEvent*) {}
 
 void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale) const {
-  const bool down = isDown();
+  const bool down = isDown() || (toggle_ && isChecked());
   const bool focus = hasFocus();
   // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
   const int t = std::max(1, static_cast<int>(std::lround(scale)));
@@ -153,6 +164,10 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   for (int id : order) {
     auto* button = new SwitchButton(id, layout[id], this);
     connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
+    if (!layout[id].shortcut.empty()) {
+      auto* key = new QShortcut(QKeySequence(QString::fromStdString(layout[id].shortcut)), this);
+      connect(key, &QShortcut::activated, this, [this, id] { Serve(id); });
+    }
     buttons_[static_cast<std::size_t>(id)] = button;
   }
   buttonOrder_ = std::move(order);
@@ -186,6 +201,8 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
   zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
   zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+  // The menu holds the keys of the window's own commands, so they work from the start.
+  if (!layout.commands.empty()) WindowMenu();
   Rescale();
 }
 
@@ -247,7 +264,8 @@ void CircuitWindow::Flush() {
     if (QAbstractButton* b = button(id)) {
       const QString caption = QString::fromStdString(circuit.Caption(id));
       b->setText(caption);
-      if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
+      if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
+      else if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
     }
   }
   NotifyChanges(*this, lastChanges_);
@@ -256,6 +274,7 @@ void CircuitWindow::Flush() {
 
   for (std::size_t t = 0; t < timers_.size(); ++t) {
     const int id = static_cast<int>(t);
+    if (timers_[t]->interval() != circuit.TimerInterval(id)) timers_[t]->setInterval(circuit.TimerInterval(id));
     if (!circuit.TimerEnabled(id)) {
       timers_[t]->stop();
     } else if (circuit.TimerStarts(id) != timerStarts_[t] || !timers_[t]->isActive()) {
@@ -369,7 +388,58 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) { WindowMenu().popup(event->globalPos()); }
+int CircuitWindow::ComponentUnder(QPoint point) const {
+  for (int id : buttonOrder_)
+    if (logic_->layout()[id].box.contains(point.x(), point.y())) return id;
+  return canvas_.ComponentAt(point);
+}
+
+void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
+  const QPointF at = QPointF(event->pos()) / zoom_;
+  const int id = ComponentUnder(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+  std::vector<CircuitLogic::ContextItem> items;
+  if (id >= 0 && event->reason() == QContextMenuEvent::Mouse) items = logic_->ContextItems(id);
+  if (items.empty()) {
+    WindowMenu().popup(event->globalPos());
+    return;
+  }
+  // The component's own entries first, then the window menu's.
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (CircuitLogic::ContextItem& item : items) {
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    connect(action, &QAction::triggered, this, [this, run = std::move(item.run)] {
+      run();
+      Flush();
+    });
+  }
+  menu->addSeparator();
+  menu->addActions(WindowMenu().actions());
+  menu->popup(event->globalPos());
+}
+
+void CircuitWindow::RunCommand(int index) {
+  const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
+  const QString title = QString::fromStdString(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  QString path;
+  if (command.kind != CommandKind::Action) {
+    const QString filter = QString::fromStdString(command.fileFilter);
+    path = command.kind == CommandKind::OpenFile ? QFileDialog::getOpenFileName(this, title, lastFolder_, filter)
+                                                 : QFileDialog::getSaveFileName(this, title, lastFolder_, filter);
+    if (path.isEmpty()) return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+  }
+  const std::string error = logic_->RunCommand(index, path.toStdString());
+  Flush();
+  if (!error.empty()) {
+    auto* box = new QMessageBox(QMessageBox::Warning, title, QString::fromStdString(error), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("error"));
+    box->open();
+  }
+}
 
 int CircuitWindow::LaunchPictureAt(QPoint point) const {
   const int id = canvas_.ComponentAt(point);
@@ -402,6 +472,36 @@ bool CircuitWindow::event(QEvent* event) {
 QMenu& CircuitWindow::WindowMenu() {
   if (menu_ != nullptr) return *menu_;
   menu_ = new QMenu(this);
+  // The window's own entries first, each in its submenu where it names one.
+  const std::vector<Command>& commands = logic_->layout().commands;
+  std::vector<std::pair<QAction*, int>> own;
+  std::map<std::string, QMenu*> submenus;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& command = commands[i];
+    QMenu* in = menu_;
+    if (!command.submenu.empty()) {
+      QMenu*& sub = submenus[command.submenu];
+      if (sub == nullptr) sub = menu_->addMenu(QString::fromStdString(command.submenu));
+      in = sub;
+    }
+    QAction* action = in->addAction(QString::fromStdString(command.text));
+    if (!command.shortcut.empty()) {
+      action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
+      // Keys work while the menu is closed too.
+      addAction(action);
+    }
+    const int index = static_cast<int>(i);
+    connect(action, &QAction::triggered, this, [this, index] { RunCommand(index); });
+    own.emplace_back(action, index);
+  }
+  if (!own.empty()) menu_->addSeparator();
+  connect(menu_, &QMenu::aboutToShow, this, [this, own] {
+    for (const auto& [action, index] : own) {
+      const bool checked = logic_->CommandChecked(index);
+      action->setCheckable(checked);
+      action->setChecked(checked);
+    }
+  });
   auto* palettes = new QActionGroup(menu_);
   palettes->setExclusive(true);
   const std::pair<const char*, Palette> choices[] = {{"Barvy: červená / zelená", Palette::RedGreen},

@@ -37,6 +37,7 @@ class SwitchButton : public QAbstractButton {
 
  private:
   int component_;
+  bool toggle_ = false;
   Font font_;
   QColor captionColour_;
 };
@@ -80,8 +81,12 @@ class CircuitWindow : public QWidget {
   void FocusPicture(int component);
 
   Palette WirePalette() const { return canvas_.palette(); }
-  // The window menu: palettes and "O programu"; built when first asked for.
+  // The window menu: the window's own commands, palettes and "O programu"; built when
+  // first asked for.
   QMenu& WindowMenu();
+  // Runs a command of the window menu as its entry does: a file command asks for its file
+  // first; what went wrong is shown in a dialog.
+  void RunCommand(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -98,6 +103,8 @@ class CircuitWindow : public QWidget {
  private:
   void Flush();
   int LaunchPictureAt(QPoint point) const;
+  // The button, picture or label under a layout point, or -1.
+  int ComponentUnder(QPoint point) const;
   QRect FocusFrame(int component) const;
   void MovePictureFocus(int index);
   void ShowAbout();
@@ -120,6 +127,7 @@ class CircuitWindow : public QWidget {
   std::vector<int> launchPictures_;
   int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
   QMenu* menu_ = nullptr;
+  QString lastFolder_;
   int zoomStep_ = 0;
   double zoom_ = 1;
 };

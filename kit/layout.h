@@ -91,6 +91,11 @@ struct Component {
   // instruction written beside a row, the title on a block that opens a program.
   std::string accessibleDescription;
 
+  // Buttons: a key that presses it ("T", "Ctrl+Z"), shown in its tooltip; and whether it
+  // is a toggle, checked while its shown flag is set (a bit switch's state is its caption).
+  std::string shortcut;
+  bool toggle = false;
+
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
 };
 
@@ -122,6 +127,20 @@ struct TimerSpec {
   int intervalMs = 0;
 };
 
+// An entry of the window menu that the window's logic serves (CircuitLogic::RunCommand).
+enum class CommandKind : std::uint8_t {
+  Action,    // runs at once
+  OpenFile,  // the view asks for a file to open first
+  SaveFile,  // the view asks for a file to save to first
+};
+struct Command {
+  std::string text;      // the menu entry
+  std::string shortcut;  // portable key text ("Ctrl+O"); empty for none
+  CommandKind kind = CommandKind::Action;
+  std::string submenu;     // the submenu it stands in; empty for the menu itself
+  std::string fileFilter;  // file dialogs: the kinds of file offered ("Programy (*.hrd)")
+};
+
 class WindowLayout {
  public:
   WindowFrame frame;
@@ -134,6 +153,11 @@ class WindowLayout {
   std::vector<TimerSpec> timers;
   // Read after the labelled read-outs, in the order given.
   std::vector<SpokenReadout> spoken;
+  // The window's own menu entries, above the suite's (colours, about).
+  std::vector<Command> commands;
+  // The command a file named on the command line is opened with; -1 where the program
+  // takes no file.
+  int fileCommand = -1;
 
   int clientWidth() const { return frame.outerWidth - kFrameWidth; }
   int clientHeight() const { return frame.outerHeight - kFrameHeight; }

@@ -33,6 +33,10 @@ void CircuitLogic::Click(int component) {
   }
 }
 
+std::string CircuitLogic::RunCommand(int, const std::string&) { return {}; }
+bool CircuitLogic::CommandChecked(int) const { return false; }
+std::vector<CircuitLogic::ContextItem> CircuitLogic::ContextItems(int) { return {}; }
+
 void CircuitLogic::Tick(int timer) {
   const auto i = static_cast<std::size_t>(timer);
   if (timerHandlers_[i]) timerHandlers_[i]();

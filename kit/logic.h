@@ -32,6 +32,22 @@ class CircuitLogic {
   bool Clickable(int component) const;
   void Tick(int timer);
 
+  // The window menu's own entries (the layout's commands): runs command `index`, with the
+  // file the user chose for a file command. Returns what went wrong, for the user to read;
+  // empty when it went well.
+  virtual std::string RunCommand(int index, const std::string& path);
+  // Whether command `index` is checked now (a mark in the menu); no command is by default.
+  virtual bool CommandChecked(int index) const;
+
+  // What a component's context menu offers besides the window menu: each entry a text,
+  // whether it is checked, and what it does.
+  struct ContextItem {
+    std::string text;
+    bool checked = false;
+    std::function<void()> run;
+  };
+  virtual std::vector<ContextItem> ContextItems(int component);
+
   // Where sibling launches go; LaunchSibling unless a test puts something else here.
   void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
 

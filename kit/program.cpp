@@ -71,6 +71,21 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   CarryDesktopIdentity();
   LoadFonts();
   std::unique_ptr<CircuitLogic> logic = makeLogic();
+  if (const int open = logic->layout().fileCommand; open >= 0) {
+    // A file named on the command line is opened before the window shows; one that
+    // cannot be opened is reported in one line, and no window opens.
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+      // Options and their values are not files.
+      if (args[i].startsWith(QLatin1Char('-')) || args[i - 1] == QLatin1String("--set")) continue;
+      const std::string error = logic->RunCommand(open, args[i].toStdString());
+      if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", g_program, error.c_str());
+        return 2;
+      }
+      break;
+    }
+  }
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   window.show();

@@ -129,7 +129,7 @@ bool ToggleInput(Circuit& circuit, const Signal& input, int button) {
   return value;
 }
 
-void AddWireLegend(WindowLayout& layout, int left, int top, bool floating) {
+void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors) {
   constexpr int kRun = 24, kLine = 18;
   int y = top + 6;
   layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kLitRed, kRun, 3));
@@ -142,6 +142,7 @@ void AddWireLegend(WindowLayout& layout, int left, int top, bool floating) {
     layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kFloating, kRun, 3));
     layout.Add(Label({}, left + kRun + 8, y - 6, "odpojeno (Z)"));
   }
+  if (!transistors) return;
   y += kLine;
   layout.Add(Label({}, left, y - 6, "plný kanál tranzistoru: vede, přerušený: nevede"));
   y += kLine;

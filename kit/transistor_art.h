@@ -114,8 +114,9 @@ int AddReadout(WindowLayout& layout, const Control& readout);
 bool ToggleInput(Circuit& circuit, const Signal& input, int button);
 
 // A key to the wire looks: a short run of each with its meaning ("log. 1", "log. 0" and,
-// where `floating`, "odpojeno (Z)"), one under another from (left, top), and two lines
-// on the transistors: how their channels show, and when each kind conducts.
-void AddWireLegend(WindowLayout& layout, int left, int top, bool floating);
+// where `floating`, "odpojeno (Z)"), one under another from (left, top), and, where
+// `transistors`, two lines on the transistors: how their channels show, and when each
+// kind conducts.
+void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors = true);
 
 }  // namespace kit
