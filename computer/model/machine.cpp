@@ -1,0 +1,149 @@
+#include "computer/model/machine.h"
+
+#include "adders/cell_logic.h"
+#include "control/microcode.h"
+
+namespace computer {
+
+namespace {
+
+constexpr Word kWordMask = 15;
+
+constexpr Controls FromRow(const control::MicrocodeRow& row) {
+  return {row.Has(control::Stop), row.Has(control::PcInc), row.SourceCode(), row.DestinationCode()};
+}
+
+constexpr std::array<Controls, control::kMicrocodeRows> kControls = [] {
+  std::array<Controls, control::kMicrocodeRows> all{};
+  for (int r = 0; r < control::kMicrocodeRows; ++r) all[static_cast<std::size_t>(r)] = FromRow(control::kMicrocode[static_cast<std::size_t>(r)]);
+  return all;
+}();
+
+// The step below writes PC from one place: the microprogram never lights PC/W and PC/I
+// in one row, nor a destination without a source.
+static_assert([] {
+  for (const Controls& c : kControls) {
+    if (c.pcInc && c.destination == kDestinationPc) return false;
+    if (c.destination != 0 && c.source == 0) return false;
+  }
+  return true;
+}());
+
+}  // namespace
+
+std::string_view SignalName(ControlSignal signal) {
+  switch (signal) {
+    case ControlSignal::Stop: return "STOP";
+    case ControlSignal::PcInc: return "PC/I";
+    case ControlSignal::AddR: return "ADD/R";
+    case ControlSignal::AR: return "A/R";
+    case ControlSignal::RamR: return "RAM/R";
+    case ControlSignal::PcW: return "PC/W";
+    case ControlSignal::BW: return "B/W";
+    case ControlSignal::AW: return "A/W";
+    case ControlSignal::IrW: return "IR/W";
+  }
+  return {};
+}
+
+bool Controls::Has(ControlSignal signal) const {
+  switch (signal) {
+    case ControlSignal::Stop: return stop;
+    case ControlSignal::PcInc: return pcInc;
+    case ControlSignal::AddR: return source == kSourceAdder;
+    case ControlSignal::AR: return source == kSourceA;
+    case ControlSignal::RamR: return source == kSourceRam;
+    case ControlSignal::PcW: return destination == kDestinationPc;
+    case ControlSignal::BW: return destination == kDestinationB;
+    case ControlSignal::AW: return destination == kDestinationA;
+    case ControlSignal::IrW: return destination == kDestinationIr;
+  }
+  return false;
+}
+
+Controls ControlsOf(int row) { return kControls[static_cast<std::size_t>(row) & kWordMask]; }
+
+Machine::Machine() { Reset(); }
+
+Controls Machine::controls() const { return kControls[registers_.ir]; }
+
+std::optional<Word> Machine::Bus() const {
+  switch (controls().source) {
+    case kSourceRam: return ram_[registers_.pc];
+    case kSourceA: return registers_.a;
+    case kSourceAdder: return Sum();
+    default: return std::nullopt;  // output 0 of the source decoder drives nothing
+  }
+}
+
+Word Machine::Sum() const { return static_cast<Word>(adders::cells::AddNibbles(registers_.a, registers_.b).sum); }
+
+bool Machine::Carry() const { return adders::cells::AddNibbles(registers_.a, registers_.b).carry; }
+
+bool Machine::Stopped() const { return controls().stop; }
+
+bool Machine::Step() {
+  const Controls c = controls();
+  if (c.stop) return false;
+  const Registers before = registers_;
+  history_[historyTop_] = {before, last_};
+  historyTop_ = (historyTop_ + 1) % kUndoDepth;
+  if (undoDepth_ < kUndoDepth) ++undoDepth_;
+
+  // Every write takes the bus as it was before the step.
+  const Word bus = Bus().value_or(0);  // a destination always comes with a source
+  Registers& r = registers_;
+  switch (c.destination) {
+    case kDestinationIr: r.ir = bus; break;
+    case kDestinationA: r.a = bus; break;
+    case kDestinationB: r.b = bus; break;
+    case kDestinationPc: r.pc = bus; break;
+    default: break;
+  }
+  if (c.pcInc) r.pc = (before.pc + 1) & kWordMask;
+  if (c.destination != kDestinationIr) r.ir = (before.ir + 1) & kWordMask;
+
+  last_ = {r.pc != before.pc, r.ir != before.ir, r.a != before.a, r.b != before.b,
+           c.destination == kDestinationIr ? static_cast<int>(before.pc) : -1};
+  ++steps_;
+  return true;
+}
+
+int Machine::RunInstruction() {
+  int taken = 0;
+  while (taken < kInstructionBound && Step()) {
+    ++taken;
+    if (last_.fetchedFrom >= 0) break;
+  }
+  return taken;
+}
+
+bool Machine::Undo() {
+  if (undoDepth_ == 0) return false;
+  historyTop_ = (historyTop_ + kUndoDepth - 1) % kUndoDepth;
+  registers_ = history_[historyTop_].registers;
+  last_ = history_[historyTop_].last;
+  --undoDepth_;
+  --steps_;
+  return true;
+}
+
+void Machine::Reset() {
+  registers_ = Registers{};
+  steps_ = 0;
+  last_ = StepRecord{};
+  historyTop_ = 0;
+  undoDepth_ = 0;
+}
+
+void Machine::SetWord(int address, Word w) {
+  if (address < 0 || address >= kWords || w > kWordMask) return;
+  ram_[static_cast<std::size_t>(address)] = w;
+}
+
+void Machine::Load(const Memory& memory) {
+  for (std::size_t i = 0; i < ram_.size(); ++i) ram_[i] = memory[i] & kWordMask;
+  Reset();
+}
+
+}  // namespace computer
