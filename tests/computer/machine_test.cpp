@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "control/control_matrix_window.h"
+#include "tests/computer/words.h"
 
 namespace {
+
+using computertest::Words;
 
 using computer::ControlSignal;
 using computer::Machine;
@@ -85,13 +88,6 @@ void ExpectSame(const Machine& m, const Reference& ref, const std::string& at) {
   EXPECT_EQ(last.a, ref.changed[2]) << at;
   EXPECT_EQ(last.b, ref.changed[3]) << at;
   EXPECT_EQ(last.fetchedFrom, ref.fetchedFrom) << at;
-}
-
-Memory Words(std::initializer_list<int> words) {
-  Memory m{};
-  std::size_t i = 0;
-  for (int w : words) m[i++] = static_cast<Word>(w);
-  return m;
 }
 
 struct Program {
