@@ -2,10 +2,10 @@
 // registers named there, after the steps named there, at STOP if it says so.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -30,17 +30,27 @@ std::string FirstComment(const std::string& path) {
   return comment;
 }
 
+// The number written right after `key` in text, or -1.
+int NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return -1;
+  std::size_t end = at + key.size();
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  return end == at + key.size() ? -1 : std::stoi(text.substr(at + key.size(), end - at - key.size()));
+}
+
+// "Výsledek: STOP po 15 krocích, A = 8, B = 3, PC = 6."
 Promise Read(const std::string& comment) {
   Promise p;
   const std::size_t result = comment.find("Výsledek:");
   if (result == std::string::npos) return p;
-  const std::string text = comment.substr(result);
+  const std::string text = " " + comment.substr(result);
   p.stop = text.find("STOP") != std::string::npos;
-  std::smatch m;
-  if (std::regex_search(text, m, std::regex("po (\\d+) krocích"))) p.steps = std::stoi(m[1]);
-  const std::regex assignment("\\b(PC|A|B) = (\\d+)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), assignment); it != std::sregex_iterator(); ++it)
-    p.registers[(*it)[1]] = std::stoi((*it)[2]);
+  p.steps = NumberAfter(text, "po ");
+  for (const char* reg : {"A", "B", "PC"}) {
+    const int value = NumberAfter(text, std::string(" ") + reg + " = ");
+    if (value >= 0) p.registers[reg] = value;
+  }
   return p;
 }
 
