@@ -1,6 +1,6 @@
 // The one binary of the suite. Linked under each program's name in the private program
 // folder, it opens the window its name says. Run as `hradla`, it opens the program named
-// on its command line (the control unit when none is), or lists the programs.
+// on its command line (the whole computer when none is), or lists the programs.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -48,7 +48,7 @@ void Help() {
       "  A teaching suite of windows that show the parts of a simple four-bit computer gate\n"
       "  by gate.\n"
       "\n"
-      "Opens PROGRAM's window, or the control unit (%s), the top of the suite, when none\n"
+      "Opens PROGRAM's window, or the whole computer (%s), the top of the suite, when none\n"
       "is named. Clicking a gate or block opens the program that shows its inside.\n"
       "\n"
       "  --list     list the programs, each with one line in Czech and in English\n"

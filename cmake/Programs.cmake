@@ -16,6 +16,15 @@
 #     SHOWS_EN the same in English (the desktop action's name)
 #     CS, EN   one line each: what the window shows, in Czech and in English)
 
+hradla_program(nibblecpu
+  LIBRARY computer_window
+  HEADER computer/computer_window.h
+  FACTORY "std::make_unique<computer::ComputerWindow>()"
+  SHOWS "čtyřbitový počítač"
+  SHOWS_EN "four-bit computer"
+  CS "čtyřbitový počítač: program běží krok za krokem řadičem, registry, sčítačkou, pamětí a sběrnicí"
+  EN "four-bit computer: a program running step by step through the control unit, registers, adder, RAM and bus")
+
 hradla_program(ctrlmatrix
   LIBRARY control_windows
   HEADER control/control_matrix_window.h

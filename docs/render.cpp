@@ -1,5 +1,6 @@
 // Renders the picture of every window for the README, offscreen, with the windows' own
-// drawing: each as it opens, and the two-bit adder once more with every input at 1.
+// drawing: each as it opens, the two-bit adder once more with every input at 1, and the
+// computer part way through its example program.
 // Usage: render OUTDIR   (the `docs` target runs it into docs/)
 #include <QApplication>
 #include <QImage>
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
     kit::CircuitWindow window(*logic);
     const QString name = QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size()));
     if (!Save(window.Snapshot(), out + '/' + name + ".png")) return 1;
+    if (program.name == "nibblecpu") {
+      // The computer halfway through its example: LDA 3 and MOV done, LDA 5 under way.
+      for (int i = 0; i < 10; ++i) window.Serve(logic->layout().Id("Takt"));
+      if (!Save(window.Snapshot(), out + "/nibblecpu-running.png")) return 1;
+    }
     if (program.name != "pairsum") continue;
     const auto& components = logic->layout().components;
     for (int i = 0; i < static_cast<int>(components.size()); ++i)

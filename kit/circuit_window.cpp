@@ -163,6 +163,12 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
                    [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
   for (int id : order) {
     auto* button = new SwitchButton(id, layout[id], this);
+    // A window whose logic drew its state before the window existed shows that state.
+    if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
+      button->setText(QString::fromStdString(caption));
+      if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
+    }
+    if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
     connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
     if (!layout[id].shortcut.empty()) {
       auto* key = new QShortcut(QKeySequence(QString::fromStdString(layout[id].shortcut)), this);

@@ -202,9 +202,9 @@ class ScreenReader : public testing::Test {
   }
 
   // Starts a program that speaks to the accessibility bus.
-  std::unique_ptr<e2e::Program> Launch(const std::string& name) {
+  std::unique_ptr<e2e::Program> Launch(const std::string& name, const std::vector<std::string>& args = {}) {
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-    auto program = std::make_unique<e2e::Program>(name);
+    auto program = std::make_unique<e2e::Program>(name, std::string(), args);
     unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     return program;
   }
@@ -370,6 +370,40 @@ TEST_F(ScreenReader, ReadsTheCountersTimingDiagramAsItGrows) {
   ASSERT_TRUE(DoAction(reset->accessible, "Press"));
   EXPECT_TRUE(WaitFor([&] { return TextOf(diagram->accessible) == start; })) << TextOf(diagram->accessible);
 
+  Release(children);
+  g_object_unref(frame);
+}
+
+TEST_F(ScreenReader, RunsTheComputersProgramFromAFileToStop) {
+  // 7 + 4, so the window's own example (3 + 5) cannot pass for it.
+  const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/seven-plus-four-" +
+                           std::to_string(::getpid()) + ".hrd";
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("; 7 + 4\nlda 7\nmov\nLDA 0b0100\nadd\nhlt\n", out);
+    std::fclose(out);
+  }
+  auto program = Launch("nibblecpu", {file});
+  std::remove(file.c_str());
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(Str(atspi_accessible_get_name(frame, nullptr)), "čtyřbitový počítač");
+  std::vector<Node> children = Children(frame);
+  const Node* run = Find(children, "Běh");
+  const Node* a = Find(children, "A");
+  const Node* stop = Find(children, "STOP");
+  const Node* steps = Find(children, "kroky");
+  const Node* word = Find(children, "RAM 0");
+  ASSERT_TRUE(run && a && stop && steps && word);
+  EXPECT_EQ(TextOf(word->accessible), "0010 LDA 7");
+  EXPECT_EQ(TextOf(a->accessible), "0000 (0)");
+  ASSERT_TRUE(DoAction(run->accessible, "Toggle") || DoAction(run->accessible, "Press"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(stop->accessible) == "1"; }, 10000)) << TextOf(steps->accessible);
+  EXPECT_EQ(TextOf(a->accessible), "1011 (11)");
+  EXPECT_EQ(TextOf(steps->accessible), "15");
+  EXPECT_TRUE(WaitFor([&] { return !HasState(run->accessible, ATSPI_STATE_CHECKED); })) << "the run ends at STOP";
   Release(children);
   g_object_unref(frame);
 }

@@ -40,6 +40,14 @@ QStringList Numbered(int n, const QString& what) {
   return list;
 }
 
+// The computer's RAM switches in tab order: word by word, bit 3 first.
+QStringList RamSwitches() {
+  QStringList list;
+  for (int word = 0; word < 16; ++word)
+    for (int bit = 3; bit >= 0; --bit) list << QString("RAM %1, bit %2").arg(word).arg(bit);
+  return list;
+}
+
 // A note of the transistor windows, read as it is written.
 const QString kTransistorRule = "tranzistor P vede při 0 na hradle, N při 1";
 
@@ -75,6 +83,14 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         {"vstup 1", "vstup 2", "vstup 3", "vstup 4 (LSB)"},
         Numbered(16, "řádek "),
         Repeat(4, "strokegate") + Repeat(16, "quadgate")}},
+      {"nibblecpu",
+       {"čtyřbitový počítač",
+        QStringList{"Takt", "Instrukce", "Zpět", "Běh", "Nulování", "pomaleji", "rychleji"} + RamSwitches(),
+        Numbered(16, "řádek ") + QStringList{"STOP", "PC/I", "ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W", "sběrnice",
+                                             "PC", "IR", "A", "B", "součet", "přenos", "krok", "rychlost", "kroky",
+                                             "časový diagram"} + Numbered(16, "RAM "),
+        {"řadič", "registr PC", "registr IR", "dekodér adresy RAM", "registr A", "sčítačka", "registr B", "rowsel",
+         "octsel", "octsel"}}},
       {"ctrlmatrix",
        {"řadič",
         {"vstup 1", "vstup 2", "vstup 3", "vstup 4 (LSB)"},
@@ -130,12 +146,15 @@ TEST(WindowNames, EveryWindowNamesItsSwitchesReadoutsAndLaunchingPictures) {
         EXPECT_NE(child->textInterface(), nullptr);
       } else if (child->object() != nullptr) {
         got.buttons << childName;
-        // Exactly the bit switches are checkable, checked while they show "1".
+        // Exactly the bit switches and the toggles are checkable: a bit switch checked while
+        // it shows "1", a toggle while it is on.
         const QString caption = child->text(QAccessible::Value);
-        const bool bit = caption == "0" || caption == "1";
-        EXPECT_EQ(child->state().checkable, bit) << childName.toStdString();
-        EXPECT_EQ(child->role(), bit ? QAccessible::CheckBox : QAccessible::Button) << childName.toStdString();
-        EXPECT_EQ(child->state().checked, caption == "1") << childName.toStdString();
+        const int id = logic->layout().Find(child->object()->objectName().toStdString());
+        const bool toggle = id >= 0 && logic->layout()[id].toggle;
+        const bool bit = !toggle && (caption == "0" || caption == "1");
+        EXPECT_EQ(child->state().checkable, bit || toggle) << childName.toStdString();
+        EXPECT_EQ(child->role(), bit || toggle ? QAccessible::CheckBox : QAccessible::Button) << childName.toStdString();
+        EXPECT_EQ(child->state().checked, toggle ? logic->circuit().IsLit(id) : caption == "1") << childName.toStdString();
       } else {
         got.pictures << childName;
         EXPECT_EQ(child->role(), QAccessible::Button);

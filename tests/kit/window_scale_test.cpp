@@ -263,7 +263,9 @@ TEST(WindowScale, EveryWindowFitsAFullHdScreenAndWholeAt150) {
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
       const QSize available(static_cast<int>(1920 / ratio), static_cast<int>(1040 / ratio));
       const double zoom = kit::WindowZoom(0, client, available, ratio);
-      if (ratio <= 1.5) {
+      // The whole computer is as wide as a 1366 px screen allows: on Full HD it is whole up
+      // to 125 %, and drawn a little smaller beyond.
+      if (ratio <= (program.name == "nibblecpu" ? 1.25 : 1.5)) {
         EXPECT_EQ(zoom, 1) << program.name << " at " << ratio;
       }
       const QSize device(static_cast<int>(std::lround(client.width() * ratio * zoom)),

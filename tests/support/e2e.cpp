@@ -211,9 +211,11 @@ std::unique_ptr<Program> NewWindowOf(const std::string& name, const std::vector<
   return nullptr;
 }
 
-Program::Program(const std::string& name, const std::string& dir) {
+Program::Program(const std::string& name, const std::string& dir, const std::vector<std::string>& args) {
   const std::string folder = dir.empty() ? BinDir() : dir;
-  pid_ = Spawn({folder + "/" + name});
+  std::vector<std::string> argv{folder + "/" + name};
+  argv.insert(argv.end(), args.begin(), args.end());
+  pid_ = Spawn(argv);
   if (pid_ > 0) FindWindow(5000);
 }
 

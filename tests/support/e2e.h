@@ -28,8 +28,9 @@ std::string BinDir();
 // One running program and its window.
 class Program {
  public:
-  // Starts `name` from `dir` (the install folder unless given) and waits for its window.
-  explicit Program(const std::string& name, const std::string& dir = {});
+  // Starts `name` from `dir` (the install folder unless given) with `args` and waits for
+  // its window.
+  explicit Program(const std::string& name, const std::string& dir = {}, const std::vector<std::string>& args = {});
   // Ends the program (see Close).
   ~Program();
   Program(const Program&) = delete;

@@ -1,0 +1,707 @@
+#include "computer/computer_window.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <chrono>
+#include <string>
+
+#include "computer/examples.h"
+#include "computer/model/program_file.h"
+#include "kit/schematic.h"
+#include "kit/symbol_art.h"
+
+namespace computer {
+
+using namespace kit;
+
+namespace {
+
+constexpr Font kBold11{11, true, kBlack};
+constexpr Font kBold13{13, true, kBlack};
+constexpr Font kBlue11{11, true, kBlue};
+// Two digits fit a column of the strip.
+constexpr Font kStripFont{9, false, kBlack};
+constexpr Rgb kBreakpointRed = 0xB00000;
+
+// Steps per second of a run, slowest first; 0 is as fast as the model runs.
+constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50, 0};
+constexpr int kSpeedCount = 7;
+// At "max" a tick steps for this long, then the picture is drawn.
+constexpr auto kFrameBudget = std::chrono::milliseconds(12);
+constexpr int kFrameMs = 16;
+// A run of "Instrukce" ends within a few steps on every row; this bounds it anyway.
+constexpr int kHistory = 4096;
+
+std::string Binary(int v) {
+  std::string s(4, '0');
+  for (int k = 0; k < 4; ++k) s[static_cast<std::size_t>(3 - k)] = ((v >> k) & 1) ? '1' : '0';
+  return s;
+}
+std::string Value(int v) { return Binary(v) + " (" + std::to_string(v) + ")"; }
+
+// ---- Block symbols: a white box with a black outline and its title. ----
+
+void Block(QImage& image, const char* title, bool upward = false) {
+  art::WhiteBox(image, 2);
+  const int w = art::Width(image), h = art::Height(image);
+  if (upward) {
+    art::InkText(image, QRect(8, 10, w - 16, h - 20), QString::fromUtf8(title), true, 16, true);
+  } else {
+    art::Text(image, QRect(6, 4, w - 12, 16), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(title), {13, true, kBlack});
+  }
+}
+void DrawPc(QImage& i) { Block(i, "PC"); }
+void DrawIr(QImage& i) { Block(i, "IR"); }
+void DrawA(QImage& i) { Block(i, "A"); }
+void DrawB(QImage& i) { Block(i, "B"); }
+void DrawAdder(QImage& i) { Block(i, "SČÍTAČKA"); }
+void DrawRam(QImage& i) { Block(i, "RAM"); }
+void DrawClock(QImage& i) { Block(i, "HODINY"); }
+void DrawRamDecoder(QImage& i) { Block(i, "DEKODÉR ADRESY", true); }
+void DrawControlUnit(QImage& i) { Block(i, "ŘADIČ", true); }
+
+const SymbolArt kPcArt{200, 96, DrawPc, "cpu-pc-block", true};
+const SymbolArt kIrArt{110, 152, DrawIr, "cpu-ir-block", true};
+const SymbolArt kAArt{120, 100, DrawA, "cpu-a-block", true};
+const SymbolArt kBArt{120, 100, DrawB, "cpu-b-block", true};
+const SymbolArt kAdderArt{120, 100, DrawAdder, "cpu-adder-block", true};
+const SymbolArt kRamArt{200, 300, DrawRam, "cpu-ram-block", true};
+const SymbolArt kClockArt{90, 60, DrawClock, "cpu-clock-block", true};
+const SymbolArt kRamDecoderArt{36, 292, DrawRamDecoder, "cpu-ram-decoder-block", true};
+const SymbolArt kControlUnitArt{40, 300, DrawControlUnit, "cpu-control-unit-block", true};
+
+// ---- Geometry. ----
+
+constexpr Box kPcBox{580, 14, 200, 96};
+constexpr Box kIrBox{580, 124, 110, 152};
+constexpr Box kABox{640, 400, 120, 100};
+constexpr Box kAdderBox{800, 400, 120, 100};
+constexpr Box kBBox{960, 400, 120, 100};
+constexpr Box kRamDecoderBox{800, 8, 36, 292};
+constexpr Box kRamBox{836, 4, 200, 300};
+constexpr Box kClockBox{1140, 430, 90, 60};
+constexpr Box kControlUnitBox{8, 90, 40, 300};
+
+// Bus line of bit b (3 the most significant, on top).
+constexpr int BusY(int bit) { return 318 + 12 * (3 - bit); }
+constexpr int kBusLeft = 580;
+constexpr int kBusRight = 1222;
+// Taps from a block to the bus: the x of bit 3's, and the pitch to bit 2's and on.
+struct Taps {
+  int x3;
+  int pitch;
+  int blockEdge;  // the y where the tap meets its block
+};
+constexpr Taps kIrTaps{596, 16, 276};
+constexpr Taps kPcTaps{724, 16, 110};
+constexpr Taps kRamTaps{881, 17, 304};
+constexpr Taps kATaps{664, 16, 400};
+constexpr Taps kAdderTaps{824, 16, 400};
+constexpr Taps kBTaps{984, 16, 400};
+constexpr int TapX(const Taps& t, int bit) { return t.x3 + t.pitch * (3 - bit); }
+
+// RAM row r.
+constexpr int RamY(int r) { return 24 + 17 * r; }
+constexpr int kRamSwitchLeft = 874;
+
+// The control signals leave the matrix downwards to rails under it, and rise to the
+// blocks they control. Rails lower for the signals further left, so the drops do not
+// cross the rails.
+constexpr int RailY(int signal) { return 548 + 8 * (8 - signal); }
+struct Route {
+  int riserX;
+  int toY;       // where the riser ends
+  int enterX;    // where it then runs to, at toY; the riser's x where it ends there
+};
+constexpr Route kRoutes[kControlSignals] = {
+    {1185, 490, 1185},  // STOP: the clock
+    {790, 86, 780},     // PC/I: PC's right edge
+    {860, 500, 860},    // ADD/R: the adder's bottom
+    {740, 500, 740},    // A/R: A's bottom
+    {1100, 290, 1036},  // RAM/R: the RAM's right edge
+    {784, 98, 780},     // PC/W
+    {1000, 500, 1000},  // B/W
+    {650, 500, 650},    // A/W
+    {556, 266, 579},    // IR/W: IR's left edge
+};
+
+// The timing strip: a column a step, a trace a control signal, then the row and the bus.
+constexpr int kStripColumns = 16;
+constexpr int kStripNames = 1044;
+constexpr int kStripLeft = 1088;
+constexpr int kStripStep = 15;
+constexpr int StripBase(int trace) { return 24 + 16 * trace; }
+constexpr int kStripRowY = 164;
+constexpr int kStripBusY = 180;
+
+constexpr int kButtonTop = 650;
+constexpr int kSentenceTop = 624;
+
+}  // namespace
+
+struct ComputerWindow::Pieces {
+  std::array<Signal, kControlSignals> control;  // the matrix's piece, then the route
+  std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
+  std::array<TriNode, 4> bus;                   // by bit
+  struct Register {
+    std::array<int, 4> lamps{};  // by bit
+    int readout = -1;
+    int mark = -1;
+  };
+  Register pc, ir, a, b, sum;
+  int carry = -1;
+  std::array<Signal, 4> aOut, bOut, pcOut;  // by bit
+  std::array<int, kWords> select{};
+  std::array<std::array<int, 4>, kWords> ram{};  // switches by bit
+  std::array<int, kWords> code{}, breakpoint{}, pcMark{};
+  std::array<int, 4> busMarks{};
+  int busReadout = -1;
+  std::array<std::array<int, kStripColumns>, kControlSignals> high{}, low{}, edge{};
+  std::array<int, kStripColumns> stripRow{}, stripBus{};
+  int sentence = -1, steps = -1, speed = -1, run = -1;
+};
+
+namespace {
+
+struct Built {
+  WindowLayout layout;
+  ComputerWindow::Pieces pieces;
+};
+
+// A wire of the picture along corner points, each step horizontal or vertical; its
+// pieces join `signal`.
+void Wire(WindowLayout& l, Signal& signal, std::initializer_list<Point> path) {
+  const Point* from = path.begin();
+  for (const Point* to = from + 1; to != path.end(); from = to++) {
+    if (from->y == to->y) {
+      // In runs shorter than the stock strips.
+      const int x1 = std::min(from->x, to->x), x2 = std::max(from->x, to->x);
+      for (int x = x1; x <= x2; x += 600) {
+        const int end = std::min(x2, x + 599);
+        signal.pieces.push_back(AddHWirePair(l, HRun(from->y, x, end + 1, 2), HRun(from->y, x, end + 2, 3)));
+      }
+    } else {
+      const int y1 = std::min(from->y, to->y), y2 = std::max(from->y, to->y);
+      signal.pieces.push_back(AddVWirePair(l, VRun(from->x, y1, y2 + 1, 2), VRun(from->x, y1, y2 + 2, 3)));
+    }
+  }
+}
+
+ComputerWindow::Pieces::Register AddRegister(WindowLayout& l, const char* name, const Box& box, int lampsLeft,
+                                             int lampsTop, int readoutLeft, int readoutTop, bool column = false) {
+  ComputerWindow::Pieces::Register r;
+  for (int bit = 3; bit >= 0; --bit) {
+    const int i = 3 - bit;
+    const Box lamp = column ? Box{lampsLeft, lampsTop + 32 * i, 11, 11} : Box{lampsLeft + 20 * i, lampsTop, 11, 11};
+    l.Add(SolidPicture({}, lamp, kIdleGreen, 11, 11));
+    r.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kLitRed, 11, 11, false));
+  }
+  r.readout = l.Add(Label(std::string("Value") + name, readoutLeft, readoutTop, Value(0), kBold11, true));
+  l.Name(std::string("Value") + name, name);
+  r.mark = l.Add(SolidPicture(std::string("Mark") + name, {box.left + box.width + 3, box.top, 6, 6}, kBlue, 6, 6, false));
+  return r;
+}
+
+Built Build() {
+  Built built;
+  WindowLayout& l = built.layout;
+  ComputerWindow::Pieces& p = built.pieces;
+  l.frame = {10, 10, 1340 + kFrameWidth, 700 + kFrameHeight, kBorderGrey};
+  l.title = "čtyřbitový počítač";
+  l.accessibleName = "čtyřbitový počítač";
+
+  // Blocks under everything that runs into them.
+  l.Add(SymbolPicture("ControlUnit", kControlUnitBox, kControlUnitArt, "ctrlmatrix"));
+  l.Add(SymbolPicture("BlockPC", kPcBox, kPcArt, "ticker"));
+  l.Add(SymbolPicture("BlockIR", kIrBox, kIrArt, "ticker"));
+  l.Add(SymbolPicture("RamDecoder", kRamDecoderBox, kRamDecoderArt, "rowsel"));
+  l.Add(SymbolPicture("Ram", kRamBox, kRamArt));
+  l.Add(SymbolPicture("BlockA", kABox, kAArt, "accuview"));
+  l.Add(SymbolPicture("Adder", kAdderBox, kAdderArt, "nibblesum"));
+  l.Add(SymbolPicture("BlockB", kBBox, kBArt, "operandview"));
+  l.Add(SymbolPicture("Clock", kClockBox, kClockArt));
+  l.Name("ControlUnit", "řadič");
+  l.Name("BlockPC", "registr PC");
+  l.Name("BlockIR", "registr IR");
+  l.Name("RamDecoder", "dekodér adresy RAM");
+  l.Name("BlockA", "registr A");
+  l.Name("Adder", "sčítačka");
+  l.Name("BlockB", "registr B");
+
+  control::AddMatrix(l);
+  for (const control::SignalEnd& end : control::kSignalEnds) l.Name(end.piece, end.name);
+  for (int i = 0; i < kControlSignals; ++i) p.control[static_cast<std::size_t>(i)] = Signal{l.Id(control::kSignalEnds[static_cast<std::size_t>(i)].piece)};
+  for (int i = 0; i < 4; ++i) {
+    Signal& s = p.address[static_cast<std::size_t>(3 - i)];
+    s = Signal{l.Id("Image" + std::to_string(30 + i))};
+    Wire(l, s, {{564, 160 + 32 * i}, {579, 160 + 32 * i}});
+  }
+
+  // Control signals to their blocks.
+  for (int i = 0; i < kControlSignals; ++i) {
+    const control::SignalEnd& end = control::kSignalEnds[static_cast<std::size_t>(i)];
+    const Route& r = kRoutes[i];
+    Signal& s = p.control[static_cast<std::size_t>(i)];
+    if (r.enterX == r.riserX) {
+      Wire(l, s, {{end.x, end.bottom}, {end.x, RailY(i)}, {r.riserX, RailY(i)}, {r.riserX, r.toY}});
+    } else {
+      Wire(l, s, {{end.x, end.bottom}, {end.x, RailY(i)}, {r.riserX, RailY(i)}, {r.riserX, r.toY}, {r.enterX, r.toY}});
+    }
+  }
+
+  // Register outputs: A and B into the adder, PC into the RAM's address decoder, the
+  // RAM's select lines.
+  for (int bit = 3; bit >= 0; --bit) {
+    const int y = 420 + 16 * (3 - bit);
+    Wire(l, p.aOut[static_cast<std::size_t>(bit)], {{kABox.left + kABox.width, y}, {kAdderBox.left - 1, y}});
+    Wire(l, p.bOut[static_cast<std::size_t>(bit)], {{kAdderBox.left + kAdderBox.width, y}, {kBBox.left - 1, y}});
+    const int py = 30 + 16 * (3 - bit);
+    Wire(l, p.pcOut[static_cast<std::size_t>(bit)], {{kPcBox.left + kPcBox.width, py}, {kRamDecoderBox.left - 1, py}});
+  }
+  for (int r = 0; r < kWords; ++r)
+    p.select[static_cast<std::size_t>(r)] = AddHWire(l, RamY(r), kRamDecoderBox.left + kRamDecoderBox.width, 852, r == 0);
+
+  // The bus: four lines and every block's taps, each with its dot on its line.
+  const Taps* taps[] = {&kIrTaps, &kPcTaps, &kRamTaps, &kATaps, &kAdderTaps, &kBTaps};
+  for (int bit = 3; bit >= 0; --bit) {
+    TriNode& node = p.bus[static_cast<std::size_t>(bit)];
+    node.Add(AddHTriWire(l, BusY(bit), kBusLeft, kBusRight, Level::Floating));
+    for (const Taps* t : taps) {
+      const int x = TapX(*t, bit);
+      const int y1 = std::min(t->blockEdge, BusY(bit)), y2 = std::max(t->blockEdge, BusY(bit));
+      node.Add(AddVTriWire(l, x, y1, y2, Level::Floating));
+    }
+    for (const Taps* t : taps) node.Add(AddTriDot(l, TapX(*t, bit) - 1, BusY(bit) - 1, Level::Floating));
+    p.busMarks[static_cast<std::size_t>(bit)] =
+        l.Add(SolidPicture({}, {kBusLeft - 9, BusY(bit) - 2, 6, 6}, kBlue, 6, 6, false));
+  }
+  AddWireLegend(l, 1226, 306, true, false);
+  l.Add(SolidPicture({}, {1226 + 9, 363, 6, 6}, kBlue, 6, 6));
+  l.Add(Label({}, 1226 + 32, 360, "změněno"));
+  l.Add(Label({}, 1110, 296, "SBĚRNICE", kBold11));
+  p.busReadout = l.Add(Label("Bus", 1110, 364, "Z", kBold11));
+  l.Name("Bus", "sběrnice");
+
+  // Registers, the adder and the RAM, over their wires.
+  p.pc = AddRegister(l, "PC", kPcBox, 590, 40, 590, 62);
+  p.ir = AddRegister(l, "IR", kIrBox, 586, 155, 616, 186, true);
+  p.a = AddRegister(l, "A", kABox, 650, 430, 650, 452);
+  p.b = AddRegister(l, "B", kBBox, 980, 430, 980, 452);
+  p.sum = AddRegister(l, "součet", kAdderBox, 810, 430, 810, 452);
+  p.carry = l.Add(Label("Carry", 810, 472, "přenos 0", kBold11, true));
+  l.Name("Carry", "přenos");
+  // Each control signal's name where it enters its block.
+  const struct {
+    const char* name;
+    int left, top;
+  } pins[] = {{"IR/W", 600, 260}, {"A/W", 654, 484}, {"A/R", 716, 484}, {"ADD/R", 864, 484}, {"B/W", 1004, 484},
+              {"PC/I", 746, 78}, {"PC/W", 744, 94}, {"RAM/R", 994, 284}, {"STOP", 1150, 472}};
+  for (const auto& pin : pins) l.Add(Label({}, pin.left, pin.top, pin.name, kDefaultFont, true));
+
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    const int y = RamY(r);
+    l.Add(Label({}, 856, y - 6, std::to_string(r), kBold11, true));
+    p.code[row] = l.Add(Label("Code" + std::to_string(r), 946, y - 6, "NOP", kBold11, true));
+    p.breakpoint[row] = l.Add(SolidPicture("Breakpoint" + std::to_string(r), {1006, y - 4, 8, 8}, kBreakpointRed, 8, 8, false));
+    p.pcMark[row] = l.Add(Label("PcMark" + std::to_string(r), 1016, y - 6, r == 0 ? "PC" : "", kBlue11, true));
+  }
+
+  // The timing strip.
+  l.Add(SolidPicture({}, VRun(kStripLeft - 1, 8, 188, 1), kBlack, 1, 181));
+  for (int t = 0; t < kControlSignals; ++t) {
+    l.Add(SolidPicture({}, HRun(StripBase(t), kStripLeft, kStripLeft + kStripStep * kStripColumns - 1, 1), kBlack,
+                       kStripStep * kStripColumns, 1));
+    l.Add(Label({}, kStripNames, StripBase(t) - 10, std::string(SignalName(static_cast<ControlSignal>(t)))));
+  }
+  l.Add(Label({}, kStripNames, kStripRowY, "řádek"));
+  l.Add(Label({}, kStripNames, kStripBusY, "sběr."));
+  for (int k = 0; k < kStripColumns; ++k) {
+    const int x = kStripLeft + kStripStep * k;
+    for (int t = 0; t < kControlSignals; ++t) {
+      const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
+      p.low[ts][ks] = l.Add(SolidPicture({}, HRun(StripBase(t) - 1, x, x + kStripStep, 2), kBlack, kStripStep + 1, 2, false));
+      p.high[ts][ks] = l.Add(SolidPicture({}, HRun(StripBase(t) - 9, x, x + kStripStep, 2), kBlack, kStripStep + 1, 2, false));
+      p.edge[ts][ks] = l.Add(SolidPicture({}, VRun(x, StripBase(t) - 9, StripBase(t), 2), kBlack, 2, 10, false));
+    }
+    p.stripRow[static_cast<std::size_t>(k)] = l.Add(Label({}, x + 1, kStripRowY + 1, "", kStripFont, true));
+    p.stripBus[static_cast<std::size_t>(k)] = l.Add(Label({}, x + 1, kStripBusY + 1, "", kStripFont, true));
+  }
+
+  // The strip as a screen reader reads it: trace by trace, the steps drawn so far.
+  {
+    const auto high = p.high;
+    const auto low = p.low;
+    const auto rows = p.stripRow;
+    const auto buses = p.stripBus;
+    l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190}, [high, low, rows, buses](const Circuit& c) {
+      std::string text;
+      for (int t = 0; t < kControlSignals; ++t) {
+        text += std::string(t ? "; " : "") + std::string(SignalName(static_cast<ControlSignal>(t))) + ":";
+        for (int k = 0; k < kStripColumns; ++k) {
+          const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
+          if (c.IsLit(high[ts][ks])) text += " 1";
+          else if (c.IsLit(low[ts][ks])) text += " 0";
+        }
+      }
+      for (const auto& [name, labels] : {std::pair{"řádek", &rows}, {"sběrnice", &buses}}) {
+        text += std::string("; ") + name + ":";
+        for (int id : *labels)
+          if (!c.Caption(id).empty()) text += " " + c.Caption(id);
+      }
+      return text;
+    });
+  }
+
+  // What the row does, the buttons, the speed and the step count.
+  p.sentence = l.Add(Label("Sentence", 380, kSentenceTop, "", kBold13));
+  l.Name("Sentence", "krok");
+  int tab = 0;
+  const auto button = [&l, &tab](const char* name, const char* caption, Box box, const char* key) {
+    Component c = PushButton(name, box, caption, kBold11, tab++);
+    c.shortcut = key;
+    const int id = l.Add(std::move(c));
+    l.Name(name, caption);
+    return id;
+  };
+  button("Takt", "Takt", {380, kButtonTop, 84, 26}, "T");
+  button("Instrukce", "Instrukce", {470, kButtonTop, 84, 26}, "I");
+  button("Zpet", "Zpět", {560, kButtonTop, 84, 26}, "Ctrl+Z");
+  {
+    Component run = PushButton("Beh", {650, kButtonTop, 84, 26}, "Běh", kBold11, tab++);
+    run.shortcut = "B";
+    run.toggle = true;
+    run.shown = false;
+    p.run = l.Add(std::move(run));
+    l.Name("Beh", "Běh");
+  }
+  button("Nulovani", "Nulování", {740, kButtonTop, 84, 26}, "Ctrl+R");
+  button("Slower", "−", {850, kButtonTop, 26, 26}, "P");
+  l.Name("Slower", "pomaleji");
+  p.speed = l.Add(Label("Speed", 882, kButtonTop + 6, "10 kroků/s", kBold11));
+  l.Name("Speed", "rychlost");
+  button("Faster", "+", {970, kButtonTop, 26, 26}, "R");
+  l.Name("Faster", "rychleji");
+  l.Add(Label({}, 1020, kButtonTop + 6, "kroky:", kBold11));
+  p.steps = l.Add(Label("Steps", 1064, kButtonTop + 6, "0", kBold11));
+  l.Name("Steps", "kroky");
+
+  for (int r = 0; r < kWords; ++r) {
+    for (int bit = 3; bit >= 0; --bit) {
+      const std::string name = "Ram" + std::to_string(r) + "Bit" + std::to_string(bit);
+      const Box box{kRamSwitchLeft + 17 * (3 - bit), RamY(r) - 7, 15, 15};
+      p.ram[static_cast<std::size_t>(r)][static_cast<std::size_t>(bit)] =
+          l.Add(PushButton(name, box, "0", kBold11, tab++));
+      l.Name(name, "RAM " + std::to_string(r) + ", bit " + std::to_string(bit));
+    }
+    // The word and how it reads, for assistive technology.
+    const std::array<int, 4> bits = p.ram[static_cast<std::size_t>(r)];
+    const int code = p.code[static_cast<std::size_t>(r)];
+    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code](const Circuit& c) {
+      std::string word;
+      for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
+      return word + " " + c.Caption(code);
+    });
+  }
+
+  l.AddTimer("Timer1", 100);
+  l.commands = {
+      {"Nový", "Ctrl+N", CommandKind::Action, {}, {}},
+      {"Otevřít…", "Ctrl+O", CommandKind::OpenFile, {}, "Programy (*.hrd *.txt);;Všechny soubory (*)"},
+      {"Uložit…", "Ctrl+S", CommandKind::SaveFile, {}, "Programy (*.hrd)"},
+  };
+  for (const Example& example : Examples())
+    l.commands.push_back({std::string(example.title), {}, CommandKind::Action, "Příklady", {}});
+  l.fileCommand = ComputerWindow::kOpen;
+  return built;
+}
+
+const Built& TheBuilt() {
+  static const Built built = Build();
+  return built;
+}
+
+}  // namespace
+
+const WindowLayout& ComputerWindow::Layout() { return TheBuilt().layout; }
+
+ComputerWindow::ComputerWindow()
+    : CircuitLogic(Layout()), pieces_(&TheBuilt().pieces), matrix_(control::FindMatrix(Layout())) {
+  OnClick("Takt", [this] { TaktClick(); });
+  OnClick("Instrukce", [this] { InstrukceClick(); });
+  OnClick("Zpet", [this] { ZpetClick(); });
+  OnClick("Beh", [this] { BehClick(); });
+  OnClick("Nulovani", [this] { NulovaniClick(); });
+  OnClick("Slower", [this] { SlowerClick(); });
+  OnClick("Faster", [this] { FasterClick(); });
+  OnTimer("Timer1", [this] { Timer1Timer(); });
+  for (int r = 0; r < kWords; ++r)
+    for (int bit = 0; bit < 4; ++bit)
+      OnClick("Ram" + std::to_string(r) + "Bit" + std::to_string(bit), [this, r, bit] { RamClick(r, bit); });
+  for (int r = 0; r < kWords; ++r)
+    OnClick("Breakpoint" + std::to_string(r), [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
+  if (!Examples().empty()) {
+    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) machine_.Load(*words);
+  }
+  Show();
+  // The window opens showing this state; nothing is pending.
+  circuit_.TakeChanges();
+}
+
+void ComputerWindow::LoadProgram(const Memory& words) {
+  StopRun();
+  machine_.Load(words);
+  past_.clear();
+  Show();
+}
+
+void ComputerWindow::SetBreakpoint(int address, bool on) {
+  breakpoints_[static_cast<std::size_t>(address)] = on;
+  Show();
+}
+
+int ComputerWindow::Speed() const { return kSpeeds[speedIndex_]; }
+
+bool ComputerWindow::StepOnce() {
+  const Registers before = machine_.registers();
+  const std::optional<Word> bus = machine_.Bus();
+  if (!machine_.Step()) return false;
+  past_.push_back({before, bus});
+  if (past_.size() > kHistory) past_.pop_front();
+  return true;
+}
+
+void ComputerWindow::StopRun() {
+  running_ = false;
+  circuit_.EnableTimer(0, false);
+}
+
+void ComputerWindow::TaktClick() {
+  StepOnce();
+  Show();
+}
+
+void ComputerWindow::InstrukceClick() {
+  // Until a step has loaded an opcode into IR, or the clock stops.
+  for (int n = 0; n < kWords + 2; ++n) {
+    if (!StepOnce()) break;
+    if (machine_.last().fetchedFrom >= 0) break;
+  }
+  Show();
+}
+
+void ComputerWindow::ZpetClick() {
+  StopRun();
+  if (machine_.Undo() && !past_.empty()) past_.pop_back();
+  Show();
+}
+
+void ComputerWindow::BehClick() {
+  if (running_) {
+    StopRun();
+  } else if (!machine_.Stopped()) {
+    running_ = true;
+    circuit_.EnableTimer(0, true);
+  }
+  Show();
+}
+
+void ComputerWindow::NulovaniClick() {
+  StopRun();
+  machine_.Reset();
+  past_.clear();
+  Show();
+}
+
+void ComputerWindow::SlowerClick() {
+  speedIndex_ = std::max(0, speedIndex_ - 1);
+  Show();
+}
+
+void ComputerWindow::FasterClick() {
+  speedIndex_ = std::min(kSpeedCount - 1, speedIndex_ + 1);
+  Show();
+}
+
+void ComputerWindow::Timer1Timer() {
+  if (!running_) return;
+  const auto stepAndCheck = [this] {
+    if (!StepOnce()) return false;
+    const int fetched = machine_.last().fetchedFrom;
+    return !(fetched >= 0 && Breakpoint(fetched)) && !machine_.Stopped();
+  };
+  bool goOn = true;
+  if (Speed() > 0) {
+    goOn = stepAndCheck();
+  } else {
+    const auto until = std::chrono::steady_clock::now() + kFrameBudget;
+    while (goOn) {
+      for (int n = 0; n < 256 && goOn; ++n) goOn = stepAndCheck();
+      if (std::chrono::steady_clock::now() >= until) break;
+    }
+  }
+  if (!goOn) StopRun();
+  Show();
+}
+
+void ComputerWindow::RamClick(int address, int bit) {
+  const Word word = machine_.ram()[static_cast<std::size_t>(address)];
+  machine_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
+  Show();
+}
+
+std::string ComputerWindow::RunCommand(int index, const std::string& path) {
+  switch (index) {
+    case kNew:
+      LoadProgram(Memory{});
+      return {};
+    case kOpen: {
+      const LoadResult loaded = LoadProgramFile(path);
+      if (!loaded.words) return loaded.error;
+      LoadProgram(*loaded.words);
+      return {};
+    }
+    case kSave: {
+      std::string error;
+      if (!SaveProgramFile(path, machine_.ram(), &error)) return error;
+      return {};
+    }
+    default: {
+      const auto examples = Examples();
+      const auto k = static_cast<std::size_t>(index - kFirstExample);
+      if (k >= examples.size()) return {};
+      const LoadResult loaded = ParseProgram(examples[k].text, examples[k].file);
+      if (!loaded.words) return loaded.error;
+      LoadProgram(*loaded.words);
+      return {};
+    }
+  }
+}
+
+std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int component) {
+  const Pieces& p = *pieces_;
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    bool inRow = component == p.code[row] || component == p.breakpoint[row] || component == p.select[row];
+    for (int id : p.ram[row]) inRow = inRow || component == id;
+    if (!inRow) continue;
+    return {{"Zarážka na adrese " + std::to_string(r), Breakpoint(r), [this, r] { SetBreakpoint(r, !Breakpoint(r)); }}};
+  }
+  return {};
+}
+
+std::string ComputerWindow::Sentence() const {
+  const Registers& r = machine_.registers();
+  const Controls c = machine_.controls();
+  std::string names;
+  for (int s = 0; s < kControlSignals; ++s) {
+    if (!c.Has(static_cast<ControlSignal>(s))) continue;
+    if (!names.empty()) names += ", ";
+    names += SignalName(static_cast<ControlSignal>(s));
+  }
+  const std::optional<Word> bus = machine_.Bus();
+  std::string what;
+  if (c.stop) {
+    what = "hodiny stojí";
+  } else {
+    std::string from;
+    if (c.Has(ControlSignal::RamR)) from = "slovo " + std::to_string(*bus) + " z adresy " + std::to_string(r.pc);
+    else if (c.Has(ControlSignal::AR)) from = "slovo " + std::to_string(*bus) + " z A";
+    else if (c.Has(ControlSignal::AddR)) from = "součet " + std::to_string(r.a) + " + " + std::to_string(r.b) + " = " + std::to_string(*bus);
+    std::string to;
+    for (auto [signal, reg] : {std::pair{ControlSignal::IrW, "IR"}, {ControlSignal::AW, "A"}, {ControlSignal::BW, "B"},
+                               {ControlSignal::PcW, "PC"}})
+      if (c.Has(signal)) to = reg;
+    if (!from.empty() && !to.empty()) what = from + " do " + to;
+    else if (!to.empty()) what = "sběrnice odpojena, " + to + " nezmění";
+    if (c.pcInc) what += (what.empty() ? "" : ", ") + std::string("PC z ") + std::to_string(r.pc) + " na " +
+                         std::to_string((r.pc + 1) % kWords);
+    if (what.empty()) what = "nic";
+  }
+  return (names.empty() ? std::string("řádek ") + std::to_string(r.ir) : names) + ": " + what;
+}
+
+void ComputerWindow::Show() {
+  Circuit& c = circuit_;
+  const Pieces& p = *pieces_;
+  const Registers& regs = machine_.registers();
+
+  // The control unit: IR's bits select the row; the signals run on to their blocks.
+  for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
+  std::array<bool, 4> address{};
+  for (int i = 0; i < 4; ++i) address[static_cast<std::size_t>(i)] = c.IsLit(p.address[static_cast<std::size_t>(3 - i)].head());
+  control::ShowRow(c, matrix_, address);
+  for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
+
+  // The bus.
+  const std::optional<Word> bus = machine_.Bus();
+  for (int bit = 0; bit < 4; ++bit)
+    kit::Drive(c, p.bus[static_cast<std::size_t>(bit)],
+               !bus ? Level::Floating : ((*bus >> bit) & 1) ? Level::High : Level::Low);
+  c.SetCaption(p.busReadout, bus ? Value(*bus) : "Z");
+
+  // Registers, their outputs and the sum.
+  const Registers before = past_.empty() ? regs : past_.back().before;
+  const auto show = [&c](const Pieces::Register& reg, int value, bool changed) {
+    for (int bit = 0; bit < 4; ++bit) c.SetLit(reg.lamps[static_cast<std::size_t>(bit)], ((value >> bit) & 1) != 0);
+    c.SetCaption(reg.readout, Value(value));
+    c.SetLit(reg.mark, changed);
+  };
+  show(p.pc, regs.pc, regs.pc != before.pc);
+  show(p.ir, regs.ir, regs.ir != before.ir);
+  show(p.a, regs.a, regs.a != before.a);
+  show(p.b, regs.b, regs.b != before.b);
+  show(p.sum, machine_.Sum(), false);
+  c.SetCaption(p.carry, machine_.Carry() ? "přenos 1" : "přenos 0");
+  for (int bit = 0; bit < 4; ++bit) {
+    const auto b = static_cast<std::size_t>(bit);
+    c.Drive(p.aOut[b], ((regs.a >> bit) & 1) != 0);
+    c.Drive(p.bOut[b], ((regs.b >> bit) & 1) != 0);
+    c.Drive(p.pcOut[b], ((regs.pc >> bit) & 1) != 0);
+  }
+  const std::optional<Word> busBefore = past_.empty() ? bus : past_.back().bus;
+  for (int bit = 0; bit < 4; ++bit) {
+    const auto level = [bit](const std::optional<Word>& w) { return w ? ((*w >> bit) & 1) : 2; };
+    c.SetLit(p.busMarks[static_cast<std::size_t>(bit)], level(bus) != level(busBefore));
+  }
+
+  // The RAM.
+  const Memory& ram = machine_.ram();
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    c.SetLit(p.select[row], r == regs.pc);
+    for (int bit = 0; bit < 4; ++bit) c.ShowBit(p.ram[row][static_cast<std::size_t>(bit)], ((ram[row] >> bit) & 1) != 0);
+    c.SetCaption(p.code[row], WordAsCode(ram, r));
+    c.SetLit(p.breakpoint[row], breakpoints_[row]);
+    c.SetCaption(p.pcMark[row], r == regs.pc ? "PC" : "");
+  }
+
+  // The strip: the last steps, the newest on the right.
+  const std::size_t shown = std::min<std::size_t>(past_.size(), kStripColumns);
+  for (int k = 0; k < kStripColumns; ++k) {
+    const auto ks = static_cast<std::size_t>(k);
+    const bool has = ks < shown;
+    const Past* step = has ? &past_[past_.size() - shown + ks] : nullptr;
+    const Past* previous = has && ks > 0 ? &past_[past_.size() - shown + ks - 1] : nullptr;
+    const Controls now = step ? ControlsOf(step->before.ir) : Controls{};
+    const Controls then = previous ? ControlsOf(previous->before.ir) : Controls{};
+    for (int t = 0; t < kControlSignals; ++t) {
+      const auto ts = static_cast<std::size_t>(t);
+      const bool level = now.Has(static_cast<ControlSignal>(t));
+      c.SetLit(p.high[ts][ks], has && level);
+      c.SetLit(p.low[ts][ks], has && !level);
+      c.SetLit(p.edge[ts][ks], previous && level != then.Has(static_cast<ControlSignal>(t)));
+    }
+    c.SetCaption(p.stripRow[ks], step ? std::to_string(step->before.ir) : "");
+    c.SetCaption(p.stripBus[ks], !step ? "" : step->bus ? std::to_string(*step->bus) : "Z");
+  }
+
+  c.SetCaption(p.sentence, Sentence());
+  c.ShowNumber(p.steps, static_cast<std::int32_t>(machine_.steps()));
+  c.SetCaption(p.speed, Speed() == 0 ? "max" : std::to_string(Speed()) + " kroků/s");
+  c.SetLit(p.run, running_);
+  c.SetTimerInterval(0, Speed() == 0 ? kFrameMs : 1000 / Speed());
+}
+
+}  // namespace computer

@@ -1,0 +1,81 @@
+// The whole four-bit computer in one window: the control unit drawn as the control matrix
+// draws it, the registers PC, IR, A and B, the adder, the RAM whose bits the user sets,
+// and the bus joining them, with the program running step by step.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "computer/model/machine.h"
+#include "control/matrix_parts.h"
+#include "kit/logic.h"
+#include "kit/transistor_art.h"
+
+namespace computer {
+
+class ComputerWindow : public kit::CircuitLogic {
+ public:
+  static const kit::WindowLayout& Layout();
+
+  ComputerWindow();
+
+  const Machine& machine() const { return machine_; }
+
+  // The buttons.
+  void TaktClick();
+  void InstrukceClick();
+  void ZpetClick();
+  void BehClick();
+  void NulovaniClick();
+  void SlowerClick();
+  void FasterClick();
+  // The run timer: one step per tick, or at "max" as many as a frame holds.
+  void Timer1Timer();
+
+  // Loads words as the window's program (RAM), and resets; the breakpoints stay.
+  void LoadProgram(const Memory& words);
+  bool Running() const { return running_; }
+  bool Breakpoint(int address) const { return breakpoints_[static_cast<std::size_t>(address)]; }
+  void SetBreakpoint(int address, bool on);
+  // Steps per second of a run; 0 is "max".
+  int Speed() const;
+
+  // What the active row does, in one sentence with the values.
+  std::string Sentence() const;
+
+  std::string RunCommand(int index, const std::string& path) override;
+  std::vector<ContextItem> ContextItems(int component) override;
+
+  // The window menu's own entries.
+  enum CommandIndex { kNew, kOpen, kSave, kFirstExample };
+
+  // The pieces the pass writes, found once with the layout.
+  struct Pieces;
+
+ private:
+  // One step of the clock, recorded for the strip and the change marks; false at STOP.
+  bool StepOnce();
+  void StopRun();
+  // The pass: draws the model's state, the strip and the marks.
+  void Show();
+  void RamClick(int address, int bit);
+
+  Machine machine_;
+  // Each step taken since the reset: the registers before it and what the bus carried.
+  struct Past {
+    Registers before;
+    std::optional<Word> bus;
+  };
+  std::deque<Past> past_;
+  std::array<bool, kWords> breakpoints_{};
+  bool running_ = false;
+  int speedIndex_ = 3;
+
+  const Pieces* pieces_;
+  control::MatrixPieces matrix_;
+};
+
+}  // namespace computer

@@ -1,0 +1,19 @@
+// The example programs, built into the program from computer/examples/ so its menu
+// offers them wherever it is installed.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace computer {
+
+struct Example {
+  std::string_view file;   // its file name
+  std::string_view title;  // its first comment up to a colon: what it computes
+  std::string_view text;
+};
+
+// 3 + 5 first, the one the window opens with, then in file name order.
+std::span<const Example> Examples();
+
+}  // namespace computer

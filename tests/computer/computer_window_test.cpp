@@ -1,0 +1,194 @@
+#include "computer/computer_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <set>
+#include <string>
+
+#include "control/matrix_parts.h"
+#include "kit/accessibility.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using computer::ComputerWindow;
+using computer::ControlSignal;
+using kit::Rgb;
+constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kZ = kit::kFloating;
+
+// The 3 + 5 program the window opens with: LDA 3, MOV, LDA 5, ADD, HLT.
+constexpr computer::Memory kThreePlusFive = {2, 3, 12, 2, 5, 6, 15};
+
+struct Fixture : ::testing::Test {
+  void SetUp() override { testsupport::EnsureApp(); }
+  ComputerWindow logic;
+  const kit::WindowLayout& l = logic.layout();
+  std::string Caption(const std::string& name) { return logic.circuit().Caption(l.Id(name)); }
+  bool Lit(const std::string& name) { return logic.circuit().IsLit(l.Id(name)); }
+  // The control signals' wires as lit now, by the names the window gives them.
+  std::set<std::string> LitSignals() {
+    std::set<std::string> lit;
+    for (const control::SignalEnd& end : control::kSignalEnds)
+      if (Lit(end.piece)) lit.insert(end.name);
+    return lit;
+  }
+  std::set<std::string> ModelSignals() {
+    std::set<std::string> lit;
+    for (int s = 0; s < computer::kControlSignals; ++s)
+      if (logic.machine().controls().Has(static_cast<ControlSignal>(s)))
+        lit.insert(std::string(computer::SignalName(static_cast<ControlSignal>(s))));
+    return lit;
+  }
+};
+
+using ComputerWindowTest = Fixture;
+
+TEST_F(ComputerWindowTest, OpensResetWithTheThreePlusFiveExample) {
+  EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
+  EXPECT_EQ(Caption("ValuePC"), "0000 (0)");
+  EXPECT_EQ(Caption("ValueIR"), "0001 (1)");
+  EXPECT_EQ(Caption("Bus"), "0010 (2)");
+  EXPECT_EQ(Caption("Code0"), "LDA 3");
+  EXPECT_EQ(Caption("Code1"), "3");
+  EXPECT_EQ(Caption("Code2"), "MOV");
+  EXPECT_EQ(Caption("PcMark0"), "PC");
+  EXPECT_EQ(Caption("Ram0Bit1"), "1");
+  EXPECT_EQ(Caption("Ram0Bit0"), "0");
+  EXPECT_EQ(Caption("Sentence"), "RAM/R, IR/W: slovo 2 z adresy 0 do IR");
+  EXPECT_EQ(LitSignals(), (std::set<std::string>{"RAM/R", "IR/W"}));
+  EXPECT_TRUE(Lit("Image61"));
+  EXPECT_FALSE(Lit("Image60"));
+}
+
+TEST_F(ComputerWindowTest, RunsThreePlusFiveToStopByEveryButton) {
+  // By single steps, by instructions, and by a run of the timer at every speed.
+  for (const char* how : {"Takt", "Instrukce", "Beh", "max"}) {
+    SCOPED_TRACE(how);
+    logic.Click("Nulovani");
+    if (std::string(how) == "max") {
+      for (int i = 0; i < 6; ++i) logic.Click("Faster");
+      EXPECT_EQ(Caption("Speed"), "max");
+    }
+    const std::string button = std::string(how) == "max" ? "Beh" : how;
+    int clicks = 0;
+    if (button == "Beh") {
+      logic.Click("Beh");
+      EXPECT_TRUE(logic.Running());
+      while (logic.Running() && clicks++ < 100) logic.Tick(0);
+      EXPECT_FALSE(Lit("Beh")) << "the run turns itself off";
+    } else {
+      while (!logic.machine().Stopped() && clicks++ < 100) logic.Click(button);
+    }
+    EXPECT_EQ(Caption("ValueA"), "1000 (8)");
+    EXPECT_EQ(Caption("ValueB"), "0011 (3)");
+    EXPECT_EQ(Caption("ValuePC"), "0110 (6)");
+    EXPECT_EQ(Caption("Steps"), "15");
+    EXPECT_TRUE(Lit("Image76")) << "STOP lit";
+    EXPECT_EQ(LitSignals(), (std::set<std::string>{"STOP"}));
+    if (button == "Instrukce") {
+      EXPECT_EQ(clicks, 5) << "the first fetch, then LDA, MOV, LDA, ADD";
+    }
+    for (int i = 0; i < 6; ++i) logic.Click("Slower");
+  }
+}
+
+TEST_F(ComputerWindowTest, EveryStateLightsTheModelsSignalsAndBus) {
+  for (int step = 0; step < 16; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(LitSignals(), ModelSignals());
+    const auto bus = logic.machine().Bus();
+    std::string expected = "Z";
+    if (bus) {
+      expected.clear();
+      for (int bit = 3; bit >= 0; --bit) expected += ((*bus >> bit) & 1) ? '1' : '0';
+      expected += " (" + std::to_string(*bus) + ")";
+    }
+    EXPECT_EQ(Caption("Bus"), expected);
+    logic.Click("Takt");
+  }
+}
+
+TEST_F(ComputerWindowTest, UndoGoesBackToResetAndStopsARun) {
+  for (int i = 0; i < 9; ++i) logic.Click("Takt");
+  logic.Click("Beh");
+  for (int i = 0; i < 9 + 1; ++i) logic.Click("Zpet");
+  EXPECT_FALSE(logic.Running());
+  EXPECT_EQ(logic.machine().registers(), computer::Registers{});
+  EXPECT_EQ(Caption("Steps"), "0");
+  EXPECT_EQ(Caption("Sentence"), "RAM/R, IR/W: slovo 2 z adresy 0 do IR");
+}
+
+TEST_F(ComputerWindowTest, ABreakpointStopsARunOnceItsOpcodeIsLoaded) {
+  logic.SetBreakpoint(5, true);  // ADD
+  EXPECT_TRUE(Lit("Breakpoint5"));
+  logic.Click("Beh");
+  for (int i = 0; i < 100 && logic.Running(); ++i) logic.Tick(0);
+  EXPECT_EQ(logic.machine().last().fetchedFrom, 5);
+  EXPECT_EQ(logic.machine().registers().ir, 6);
+  EXPECT_EQ(Caption("Sentence"), "ADD/R, A/W: součet 5 + 3 = 8 do A");
+  // The context menu of a RAM row offers it too, checked.
+  const auto items = logic.ContextItems(l.Id("Ram5Bit2"));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items[0].checked);
+  items[0].run();
+  EXPECT_FALSE(logic.Breakpoint(5));
+}
+
+TEST_F(ComputerWindowTest, ClickingARamBitEditsTheWordAndItsCode) {
+  logic.Click("Ram1Bit2");  // 3 -> 7
+  EXPECT_EQ(logic.machine().ram()[1], 7);
+  EXPECT_EQ(Caption("Code0"), "LDA 7");
+  EXPECT_EQ(Caption("Ram1Bit2"), "1");
+}
+
+TEST_F(ComputerWindowTest, TheBusIsDisconnectedWhileNoRowDrivesIt) {
+  logic.Click("Takt");  // row 2, LDA's PC/I step: no source
+  ASSERT_FALSE(logic.machine().Bus());
+  EXPECT_EQ(Caption("Bus"), "Z");
+  testsupport::OffscreenWindow view(logic);
+  const QImage image = view.Snapshot();
+  for (int bit = 0; bit < 4; ++bit) EXPECT_EQ(testsupport::PixelAt(image, 1200, 318 + 12 * bit + 1), kZ) << bit;
+  view.Click("Takt");  // row 3: RAM/R puts 3 on the bus
+  const QImage driven = view.Snapshot();
+  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 1), kGreen);       // bit 3
+  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 36 + 1), kRed);    // bit 0
+  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 24 + 1), kRed);    // bit 1
+}
+
+TEST_F(ComputerWindowTest, TheActiveRowAndItsSignalLinesLightOnScreen) {
+  testsupport::OffscreenWindow view(logic);
+  const QImage image = view.Snapshot();
+  EXPECT_EQ(testsupport::PixelAt(image, 100, control::RowY(1) + 1), kRed);   // row 1
+  EXPECT_EQ(testsupport::PixelAt(image, 100, control::RowY(0) + 1), kGreen); // row 0
+  // IR/W's rail under the matrix and its riser to IR; ADD/R's rail stays dark.
+  EXPECT_EQ(testsupport::PixelAt(image, 450, 548 + 1), kRed);
+  EXPECT_EQ(testsupport::PixelAt(image, 556 + 1, 400), kRed);
+  EXPECT_EQ(testsupport::PixelAt(image, 450, 596 + 1), kGreen);
+}
+
+TEST_F(ComputerWindowTest, ABadFileLoadsNothingAndSaysWhereTheFaultIs) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bad.hrd");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("LDA 3\nLDB 4\n");
+  file.close();
+  logic.Click("Takt");
+  const std::string error = logic.RunCommand(ComputerWindow::kOpen, path.toStdString());
+  EXPECT_NE(error.find("bad.hrd:2: unknown instruction 'LDB'"), std::string::npos) << error;
+  EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
+  EXPECT_EQ(logic.machine().steps(), 1u) << "nothing reset either";
+
+  // Saved and opened again, the program comes back word for word.
+  const std::string saved = dir.filePath("out.hrd").toStdString();
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  EXPECT_EQ(logic.machine().ram(), computer::Memory{});
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
+  EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
+}
+
+}  // namespace
