@@ -16,6 +16,13 @@ struct Program {
   std::string_view czech;    // one line: what its window shows
   std::string_view english;  // the same in English
   std::unique_ptr<kit::CircuitLogic> (*make)();
+  // A program that opens in variants: the option that picks one ("--inputs"), the values
+  // it takes ("2 3", the first what `make` opens), a line for --help, and the factory
+  // given the value. Empty and null for a program with one window.
+  std::string_view option;
+  std::string_view optionValues;
+  std::string_view optionHelp;
+  std::unique_ptr<kit::CircuitLogic> (*variant)(int value);
 };
 
 // Every program, from the top of the suite down; the first is what `hradla` opens.

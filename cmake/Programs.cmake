@@ -14,7 +14,12 @@
 #     FACTORY  a C++ expression that makes the window's logic
 #     SHOWS    what a picture that opens it is called (short Czech, lower case)
 #     SHOWS_EN the same in English (the desktop action's name)
-#     CS, EN   one line each: what the window shows, in Czech and in English)
+#     CS, EN   one line each: what the window shows, in Czech and in English
+#     and, for a program whose window comes in variants:
+#     OPTION   the option that picks one ("--inputs")
+#     VALUES   the values it takes, the first the one FACTORY makes ("2 3")
+#     OPTION_HELP  its line in --help
+#     VARIANT  a C++ expression that makes the logic of variant `value`)
 
 hradla_program(nibblecpu
   LIBRARY computer_window
@@ -146,6 +151,10 @@ hradla_program(strokegate
   LIBRARY gates_windows
   HEADER gates/strokegate_window.h
   FACTORY "std::make_unique<gates::StrokeGateWindow>()"
+  OPTION "--inputs"
+  VALUES "2 3"
+  OPTION_HELP "  --inputs 2|3      the gate's inputs: 2 (the default) or 3"
+  VARIANT "std::make_unique<gates::StrokeGateWindow>(value)"
   SHOWS "dvouvstupové hradlo NAND"
   SHOWS_EN "two-input NAND gate"
   CS "dvouvstupové hradlo NAND: značka, zapojení ze čtyř tranzistorů CMOS a pravdivostní tabulka"

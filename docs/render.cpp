@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "app/programs.h"
@@ -43,6 +44,17 @@ int main(int argc, char** argv) {
       // The computer halfway through its example: LDA 3 and MOV done, LDA 5 under way.
       for (int i = 0; i < 10; ++i) window.Serve(logic->layout().Id("Takt"));
       if (!Save(window.Snapshot(), out + "/nibblecpu-running.png")) return 1;
+    }
+    if (program.variant != nullptr) {
+      // The other variants: "strokegate-3" for the gate of three inputs.
+      std::istringstream values{std::string(program.optionValues)};
+      std::string value;
+      values >> value;  // the first is the program's own picture
+      while (values >> value) {
+        auto variant = program.variant(std::stoi(value));
+        kit::CircuitWindow shown(*variant);
+        if (!Save(shown.Snapshot(), out + '/' + name + '-' + QString::fromStdString(value) + ".png")) return 1;
+      }
     }
     if (program.name != "pairsum") continue;
     const auto& components = logic->layout().components;

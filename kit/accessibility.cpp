@@ -15,7 +15,7 @@
 namespace kit {
 
 QString AccessibleWindowName(const WindowLayout& layout) {
-  return QString::fromStdString(layout.accessibleName.empty() ? layout.title : layout.accessibleName);
+  return QString::fromStdString(WindowName(layout));
 }
 
 namespace {

@@ -14,8 +14,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QToolTip>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 
@@ -148,7 +152,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   // Before any child exists: Qt keeps the first interface it makes for an object.
   InstallAccessibility();
   const WindowLayout& layout = logic.layout();
-  setWindowTitle(QString::fromStdString(layout.title));
+  setWindowTitle(QString::fromStdString(logic.Title()));
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(layout.clientWidth(), layout.clientHeight());
   move(layout.frame.left, layout.frame.top);
@@ -254,8 +258,36 @@ void CircuitWindow::SetPalette(Palette palette) {
 }
 
 void CircuitWindow::Serve(int component) {
-  logic_->Click(component);
+  logic_->UserClick(component);
   Flush();
+}
+
+void CircuitWindow::ServeAt(int component, QPoint at) {
+  logic_->UserClickAt(component, at.x(), at.y());
+  Flush();
+}
+
+bool CircuitWindow::Apply(const std::vector<Setting>& settings) {
+  const bool known = logic_->Apply(settings);
+  Flush();
+  return known;
+}
+
+void CircuitWindow::FollowInput(int fd) {
+  delete input_;
+  input_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(input_, &QSocketNotifier::activated, this, [this, fd] {
+    // One read after the notice that there is something: it never waits.
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      logic_->FeedLink(std::string_view(buffer, static_cast<std::size_t>(got)));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      input_->setEnabled(false);
+      logic_->EndLink();
+    }
+    Flush();
+  });
 }
 
 void CircuitWindow::ServeTimer(int timer) {
@@ -264,6 +296,27 @@ void CircuitWindow::ServeTimer(int timer) {
 }
 
 void CircuitWindow::Flush() {
+  logic_->Publish();
+  // A child whose socket is full gets the latest values once it has room: tried again
+  // soon, then less and less often while it takes nothing.
+  if (logic_->followers().Backlogged()) {
+    if (retry_ == nullptr) {
+      retry_ = new QTimer(this);
+      retry_->setSingleShot(true);
+      connect(retry_, &QTimer::timeout, this, [this] {
+        retry_->setInterval(std::min(2 * retry_->interval(), 1000));
+        Flush();
+      });
+    }
+    if (!retry_->isActive()) {
+      if (!retryPending_) retry_->setInterval(20);
+      retry_->start();
+    }
+    retryPending_ = true;
+  } else {
+    retryPending_ = false;
+  }
+  if (const QString title = QString::fromStdString(logic_->Title()); title != windowTitle()) setWindowTitle(title);
   lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_) {
@@ -501,6 +554,24 @@ QMenu& CircuitWindow::WindowMenu() {
     own.emplace_back(action, index);
   }
   if (!own.empty()) menu_->addSeparator();
+  // In a window opened from a part of another, while that one is open; it acts once the
+  // window is detached.
+  if (logic_->linkState() != CircuitLogic::LinkState::Free) {
+    QAction* followAgain = menu_->addAction(QStringLiteral("Sledovat znovu"));
+    QAction* followSeparator = menu_->addSeparator();
+    connect(followAgain, &QAction::triggered, this, [this] {
+      logic_->FollowAgain();
+      Flush();
+    });
+    const auto showFollow = [this, followAgain, followSeparator] {
+      const CircuitLogic::LinkState state = logic_->linkState();
+      followAgain->setVisible(state != CircuitLogic::LinkState::Free);
+      followSeparator->setVisible(state != CircuitLogic::LinkState::Free);
+      followAgain->setEnabled(state == CircuitLogic::LinkState::Detached);
+    };
+    showFollow();
+    connect(menu_, &QMenu::aboutToShow, this, showFollow);
+  }
   connect(menu_, &QMenu::aboutToShow, this, [this, own] {
     for (const auto& [action, index] : own) {
       const bool checked = logic_->CommandChecked(index);
@@ -560,7 +631,7 @@ void CircuitWindow::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = -1;
   if (event->button() != Qt::LeftButton || target < 0) return;
   if (canvas_.ComponentAt(LayoutPoint(event)) != target) return;
-  if (logic_->Clickable(target)) Serve(target);
+  if (logic_->Clickable(target)) ServeAt(target, LayoutPoint(event));
 }
 
 QImage CircuitWindow::Snapshot() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

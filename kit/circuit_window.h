@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "kit/palette.h"
 
 class QMenu;
+class QSocketNotifier;
 
 namespace kit {
 
@@ -61,9 +63,17 @@ class CircuitWindow : public QWidget {
   int zoomStep() const { return zoomStep_; }
   double zoom() const { return zoom_; }
 
-  // Runs a click on a component as the user's click would, then repaints.
+  // Runs a click on a component as the user's click would, then repaints; a click at a
+  // layout point picks the part of a picture with several.
   void Serve(int component);
+  void ServeAt(int component, QPoint at);
   void ServeTimer(int timer);
+
+  // Sets switches by name as --set does, then repaints; false if a name is unknown.
+  bool Apply(const std::vector<Setting>& settings);
+  // Reads the link to the window's parent from `fd` (its standard input) whenever it has
+  // something, never waiting on it; its end frees the window.
+  void FollowInput(int fd);
 
   // The client area as the user sees it, buttons included.
   QImage Snapshot();
@@ -127,6 +137,9 @@ class CircuitWindow : public QWidget {
   std::vector<int> launchPictures_;
   int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
   QMenu* menu_ = nullptr;
+  QSocketNotifier* input_ = nullptr;
+  QTimer* retry_ = nullptr;  // runs while a following child's socket is full
+  bool retryPending_ = false;
   QString lastFolder_;
   int zoomStep_ = 0;
   double zoom_ = 1;

@@ -12,12 +12,24 @@ namespace kit {
 
 namespace {
 std::string Str(std::string_view s) { return std::string(s); }
+// An argument as one line can show it: control characters as '?'.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& ch : shown)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+  return shown;
+}
+// A name as the shell takes it: quoted where it holds a space or a bracket.
+std::string Quoted(const std::string& name) {
+  return name.find_first_of(" ()") == std::string::npos ? name : "\"" + name + "\"";
+}
 }  // namespace
 
 std::string_view Version() { return HRADLA_VERSION; }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramText& program,
-                                     std::FILE* out) {
+                                     std::FILE* out, const std::vector<std::string>& switches,
+                                     std::string_view ownOption) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--version") {
@@ -26,8 +38,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
     }
     if (arg == "--help" || arg == "-h") {
       const std::string name = Str(program.name);
+      std::string names;
+      for (const std::string& s : switches) names += (names.empty() ? "" : ", ") + Quoted(s);
       std::fprintf(out,
-                   "Použití / usage: %s [--help | --version | Qt options]\n"
+                   "Použití / usage: %s [--set NAME=VALUE ...] [--help | --version | Qt options]\n"
                    "\n"
                    "  %s\n"
                    "  %s\n"
@@ -36,14 +50,58 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
                    "is red and thick, a wire at 0 green and thin. Clicking a gate or block opens the\n"
                    "program that shows its inside.\n"
                    "\n"
-                   "  --help     print this help and exit\n"
-                   "  --version  print the version and exit\n"
+                   "  --set NAME=VALUE  set the switch NAME to VALUE (0 or 1) once the window shows,\n"
+                   "                    by a click where it differs; repeatable, applied in order.\n"
+                   "                    Switches: %s\n"
+                   "%s"
+                   "  --follow TEXT     follow the part TEXT names, as its standard input tells (the\n"
+                   "                    suite starts a window so when a picture of another opens it)\n"
+                   "  --help            print this help and exit\n"
+                   "  --version         print the version and exit\n"
                    "Qt's own options (-platform, -display, -style, -reverse, ...) work as in any Qt\n"
                    "program. `hradla --list` lists every program of the suite.\n",
-                   name.c_str(), Str(program.czech).c_str(), Str(program.english).c_str());
+                   name.c_str(), Str(program.czech).c_str(), Str(program.english).c_str(),
+                   names.empty() ? "none" : names.c_str(),
+                   ownOption.empty() ? "" : (Str(ownOption) + "\n").c_str());
       return 0;
     }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeLinkOptions(int& argc, char** argv, const std::vector<std::string>& switches,
+                                           LinkOptions& options) {
+  LinkOptions taken;
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i == 0 || (arg != "--set" && arg.substr(0, 6) != "--set=" && arg != "--follow")) {
+      rest.push_back(argv[i]);
+      continue;
+    }
+    if (arg == "--follow") {
+      if (i + 1 >= argc) return "--follow needs the text of what it follows";
+      taken.follow = argv[++i];
+      continue;
+    }
+    std::string_view text;
+    if (arg == "--set") {
+      if (i + 1 >= argc) return "--set needs NAME=VALUE";
+      text = argv[++i];
+    } else {
+      text = arg.substr(6);
+    }
+    const std::optional<Setting> setting = ParseSetting(text);
+    if (!setting) return "--set " + Printable(text) + ": not NAME=VALUE with VALUE 0 or 1";
+    bool known = false;
+    for (const std::string& s : switches) known = known || s == setting->name;
+    if (!known) return "--set " + Printable(text) + ": the window has no switch " + Quoted(setting->name);
+    taken.settings.push_back(*setting);
+  }
+  for (std::size_t i = 0; i < rest.size(); ++i) argv[i] = rest[i];
+  argc = static_cast<int>(rest.size());
+  argv[argc] = nullptr;
+  options = std::move(taken);
   return std::nullopt;
 }
 

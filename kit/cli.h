@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "kit/follow.h"
 
 namespace kit {
 
@@ -21,9 +25,24 @@ struct ProgramText {
 };
 
 // --help (-h) and --version print to `out` and give the exit code 0; anything else gives
-// nothing, so Qt's own options and any other argument leave the window to open.
+// nothing, so Qt's own options and any other argument leave the window to open. The help
+// lists the names of the window's switches, for --set, and the program's own option.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramText& program,
-                                     std::FILE* out = stdout);
+                                     std::FILE* out = stdout, const std::vector<std::string>& switches = {},
+                                     std::string_view ownOption = {});
+
+// What the command line asks of the window: settings of its switches, applied in order
+// once it shows, and the part of another window it follows (empty for none).
+struct LinkOptions {
+  std::vector<Setting> settings;
+  std::optional<std::string> follow;
+};
+// Takes "--set NAME=VALUE" (or "--set=NAME=VALUE") and "--follow TEXT" out of argv,
+// leaving the rest in order. `switches` are the names --set may use. On a malformed
+// argument, an unknown name or a bad value it returns one line naming it, and argv is
+// left as it was.
+std::optional<std::string> TakeLinkOptions(int& argc, char** argv, const std::vector<std::string>& switches,
+                                           LinkOptions& options);
 
 // Once the application exists: the suite's name, version, icon and desktop entry id.
 void CarryDesktopIdentity();

@@ -32,11 +32,14 @@ std::string Candidate(std::string_view dir, std::string_view name) {
 // Starts `program` through a short-lived child that starts it in turn and leaves at once:
 // the program is adopted by the system, so nothing here waits for it or leaves a zombie.
 // Only async-signal-safe calls after the fork; everything they use is prepared before.
-bool Start(const std::string& program, const std::vector<std::string>& environment) {
+bool Start(const std::string& program, const std::vector<std::string>& arguments, int input,
+           const std::vector<std::string>& environment) {
   std::vector<char*> env;
   for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -47,10 +50,11 @@ bool Start(const std::string& program, const std::vector<std::string>& environme
       ::sigemptyset(&none);
       ::sigprocmask(SIG_SETMASK, &none, nullptr);
       ::signal(SIGPIPE, SIG_DFL);
+      if (input >= 0 && ::dup2(input, STDIN_FILENO) < 0) ::_exit(127);
       // The launcher's descriptors (its X connection, files) are none of the program's business.
       if (::close_range(3, ~0U, 0) != 0)
         for (int fd = 3; fd < 4096; ++fd) ::close(fd);
-      ::execve(argv[0], argv, env.data());
+      ::execve(argv[0], argv.data(), env.data());
       ::_exit(127);
     }
     ::_exit(grandchild < 0 ? 1 : 0);
@@ -76,7 +80,7 @@ std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::
   return {};
 }
 
-std::future<bool> LaunchSibling(std::string_view name) {
+std::future<bool> LaunchSibling(std::string_view name, std::vector<std::string> arguments, int input) {
   // The environment is read here, on the caller's thread; the lookup and the start go on
   // in the background, so a slow folder or a slow fork never holds up the window.
   const char* path = std::getenv("PATH");
@@ -87,10 +91,13 @@ std::future<bool> LaunchSibling(std::string_view name) {
   for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
   std::promise<bool> started;
   std::future<bool> result = started.get_future();
-  std::thread([name = std::string(name), ownDir = std::move(ownDir), path = std::string(path ? path : ""),
-               environment = std::move(environment), started = std::move(started)]() mutable {
+  std::thread([name = std::string(name), arguments = std::move(arguments), input, ownDir = std::move(ownDir),
+               path = std::string(path ? path : ""), environment = std::move(environment),
+               started = std::move(started)]() mutable {
     const std::string program = ResolveSibling(name, ownDir, path);
-    started.set_value(!program.empty() && Start(program, environment));
+    const bool ok = !program.empty() && Start(program, arguments, input, environment);
+    if (input >= 0) ::close(input);
+    started.set_value(ok);
   }).detach();
   return result;
 }

@@ -4,6 +4,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -12,9 +13,11 @@ namespace kit {
 // and nothing for a name that is not bare. Empty when nothing is found.
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path);
 
-// Starts the named sibling as a process of its own and returns at once; the start goes
-// on in the background. A missing program, or one that cannot start, changes nothing
-// and shows nothing. The result, which callers may drop, tells whether it was started.
-std::future<bool> LaunchSibling(std::string_view name);
+// Starts the named sibling as a process of its own with `arguments` and returns at once;
+// the start goes on in the background. `input`, where it is not -1, becomes the
+// sibling's standard input and is closed here in any case. A missing program, or one
+// that cannot start, changes nothing and shows nothing. The result, which callers may
+// drop, tells whether it was started.
+std::future<bool> LaunchSibling(std::string_view name, std::vector<std::string> arguments = {}, int input = -1);
 
 }  // namespace kit

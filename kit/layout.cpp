@@ -31,6 +31,10 @@ namespace {
 }
 }  // namespace
 
+std::string WindowName(const WindowLayout& layout) {
+  return layout.accessibleName.empty() ? layout.title : layout.accessibleName;
+}
+
 void CheckLayout(bool holds, std::string_view what) {
   if (holds) return;
   std::fprintf(stderr, "layout fault: %.*s\n", static_cast<int>(what.size()), what.data());
@@ -55,6 +59,10 @@ void WindowLayout::Name(std::string_view component, std::string accessible) {
 
 void WindowLayout::Describe(std::string_view component, std::string description) {
   components[static_cast<std::size_t>(Id(component))].accessibleDescription = std::move(description);
+}
+
+void WindowLayout::SetLinks(std::string_view component, std::vector<Link> links) {
+  components[static_cast<std::size_t>(Id(component))].links = std::move(links);
 }
 
 void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text) {

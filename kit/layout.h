@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/link.h"
+
 namespace kit {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
@@ -74,6 +76,9 @@ struct Component {
   const SymbolArt* art = nullptr;
   bool shown = true;
   std::string launches;  // the sibling a click starts: gate and block symbols, a launch button
+  // How the sibling follows the part the picture shows; several where a click picks one
+  // part of a block (the bit nearest to it). None: the sibling opens in its start state.
+  std::vector<Link> links;
 
   // Labels and buttons. A label's box follows its caption; only its top-left is fixed
   // (a designed width and height, where given, hold until the first caption change).
@@ -174,11 +179,16 @@ class WindowLayout {
   // Gives the named component its accessible name.
   void Name(std::string_view component, std::string accessible);
   void Describe(std::string_view component, std::string description);
+  // Gives the named launching picture the links its sibling follows.
+  void SetLinks(std::string_view component, std::vector<Link> links);
   void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
 
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(components.size()); }
 };
+
+// What the window is called: its accessible name, or its title where it has none.
+std::string WindowName(const WindowLayout& layout);
 
 // Stops the program with a clear message when a window's set-up finds its layout other
 // than it was built: a count that does not match, a piece that is not where it belongs.

@@ -59,6 +59,14 @@ class StartedApplication {
 
 int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<CircuitLogic>()>& makeLogic) {
   if (argc > 0) g_program = argv[0];
+  // The window's own options are checked before anything opens, and taken out of what
+  // the toolkit and the file command see.
+  std::unique_ptr<CircuitLogic> logic = makeLogic();
+  LinkOptions link;
+  if (const std::optional<std::string> error = TakeLinkOptions(argc, argv, logic->SwitchNames(), link)) {
+    std::fprintf(stderr, "%s: %s\n", g_program, error->c_str());
+    return 2;
+  }
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
     SayNoDisplay();
     return 1;
@@ -70,7 +78,6 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   StartedApplication app(argc, argv);
   CarryDesktopIdentity();
   LoadFonts();
-  std::unique_ptr<CircuitLogic> logic = makeLogic();
   if (const int open = logic->layout().fileCommand; open >= 0) {
     // A file named on the command line is opened before the window shows; one that
     // cannot be opened is reported in one line, and no window opens.
@@ -86,9 +93,13 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
       break;
     }
   }
+  if (link.follow) logic->FollowParent(*link.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   window.show();
+  window.Apply(link.settings);
+  // Only a window that follows reads its standard input: that is the link to its parent.
+  if (link.follow) window.FollowInput(STDIN_FILENO);
   return app.exec();
 }
 

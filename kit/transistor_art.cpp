@@ -86,8 +86,17 @@ void AddConductsCaption(WindowLayout& layout, TransistorPictures& pictures, cons
 }
 
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, bool passes) {
-  circuit.SetLit(t.conductsHigh, conducts && passes);
-  circuit.SetLit(t.conductsLow, conducts && !passes);
+  ShowChannel(circuit, t, conducts, passes ? Level::High : Level::Low);
+}
+
+void AddFloatingChannel(WindowLayout& layout, TransistorPictures& pictures, const Transistor& t) {
+  pictures.conductsFloating = layout.Add(Overlay(t.channel(), kFloating, false));
+}
+
+void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, Level passes) {
+  circuit.SetLit(t.conductsHigh, conducts && passes == Level::High);
+  circuit.SetLit(t.conductsLow, conducts && passes == Level::Low);
+  if (t.conductsFloating >= 0) circuit.SetLit(t.conductsFloating, conducts && passes == Level::Floating);
   if (t.caption >= 0) circuit.SetCaption(t.caption, Conducts(conducts));
 }
 

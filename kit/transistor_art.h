@@ -72,6 +72,7 @@ struct TransistorPictures {
   int conductsHigh;  // the channel as a wire at 1
   int conductsLow;   // the channel as a wire at 0
   int caption = -1;  // "vede" / "nevede" beside it, once AddConductsCaption has added it
+  int conductsFloating = -1;  // the channel as a wire nothing drives, once AddFloatingChannel has added it
 };
 
 // Adds the symbol and its two channel pieces, as ShowChannel would show them; `name`
@@ -86,6 +87,11 @@ void AddConductsCaption(WindowLayout& layout, TransistorPictures& pictures, cons
 // Shows the channel closed in the colour of `passes` while `conducts`, else open, and
 // captions it so.
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, bool passes);
+// For a transistor between two nodes that may both be left undriven: its channel, while
+// it conducts, in the colour of a wire nothing drives. Added after the transistor.
+void AddFloatingChannel(WindowLayout& layout, TransistorPictures& pictures, const Transistor& t);
+// ShowChannel for such a transistor: it passes 0, 1 or nothing.
+void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, Level passes);
 
 // The terminal wires of a transistor: from the channel's upper end across to the lead
 // column and up to row `toY`, or from its lower end down to `toY`. They join the node

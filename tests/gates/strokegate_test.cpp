@@ -129,4 +129,52 @@ TEST(StrokeGateStart, AClickRepaintsOnlyWhatChanged) {
   EXPECT_FALSE(repainted.contains(QPoint(kChannelX[0], kChannelGapY[0])));
 }
 
+// The gate of three inputs, every input triple reached by clicks: the output, the two
+// nodes between the N-channel transistors, the middle one's channel (which may join two
+// nodes that nothing drives) and the marked row.
+TEST(StrokeGateThree, EveryInputTripleShowsItsOutputNodesAndRow) {
+  constexpr int kLeadX = 523, kUpperNodeY = 258, kLowerNodeY = 332;
+  constexpr int kMiddleChannelX = 510, kMiddleChannelGapY = 288;
+  const auto look = [](Level level) {
+    return level == Level::High ? kit::kLitRed : level == Level::Floating ? kit::kFloating : kit::kIdleGreen;
+  };
+  for (int row = 0; row < 8; ++row) {
+    const bool a = row & 4, b = row & 2, c = row & 1;
+    SCOPED_TRACE(row);
+    StrokeGateWindow logic(3);
+    testsupport::OffscreenWindow w(logic);
+    if (c) w.Click("SwitchC");
+    if (a) w.Click("SwitchA");
+    if (b) w.Click("SwitchB");
+    const kit::Circuit& circuit = logic.circuit();
+    const auto& l = logic.layout();
+    const bool y = !(a && b && c);
+    EXPECT_EQ(circuit.Caption(l.Id("ReadoutY")), y ? "1" : "0");
+    const Level upper = b && c ? Level::Low : a ? Level::High : Level::Floating;
+    const Level lower = c ? Level::Low : a && b ? Level::High : Level::Floating;
+    const QImage img = w.Snapshot();
+    EXPECT_EQ(testsupport::PixelAt(img, kLeadX, kUpperNodeY), look(upper));
+    EXPECT_EQ(testsupport::PixelAt(img, kLeadX, kLowerNodeY), look(lower));
+    // N2 conducts with B; what it passes is what reaches either end.
+    const kit::Rgb channel = !b ? kGrey : look(c ? Level::Low : a ? Level::High : Level::Floating);
+    EXPECT_EQ(testsupport::PixelAt(img, kMiddleChannelX, kMiddleChannelGapY), channel);
+    const char* const states[6] = {"StavP1", "StavP2", "StavP3", "StavN1", "StavN2", "StavN3"};
+    const bool conducts[6] = {!a, !b, !c, a, b, c};
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(circuit.Caption(l.Id(states[t])), conducts[t] ? "vede" : "nevede") << states[t];
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(testsupport::PixelAt(img, 822, TableRowTop(r) + 8), r == row ? kit::kMarkBand : kGrey) << r;
+  }
+}
+
+TEST(StrokeGateThree, OpensAsThePassLeavesZeroInputsAndNamesItsControls) {
+  StrokeGateWindow logic(3);
+  for (const char* sw : {"SwitchA", "SwitchB", "SwitchC"}) {
+    logic.Click(sw);
+    logic.Click(sw);
+  }
+  EXPECT_TRUE(logic.circuit().TakeChanges().empty());
+  testsupport::ExpectEndOfTheWalk(logic, "třívstupové hradlo NAND",
+                                  {{"SwitchA", "A"}, {"SwitchB", "B"}, {"SwitchC", "C"}, {"ReadoutY", "Y"}});
+}
+
 }  // namespace

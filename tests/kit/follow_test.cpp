@@ -1,0 +1,393 @@
+// The live link between a window and a window launched from it: the lines on the child's
+// input, the parent's end that never waits, and the child's following, detaching and
+// following again, with two small windows joined by a real socket.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kit/cli.h"
+#include "kit/follow.h"
+#include "kit/logic.h"
+#include "kit/symbol_art.h"
+
+namespace {
+
+using kit::CircuitLogic;
+using kit::Setting;
+
+const kit::SymbolArt kBlank{10, 10, [](QImage&) {}};
+
+// Switches A and B lighting their lamps, Y = A and B, and a picture that opens "child"
+// following A and B; with `stored`, the child is first brought to the parent's A by
+// clearing B and setting A ("the clicks that bring it there").
+kit::WindowLayout MakeLayout(bool stored) {
+  kit::WindowLayout l;
+  l.frame = {0, 0, 208, 127, kit::kBorderGrey};
+  l.title = "Form1";
+  l.accessibleName = "hradlo AND";
+  const int a = l.Add(kit::LitHSeg("LampA", {0, 0, 10, 3}));
+  const int b = l.Add(kit::LitHSeg("LampB", {0, 10, 10, 3}));
+  l.Add(kit::LitHSeg("LampY", {0, 20, 10, 3}));
+  l.Add(kit::SymbolPicture("Gate", {50, 50, 10, 10}, kBlank, "child"));
+  kit::Link link;
+  link.part = "hradlo 1";
+  link.inputs = {{"A", kit::LitProbe(a)}, {"B", kit::LitProbe(b)}};
+  if (stored) link.restore = {{"B", kit::ConstantProbe(false)}, {"A", kit::LitProbe(a)}};
+  l.SetLinks("Gate", {link});
+  for (const char* name : {"A", "B"}) {
+    l.Add(kit::PushButton(std::string("Switch") + name, {100, name[0] == 'A' ? 0 : 30, 17, 17}, "0", kit::kSwitchFont, 0));
+    l.Name(std::string("Switch") + name, name);
+  }
+  l.Add(kit::PushButton("Reset", {100, 60, 40, 17}, "R", kit::kSwitchFont, 2));
+  return l;
+}
+
+const kit::WindowLayout& Layout(bool stored = false) {
+  static const kit::WindowLayout plain = MakeLayout(false);
+  static const kit::WindowLayout withState = MakeLayout(true);
+  return stored ? withState : plain;
+}
+
+class AndWindow : public CircuitLogic {
+ public:
+  explicit AndWindow(bool stored = false) : CircuitLogic(Layout(stored)) {
+    OnClick("SwitchA", [this] { Flip("SwitchA", "LampA"); });
+    OnClick("SwitchB", [this] { Flip("SwitchB", "LampB"); });
+    OnClick("Reset", [this] {
+      ++resets;
+      if (circuit_.IsLit(Id("LampA"))) Flip("SwitchA", "LampA");
+    });
+  }
+  bool Lit(const char* lamp) const { return circuit_.IsLit(Id(lamp)); }
+  int clicks = 0;
+  int resets = 0;
+
+ private:
+  void Flip(const char* button, const char* lamp) {
+    ++clicks;
+    circuit_.Toggle(Id(lamp));
+    circuit_.ShowBit(Id(button), circuit_.IsLit(Id(lamp)));
+    circuit_.SetLit(Id("LampY"), circuit_.IsLit(Id("LampA")) && circuit_.IsLit(Id("LampB")));
+  }
+};
+
+TEST(LinkLines, TakesWhatItKnowsAndNothingElse) {
+  using Kind = kit::LinkLine::Kind;
+  struct Case {
+    std::string line;
+    std::optional<Kind> kind;
+    std::vector<Setting> settings;
+  };
+  const Case cases[] = {
+      {"A=1", Kind::Input, {{"A", true}}},
+      {"vstup 4 (LSB)=0", Kind::Input, {{"vstup 4 (LSB)", false}}},
+      {"ČTENÍ=1", Kind::Input, {{"ČTENÍ", true}}},
+      {"sync", Kind::Sync, {}},
+      {"restore\tR=0\tC=0\tJ=1", Kind::Restore, {{"R", false}, {"C", false}, {"J", true}}},
+      {"restore\tA=1", Kind::Restore, {{"A", true}}},
+      {"A=2", std::nullopt, {}},
+      {"A=", std::nullopt, {}},
+      {"=1", std::nullopt, {}},
+      {"A=1 ", std::nullopt, {}},
+      {"A=01", std::nullopt, {}},
+      {"A", std::nullopt, {}},
+      {"", std::nullopt, {}},
+      {"sync ", std::nullopt, {}},
+      {"SYNC", std::nullopt, {}},
+      {"A\t=1", std::nullopt, {}},
+      {std::string("A\0=1", 4), std::nullopt, {}},
+      {"A\r=1", std::nullopt, {}},
+      {"restore\t", std::nullopt, {}},
+      {"restore\tA=1\t", std::nullopt, {}},
+      {"restore\tA=1\tB=x", std::nullopt, {}},
+      {"restore A=1", Kind::Input, {{"restore A", true}}},  // a name the window checks
+  };
+  for (const Case& c : cases) {
+    const std::optional<kit::LinkLine> line = kit::ParseLinkLine(c.line);
+    ASSERT_EQ(line.has_value(), c.kind.has_value()) << c.line;
+    if (!line) continue;
+    EXPECT_EQ(line->kind, *c.kind) << c.line;
+    EXPECT_EQ(line->settings, c.settings) << c.line;
+  }
+}
+
+TEST(LinkLines, LinesComeWholeWhateverTheChunksAndOverlongOrNulLinesAreDropped) {
+  const std::string overlong(kit::LineReader::kMaxLine + 1, 'x');
+  const std::string stream = "A=1\n" + overlong + "\nB=0\nC=1" + std::string(1, '\0') + "\nsync\n" +
+                             std::string(kit::LineReader::kMaxLine, 'y') + "\nrest";
+  const std::vector<std::string> expected = {"A=1", "B=0", "sync", std::string(kit::LineReader::kMaxLine, 'y')};
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{1000},
+                            stream.size()}) {
+    kit::LineReader reader;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < stream.size(); at += chunk)
+      for (std::string& l : reader.Feed(std::string_view(stream).substr(at, chunk))) lines.push_back(std::move(l));
+    EXPECT_EQ(lines, expected) << "chunks of " << chunk;
+  }
+}
+
+// Runs `launch` as the suite would, in this process: the child's logic is made here,
+// takes its settings and follows its input, which Pump reads as the window would.
+struct Child {
+  std::unique_ptr<AndWindow> logic;
+  int input = -1;
+  std::vector<std::string> arguments;
+
+  ~Child() {
+    if (input >= 0) ::close(input);
+  }
+  // Feeds what has arrived; true while the input is open.
+  bool Pump() {
+    char buffer[512];
+    while (true) {
+      const ssize_t got = ::recv(input, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got > 0) {
+        logic->FeedLink(std::string_view(buffer, static_cast<std::size_t>(got)));
+        continue;
+      }
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+      logic->EndLink();
+      return false;
+    }
+  }
+};
+
+struct Family {
+  std::unique_ptr<AndWindow> parent;
+  std::vector<std::unique_ptr<Child>> children;
+
+  explicit Family(bool stored = false) : parent(std::make_unique<AndWindow>(stored)) {
+    parent->SetLauncher([this, stored](kit::Launch launch) {
+      auto child = std::make_unique<Child>();
+      child->logic = std::make_unique<AndWindow>(stored);
+      child->input = launch.input;
+      child->arguments = launch.arguments;
+      std::vector<char*> argv{const_cast<char*>("child")};
+      for (std::string& a : child->arguments) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      int argc = static_cast<int>(argv.size()) - 1;
+      kit::LinkOptions options;
+      EXPECT_EQ(kit::TakeLinkOptions(argc, argv.data(), child->logic->SwitchNames(), options), std::nullopt);
+      EXPECT_EQ(argc, 1);
+      if (options.follow) child->logic->FollowParent(*options.follow);
+      EXPECT_TRUE(child->logic->Apply(options.settings));
+      children.push_back(std::move(child));
+    });
+  }
+  AndWindow& Open() {
+    parent->Click("Gate");
+    return *children.back()->logic;
+  }
+};
+
+TEST(Following, TheChildOpensInStateFollowsDetachesFollowsAgainAndIsFreedByTheParentsEnd) {
+  Family f;
+  f.parent->Click("SwitchA");
+  AndWindow& child = f.Open();
+  Child& end = *f.children.back();
+  EXPECT_EQ(end.arguments, (std::vector<std::string>{"--set", "A=1", "--set", "B=0", "--follow", "hradlo AND, hradlo 1"}));
+  EXPECT_TRUE(child.Lit("LampA"));
+  EXPECT_FALSE(child.Lit("LampB"));
+  EXPECT_EQ(child.Title(), "hradlo AND ← hradlo AND, hradlo 1");
+
+  // Every later change runs through the child's own handler, as a click would.
+  f.parent->Click("SwitchB");
+  ASSERT_TRUE(end.Pump());
+  EXPECT_TRUE(child.Lit("LampB"));
+  EXPECT_TRUE(child.Lit("LampY"));
+  EXPECT_EQ(child.circuit().Caption(child.layout().Id("SwitchB")), "1");
+
+  // A user's click on a switch detaches it; the parent's changes no longer reach it.
+  child.UserClick(child.layout().Id("SwitchA"));
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Detached);
+  EXPECT_EQ(child.Title(), "hradlo AND – nesleduje: hradlo AND, hradlo 1");
+  f.parent->Click("SwitchB");
+  f.parent->Click("SwitchA");
+  ASSERT_TRUE(end.Pump());
+  EXPECT_FALSE(child.Lit("LampA"));
+  EXPECT_TRUE(child.Lit("LampB"));
+
+  // Following again takes the parent's present state.
+  child.FollowAgain();
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Following);
+  EXPECT_FALSE(child.Lit("LampA"));
+  EXPECT_FALSE(child.Lit("LampB"));
+  f.parent->Click("SwitchA");
+  ASSERT_TRUE(end.Pump());
+  EXPECT_TRUE(child.Lit("LampA"));
+
+  // The parent goes: the child stays as it is, free, with its own title.
+  f.parent.reset();
+  EXPECT_FALSE(end.Pump());
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Free);
+  EXPECT_EQ(child.Title(), "Form1");
+  EXPECT_TRUE(child.Lit("LampA"));
+  child.FollowAgain();  // nothing to follow any more
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Free);
+}
+
+TEST(Following, OnlyTheUsersClicksOnWhatChangesTheCircuitDetach) {
+  Family f;
+  AndWindow& child = f.Open();
+  // The link's own clicks, a launching picture and a control without a handler keep it.
+  f.parent->Click("SwitchA");
+  ASSERT_TRUE(f.children.back()->Pump());
+  child.UserClick(child.layout().Id("Gate"));
+  child.UserClick(child.layout().Id("LampY"));
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Following);
+  // A button that acts on the circuit without being a switch (a reset) does.
+  child.UserClick(child.layout().Id("Reset"));
+  EXPECT_EQ(child.resets, 1);
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Detached);
+}
+
+TEST(Following, AClosedChildIsDroppedAndChangesNothingInTheParent) {
+  Family f;
+  f.Open();
+  f.Open();
+  EXPECT_EQ(f.parent->followers().size(), 2u);
+  ::close(f.children.front()->input);
+  f.children.front()->input = -1;
+  f.parent->Click("SwitchA");
+  f.parent->Click("SwitchB");
+  EXPECT_EQ(f.parent->followers().size(), 1u);
+  EXPECT_TRUE(f.parent->Lit("LampY"));
+  ASSERT_TRUE(f.children.back()->Pump());
+  EXPECT_TRUE(f.children.back()->logic->Lit("LampY"));
+}
+
+TEST(Following, AStoredStateIsRestoredOnEveryChangeSoAChildThatWentItsOwnWayAgrees) {
+  Family f(true);
+  f.parent->Click("SwitchA");
+  AndWindow& child = f.Open();
+  Child& end = *f.children.back();
+  EXPECT_EQ(end.arguments.front(), "--set");
+  EXPECT_EQ(end.arguments[1], "B=0");  // the restore settings come first
+  // The child's circuit takes a step the parent's does not: its reset clears A.
+  child.Click("Reset");
+  EXPECT_FALSE(child.Lit("LampA"));
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Following);
+  f.parent->Click("SwitchB");
+  ASSERT_TRUE(end.Pump());
+  EXPECT_TRUE(child.Lit("LampA"));
+  EXPECT_TRUE(child.Lit("LampB"));
+}
+
+TEST(Following, GarbageOnTheInputChangesNothingAndStopsNothing) {
+  Family f;
+  AndWindow& child = f.Open();
+  const std::string garbage[] = {
+      "Z=1\n",
+      "A=2\n",
+      "A = 1\n",
+      "a=1\n",
+      "LampA=1\n",      // a piece, not a switch
+      "Reset=1\n",      // a button, not a switch
+      "Gate=1\n",       // a picture
+      "restore\tA=1\tZ=0\nsync\n",  // a record with an unknown name is dropped whole
+      std::string(5000, 'A') + "=1\n",
+      std::string("A=1\0\n", 5),
+      "\xff\xfe\x00\x01=1\n",
+      "A=1\r\n",
+      "\n\n\n",
+      "sync\n",  // nothing told yet: nothing to reach
+  };
+  for (const std::string& g : garbage) {
+    child.FeedLink(g);
+    EXPECT_EQ(child.clicks, 0) << g;
+    EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Following) << g;
+  }
+  // Seeded random bytes, fed in random pieces.
+  std::mt19937 random(18);
+  std::string noise;
+  for (int i = 0; i < 200000; ++i) noise.push_back(static_cast<char>(random() % 256));
+  for (std::size_t at = 0; at < noise.size();) {
+    const std::size_t n = 1 + random() % 700;
+    child.FeedLink(std::string_view(noise).substr(at, n));
+    at += n;
+  }
+  EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Following);
+  // What follows the noise is still understood, once a newline ends the noise's last line.
+  child.FeedLink("\nA=1\nB=1\n");
+  EXPECT_TRUE(child.Lit("LampY"));
+}
+
+TEST(Following, AChildThatNeverReadsNeitherBlocksTheParentNorPilesUpItsChanges) {
+  Family f(true);
+  f.Open();
+  Child& end = *f.children.back();
+  // Far more than the socket holds; every click returns and at most one message waits.
+  std::size_t mostHeld = 0;
+  for (int i = 0; i < 200000; ++i) {
+    f.parent->Click(i % 3 == 0 ? "SwitchB" : "SwitchA");
+    mostHeld = std::max(mostHeld, f.parent->followers().HeldBack());
+  }
+  EXPECT_TRUE(f.parent->followers().Backlogged());
+  EXPECT_LT(mostHeld, 128u);
+  // Once it reads, it gets the latest state, whatever it missed.
+  while (f.parent->followers().Backlogged()) {
+    ASSERT_TRUE(end.Pump());
+    f.parent->Publish();
+  }
+  ASSERT_TRUE(end.Pump());
+  EXPECT_EQ(end.logic->Lit("LampA"), f.parent->Lit("LampA"));
+  EXPECT_EQ(end.logic->Lit("LampB"), f.parent->Lit("LampB"));
+}
+
+TEST(SetOption, GoodSettingsAreTakenOutInOrderAndABadOneIsNamedInOneLine) {
+  const std::vector<std::string> switches = {"A", "B", "vstup 4 (LSB)"};
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<Setting> settings;
+    std::vector<std::string> rest;  // argv after, when good
+    std::string error;              // a part of the line, when bad
+  };
+  const Case cases[] = {
+      {{"--set", "A=1", "-platform", "offscreen", "--set=B=0", "--set", "A=0"},
+       {{"A", true}, {"B", false}, {"A", false}},
+       {"-platform", "offscreen"},
+       {}},
+      {{"--set", "vstup 4 (LSB)=1"}, {{"vstup 4 (LSB)", true}}, {}, {}},
+      {{"--follow", "řadič, DEK.ZDROJE", "x"}, {}, {"x"}, {}},
+      {{"--set", "Z=1"}, {}, {}, "no switch Z"},
+      {{"--set", "A=2"}, {}, {}, "A=2"},
+      {{"--set", "A"}, {}, {}, "--set A"},
+      {{"--set=", "A=1"}, {}, {}, "--set "},
+      {{"--set"}, {}, {}, "--set needs"},
+      {{"--follow"}, {}, {}, "--follow needs"},
+      {{"--set", "A=1\nB=1"}, {}, {}, "A=1?B=1"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    std::vector<char*> argv{const_cast<char*>("prog")};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::vector<char*> before = argv;
+    int argc = static_cast<int>(argv.size()) - 1;
+    kit::LinkOptions options;
+    const std::optional<std::string> error = kit::TakeLinkOptions(argc, argv.data(), switches, options);
+    const std::string what = c.args.empty() ? "" : c.args.front() + " " + c.args.back();
+    if (!c.error.empty()) {
+      ASSERT_TRUE(error.has_value()) << what;
+      EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+      EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
+      EXPECT_EQ(argv, before) << what;
+      continue;
+    }
+    ASSERT_FALSE(error.has_value()) << *error;
+    EXPECT_EQ(options.settings, c.settings) << what;
+    std::vector<std::string> rest(argv.begin() + 1, argv.begin() + argc);
+    EXPECT_EQ(rest, c.rest) << what;
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+  }
+}
+
+}  // namespace
