@@ -88,18 +88,32 @@ namespace {
 // Past this many boxes a region costs more to build and to clip against than the
 // extra pixels of painting the bands that hold them.
 constexpr int kExactBoxes = 24;
+// How many pixels a merge may paint beyond the boxes it joins.
+constexpr long long kBandSlack = 4096;
 
-// The boxes merged into horizontal bands: boxes sorted by top, each joining the band it
-// overlaps vertically, every band painted as its bounding rectangle.
+// The boxes merged into a few rectangles: boxes sorted by top, each joining the first
+// rectangle it overlaps vertically whose bounds grow by little more than the box itself,
+// else starting one of its own. Boxes of one row merge into a band, and a long wire does
+// not draw a band across the whole window.
 QRegion Bands(std::vector<QRect>& boxes) {
   std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
   std::vector<QRect> bands;
   for (const QRect& box : boxes) {
-    if (!bands.empty() && box.top() <= bands.back().bottom() + 1) bands.back() |= box;
-    else bands.push_back(box);
+    bool joined = false;
+    for (QRect& band : bands) {
+      if (box.top() > band.bottom() + 1) continue;
+      const QRect both = band | box;
+      if (area(both) <= area(band) + area(box) + kBandSlack) {
+        band = both;
+        joined = true;
+        break;
+      }
+    }
+    if (!joined) bands.push_back(box);
   }
   QRegion region;
-  region.setRects(bands.data(), static_cast<int>(bands.size()));
+  for (const QRect& band : bands) region += band;
   return region;
 }
 }  // namespace
