@@ -7,6 +7,7 @@
 
 #include "adders/adder_art.h"
 #include "adders/adder_design.h"
+#include "adders/cell_logic.h"
 
 namespace adders {
 
@@ -207,6 +208,27 @@ void AddLabels(AdderDesign& d, const LabelPlaces& p) {
   l.Name(p.sumNumberName, "součet");
 }
 
+// Each gate opens `strokegate` with the levels on its two pins, as the cells wire them;
+// the gates are numbered in reading order, as the picture shows no numbers.
+void LinkGates(AdderDesign& d) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(d.bits); ++i) {
+    // The cell's nets by their role, as the cells name them.
+    const std::array<const Signal*, cells::kNets> nets = {&d.a[i],  &d.b[i],   &d.c[i],  &d.nab[i],
+                                                          &d.pa[i], &d.pb[i],  &d.h[i],  &d.nhc[i],
+                                                          &d.qc[i], &d.qh[i],  &d.s[i],  &d.c[i + 1]};
+    const auto link = [&](std::size_t g, const cells::GateWiring& w) {
+      d.layout.components[static_cast<std::size_t>(d.gates[i][g])].links = {
+          NandGateLink({}, {nets[w.upper]->head(), nets[w.lower]->head()})};
+    };
+    if (i == 0) {
+      for (std::size_t g = 0; g < cells::kHalfAdderGates.size(); ++g) link(g, cells::kHalfAdderGates[g]);
+    } else {
+      for (std::size_t g = 0; g < cells::kFullAdderGates.size(); ++g) link(g, cells::kFullAdderGates[g]);
+    }
+  }
+  NumberParts(d.layout, "strokegate", "hradlo");
+}
+
 // What both windows lay out first: the frame, the gates of every bit, the wires of bits
 // 0 and 1. The window's own wires follow before the builder emits them.
 void Begin(AdderDesign& d, Builder& b, int bits, WindowFrame frame, int bSwitchTop) {
@@ -226,6 +248,7 @@ AdderDesign MakePairSum() {
   b.Wire(d.s[1], "Image242", kDark).H(143, 406, 432).V(432, 143, 232, 144, 232);
   b.Wire(d.c[2], "Image276", kDark).H(224, 358, 408).V(408, 224, 232);
   b.Emit();
+  LinkGates(d);
 
   // The switches in the order of the window's controls: bit 0 before bit 1.
   AddSwitch(d, true, 0, 32);
@@ -234,6 +257,14 @@ AdderDesign MakePairSum() {
   AddSwitch(d, false, 1, 232);
   Component launcher = PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4);
   launcher.launches = "nibblesum";
+  // The four-bit adder opens with A and B as two-bit numbers, their upper bits 0.
+  Link operands;
+  for (const char* operand : {"A", "B"}) {
+    const std::array<Signal, 4>& bits = operand[0] == 'A' ? d.a : d.b;
+    for (std::size_t bit = 0; bit < 4; ++bit)
+      operands.inputs.push_back({operand + std::to_string(bit), bit < 2 ? LitProbe(bits[bit].head()) : ConstantProbe(false)});
+  }
+  launcher.links = {operands};
   l.Add(std::move(launcher));
   AddLabels(d, {{32, 28}, {32, 228}, {72, 16}, {72, 248}, {8, 28}, {8, 228}, {408, 237}, 24, {472, 240}, "Label8",
                 {384, 256}});
@@ -279,6 +310,7 @@ AdderDesign MakeNibbleSum() {
   b.Wire(d.c[4], "Image328", kDark).H(440, 566, 640).V(640, 304, 441, 304, 440).H(303, 640, 658, 640, 657)
       .V(656, 304, 320);
   b.Emit();
+  LinkGates(d);
 
   // The most significant switch stands leftmost and comes first.
   for (int bit = 3; bit >= 0; --bit) AddSwitch(d, true, bit, 32);

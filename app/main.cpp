@@ -1,12 +1,9 @@
 // The one binary of the suite. Linked under each program's name in the private program
 // folder, it opens the window its name says. Run as `hradla`, it opens the program named
 // on its command line (the whole computer when none is), or lists the programs.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,42 +28,13 @@ std::string_view Shows(std::string_view name) {
   return program ? program->shows : std::string_view{};
 }
 
-// Takes the program's own option ("--inputs 3" or "--inputs=3") out of argv into
-// `value`; one line naming what is wrong if its value is not one it takes.
-std::optional<std::string> TakeOwnOption(const app::Program& program, int& argc, char** argv, int& value) {
-  if (program.option.empty()) return std::nullopt;
-  const std::string option(program.option);
-  std::istringstream values{std::string(program.optionValues)};
-  std::vector<std::string> allowed{std::istream_iterator<std::string>(values), std::istream_iterator<std::string>()};
-  std::string given = allowed.front();
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == option) {
-      if (i + 1 >= argc) return option + " needs one of: " + std::string(program.optionValues);
-      given = argv[++i];
-    } else if (arg.substr(0, option.size() + 1) == option + "=") {
-      given = std::string(arg.substr(option.size() + 1));
-    } else {
-      argv[out++] = argv[i];
-      continue;
-    }
-    if (std::find(allowed.begin(), allowed.end(), given) == allowed.end())
-      return option + " " + given + ": takes one of " + std::string(program.optionValues);
-  }
-  argv[out] = nullptr;
-  argc = out;
-  value = std::stoi(given);
-  return std::nullopt;
-}
-
 int Open(const app::Program& program, int argc, char** argv) {
   int value = 0;
-  if (const std::optional<std::string> error = TakeOwnOption(program, argc, argv, value)) {
+  if (const std::optional<std::string> error = app::TakeOwnOption(program, argc, argv, value)) {
     std::fprintf(stderr, "%s: %s\n", Str(program.name).c_str(), error->c_str());
     return 2;
   }
-  const auto make = [&program, value] { return program.variant ? program.variant(value) : program.make(); };
+  const auto make = [&program, value] { return app::Make(program, value); };
   const std::vector<std::string> switches = make()->SwitchNames();
   if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english}, stdout, switches,
                                          program.optionHelp))

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -24,6 +26,13 @@ struct Program {
   std::string_view optionHelp;
   std::unique_ptr<kit::CircuitLogic> (*variant)(int value);
 };
+
+// Takes the program's own option ("--inputs 3" or "--inputs=3") out of argv into `value`
+// (the first of its values when it is not given; 0 for a program with none); one line
+// naming what is wrong if the option has no value or one the program does not take.
+std::optional<std::string> TakeOwnOption(const Program& program, int& argc, char** argv, int& value);
+// The window of `program`, as variant `value` (0 for its own).
+std::unique_ptr<kit::CircuitLogic> Make(const Program& program, int value = 0);
 
 // Every program, from the top of the suite down; the first is what `hradla` opens.
 std::span<const Program> Programs();

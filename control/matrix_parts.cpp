@@ -1,6 +1,7 @@
 #include "control/matrix_parts.h"
 
 #include <string>
+#include <vector>
 
 #include "control/microcode.h"
 #include "kit/symbol_art.h"
@@ -138,6 +139,18 @@ void AddMatrix(WindowLayout& l) {
   l.Describe("Image111", "dekodér určení");
   AddStubs(l, kSourceStubs);
   AddStubs(l, kDestinationStubs);
+
+  // Each block opens with the levels that enter it: the row decoder the four address
+  // bits, each three-to-eight decoder the three code columns above it.
+  std::vector<int> address, source, destination;
+  for (int i = 0; i < 4; ++i) address.push_back(l.Id("Image" + std::to_string(30 + i)));
+  for (int i = 0; i < 3; ++i) {
+    source.push_back(l.Id(kColumnRules[Src2 + i].lit));
+    destination.push_back(l.Id(kColumnRules[Dst2 + i].lit));
+  }
+  l.SetLinks("Image25", {WordLink("DEKODÉR PAMĚTI ROM", address)});
+  l.SetLinks("Image110", {WordLink("DEK.ZDROJE", source)});
+  l.SetLinks("Image111", {WordLink("DEK.URČENÍ", destination)});
 
   // The selected row as a read-out of its wire, described by the instruction beside it.
   for (int r = 0; r < 16; ++r) {

@@ -121,6 +121,21 @@ Built Build() {
   for (int i = 0; i < 4; ++i)
     l.Add(SymbolPicture(flipFlops[i], {72 + 136 * i, 176, 89, 97}, kFlipFlop, "toggleflop"));
   AddWires(b);
+  // Each flip-flop opens the JK flip-flop with J = K = 1, the clear line, its clock (the
+  // input for the first, the output before it for the others), and brought to its stored
+  // bit: released from clear, its clock low, J and K set to load the bit, one clock pulse.
+  for (std::size_t n = 0; n < 4; ++n) {
+    const int stored = b.outputs[n].head();
+    Link link;
+    link.part = std::string("klopný obvod ") + static_cast<char>('a' + n);
+    link.restore = {{"R", ConstantProbe(false)}, {"C", ConstantProbe(false)}, {"J", LitProbe(stored)},
+                    {"K", DarkProbe(stored)},   {"C", ConstantProbe(true)},  {"C", ConstantProbe(false)}};
+    link.inputs = {{"J", ConstantProbe(true)},
+                   {"K", ConstantProbe(true)},
+                   {"R", LitProbe(b.clearLine[0])},
+                   {"C", LitProbe(n == 0 ? b.in.head() : b.outputs[n - 1].head())}};
+    l.SetLinks(flipFlops[n], {link});
+  }
 
   // The constant 1 at each tie line, drawn over the flip-flop pictures.
   const char* const ones[] = {"Label4", "Label2", "Label3", "Label7"};

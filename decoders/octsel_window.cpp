@@ -90,10 +90,26 @@ DecoderDesign Build() {
   }
 
   // Gates over the wire ends, bubbles over the inverter outputs.
-  for (int n = 1; n <= 8; ++n)
-    l.Add(SymbolPicture("Image" + std::to_string(n), {GateLeft(8 - n), 312, 48, 28}, kGate, "trigate"));
-  for (int i = 0; i < 3; ++i)
-    l.Add(SymbolPicture("Image" + std::to_string(9 + i), {176 + 56 * i, 120, 48, 28}, kGate, "strokegate"));
+  // Each gate opens with the levels on its inputs: the gate of output k takes bit 2 on
+  // the left, down to bit 0, each plain where k has the bit and inverted where not; the
+  // inverter of position i takes input i from the left. The output's number names the gate.
+  for (int n = 1; n <= 8; ++n) {
+    const int k = 8 - n;
+    const std::string name = "Image" + std::to_string(n);
+    l.Add(SymbolPicture(name, {GateLeft(k), 312, 48, 28}, kGate, "trigate"));
+    std::vector<int> inputs;
+    for (int bit = 2; bit >= 0; --bit) {
+      const auto b = static_cast<std::size_t>(bit);
+      inputs.push_back(((k >> bit) & 1) ? d.in[b].head() : d.notIn[b].head());
+    }
+    l.SetLinks(name, {AndGateLink("hradlo " + std::to_string(k), inputs)});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "Image" + std::to_string(9 + i);
+    l.Add(SymbolPicture(name, {176 + 56 * i, 120, 48, 28}, kGate, "strokegate"));
+    const int input = d.in[static_cast<std::size_t>(2 - i)].head();
+    l.SetLinks(name, {NandGateLink("invertor " + std::to_string(i + 1), {input, input})});
+  }
   for (int i = 0; i < 3; ++i)
     l.Add(SymbolPicture("Image" + std::to_string(178 + i), {197 + 56 * i, 146, 25, 25}, kBubble));
 

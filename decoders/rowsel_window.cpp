@@ -91,9 +91,24 @@ DecoderDesign Build() {
   const char* const rowGates[16] = {"Image1",  "Image3",  "Image5",  "Image7",  "Image9",  "Image11",
                                     "Image13", "Image15", "Image17", "Image19", "Image21", "Image23",
                                     "Image25", "Image27", "Image37", "Image39"};
-  for (int r = 0; r < 16; ++r) l.Add(SymbolPicture(rowGates[r], {96, T(r), 21, 25}, kGate, "quadgate"));
+  // Each gate opens with the levels on its inputs: the gate of row r takes bit 3 at the
+  // top, down to bit 0, each plain where r has the bit and inverted where not; the
+  // inverter of position i takes input i from the top. The row's number names the gate.
+  for (int r = 0; r < 16; ++r) {
+    l.Add(SymbolPicture(rowGates[r], {96, T(r), 21, 25}, kGate, "quadgate"));
+    std::vector<int> inputs;
+    for (int i = 0; i < 4; ++i) {
+      const auto bit = static_cast<std::size_t>(3 - i);
+      inputs.push_back(((r >> (3 - i)) & 1) ? d.in[bit].head() : d.notIn[bit].head());
+    }
+    l.SetLinks(rowGates[r], {AndGateLink("hradlo " + std::to_string(r), inputs)});
+  }
   const char* const inverters[4] = {"Image29", "Image31", "Image35", "Image33"};
-  for (int i = 0; i < 4; ++i) l.Add(SymbolPicture(inverters[i], {240, 152 + 40 * i, 21, 25}, kGate, "strokegate"));
+  for (int i = 0; i < 4; ++i) {
+    l.Add(SymbolPicture(inverters[i], {240, 152 + 40 * i, 21, 25}, kGate, "strokegate"));
+    const int input = d.in[static_cast<std::size_t>(3 - i)].head();
+    l.SetLinks(inverters[i], {NandGateLink("invertor " + std::to_string(i + 1), {input, input})});
+  }
   for (int i = 0; i < 4; ++i)
     l.Add(SymbolPicture("Image" + std::to_string(32 + 2 * i), {236, 162 + 40 * i, 4, 15}, kBubble));
 

@@ -67,7 +67,17 @@ int Schematic::Gate(std::string name, int left, int top) {
 
 std::vector<NandGate> Schematic::Gates(const std::vector<GatePlace>& gates) {
   std::vector<NandGate> evaluated;
-  for (const GatePlace& g : gates) evaluated.push_back({g.inputs, g.output, Gate(g.name, g.left, g.top)});
+  for (const GatePlace& g : gates) {
+    const int picture = Gate(g.name, g.left, g.top);
+    evaluated.push_back({g.inputs, g.output, picture});
+    // The gate opens `strokegate` of as many inputs, each at the level of its net.
+    std::vector<int> heads;
+    for (int net : g.inputs) heads.push_back(pieces_[static_cast<std::size_t>(net)].front());
+    Component& symbol = layout_->components[static_cast<std::size_t>(picture)];
+    symbol.links = {NandGateLink({}, heads)};
+    if (heads.size() == 3) symbol.accessibleName = "třívstupové hradlo NAND";
+  }
+  NumberParts(*layout_, "strokegate", "hradlo");
   return evaluated;
 }
 

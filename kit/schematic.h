@@ -63,7 +63,9 @@ class Schematic {
   // The gate box (its click starts `strokegate`) and its bubble; add them after the
   // wires that touch them, so the box covers the wire ends.
   int Gate(std::string name, int left, int top);
-  // Every gate, in the order given, which is also the order a pass evaluates them.
+  // Every gate, in the order given, which is also the order a pass evaluates them. Each
+  // opens `strokegate` following its inputs' nets, which must have their wires by then;
+  // the gates are numbered in reading order.
   std::vector<NandGate> Gates(const std::vector<GatePlace>& gates);
 
   // The nets' signals, in net order.

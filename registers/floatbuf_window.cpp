@@ -97,7 +97,7 @@ Built Make() {
 
   // The output stage with ČTENÍ = 1: the NAND gives 1, the NOR 0, both transistors are
   // off and the output node floats.
-  l.Add(SymbolPicture("Nand", kNandBox, kSmallAnd));
+  l.Add(SymbolPicture("Nand", kNandBox, kSmallAnd, "strokegate"));
   l.Add(SymbolPicture("Nor", kNorBox, kSmallOr));
   const auto in = [](const Box& g, int row) { return g.top + row; };
   p.d.pieces.push_back(AddNamedStub(l, "D", kStubX - 16, in(kNandBox, kGateIn1), kStubX, kNandBox.left - 1, false));
@@ -136,6 +136,9 @@ Built Make() {
       AddSwitches(l, {{"SwitchD", "D", {88, kRowD - 12, 25, 25}, "0"},
                       {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1"}});
   l.Describe("SwitchRead", "čte se při 0");
+  // The NAND gate opens `strokegate` with the levels its pins take: D, and ČTENÍ through
+  // its ring.
+  l.SetLinks("Nand", {NandGateLink("hradlo NAND", {p.d.head(), p.read.head()}, {false, true})});
   p.switchD = switches[0];
   p.switchRead = switches[1];
   return built;

@@ -90,6 +90,20 @@ WindowLayout MakeLayout() {
   l.Describe("BitBtn1", "zápis do registru");
   l.Describe("BitBtn2", "čtení z registru");
   l.accessibleName = "Registr A";
+
+  LinkRegisterBlock(l, kLatch);
+  // The three-state block opens one section, the nearest to the click: D its bit as the
+  // register stores it, ČTENÍ the read input.
+  std::vector<Link> sections;
+  for (int i = 0; i < 4; ++i) {
+    Link link;
+    link.part = "bit " + std::to_string(i + 1);
+    link.inputs = {{"D", LitProbe(l.Id(kLatch.q[i].head.name))}, {"ČTENÍ", LitProbe(l.Id(kReadLine[0].name))}};
+    link.anchorX = 356;
+    link.anchorY = kBusOut[i].head.lit.top;
+    sections.push_back(std::move(link));
+  }
+  l.SetLinks("Image8", std::move(sections));
   return l;
 }
 

@@ -42,6 +42,7 @@ WindowLayout MakeLayout() {
   l.Name("BitBtn1", "T");
   l.Describe("BitBtn1", "zápis do registru");
   l.accessibleName = "Registr B";
+  LinkRegisterBlock(l, kLatch);
   return l;
 }
 

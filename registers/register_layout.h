@@ -57,6 +57,10 @@ void AddSignal(kit::WindowLayout& layout, const TwoPieceSignal& signal);
 
 // `Image5`, the register block that launches the D flip-flop.
 kit::Component RegisterBlock(int left, int top);
+// Its links, one per bit, the nearest to the click taken: the D flip-flop of that bit
+// with D from its bus wire and T from the write input, brought to the bit it stores by
+// writing it (T = 1, D = the bit, T = 0).
+void LinkRegisterBlock(kit::WindowLayout& layout, const LatchWires& wires);
 
 kit::Component Title(const char* name, int left, int top, const char* caption);
 kit::Component Heading(const char* name, int left, int top, const char* caption);

@@ -20,6 +20,23 @@ Component RegisterBlock(int left, int top) {
   return SymbolPicture("Image5", {left, top, 89, 153}, kRegisterBlock, "edgeflop");
 }
 
+void LinkRegisterBlock(WindowLayout& layout, const LatchWires& wires) {
+  const Box& block = layout[layout.Id("Image5")].box;
+  const int write = layout.Id(wires.t.head.name);
+  std::vector<Link> links;
+  for (int i = 0; i < 4; ++i) {
+    const int stored = layout.Id(wires.q[i].head.name);
+    Link link;
+    link.part = "bit " + std::to_string(i + 1);
+    link.restore = {{"T", ConstantProbe(true)}, {"D", LitProbe(stored)}, {"T", ConstantProbe(false)}};
+    link.inputs = {{"D", LitProbe(layout.Id(wires.d[i].head.name))}, {"T", LitProbe(write)}};
+    link.anchorX = block.left + block.width / 2;
+    link.anchorY = wires.d[i].head.lit.top;
+    links.push_back(std::move(link));
+  }
+  layout.SetLinks("Image5", std::move(links));
+}
+
 Component Title(const char* name, int left, int top, const char* caption) {
   return Label(name, left, top, caption, kTitleFont);
 }

@@ -106,7 +106,7 @@ const std::map<std::string, Names, std::less<>>& Expected() {
        {"třístavový obvod",
         {"D", "ČTENÍ"},
         {"tranzistor P", "tranzistor N", kTransistorRule, "Y", "funkční tabulka", "řádek tabulky"},
-        {}}},
+        {"strokegate"}}},
       {"edgeflop",
        {"Klopný obvod D",
         {"D", "T"},
@@ -119,7 +119,8 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         {"Q", "Q negované", "dvoustupňový (master-slave), z hradel NAND",
          "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.",
          "1. stupeň (master)", "charakteristická tabulka (Q po sestupné hraně C)", "řádek tabulky"},
-        Repeat(10, "strokegate")}},
+        // G1, G2, G4 and G9 have three inputs and open the gate of three.
+        Repeat(6, "strokegate") + Repeat(4, "třívstupové hradlo NAND")}},
   };
   return expected;
 }

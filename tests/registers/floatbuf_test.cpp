@@ -103,10 +103,22 @@ TEST(FloatBuf, TheColourSafePaletteKeepsZApartFromOneAndZero) {
   EXPECT_EQ(w.Pixel(kSymbolOutX, kSymbolOutY), kit::kSafeLit);
 }
 
-TEST(FloatBuf, LaunchesNothingFitsTheScreenAndNamesItsControls) {
+TEST(FloatBuf, OnlyItsNandGateLaunchesAndItNamesItsControls) {
   FloatBufWindow logic;
-  testsupport::ExpectEndOfTheWalk(logic, "třístavový obvod",
-                                  {{"SwitchD", "D"}, {"SwitchRead", "ČTENÍ"}, {"ReadoutY", "Y"}});
+  testsupport::LaunchLog launches;
+  launches.Attach(logic);
+  const kit::WindowLayout& l = logic.layout();
+  for (int id = 0; id < l.size(); ++id) {
+    EXPECT_EQ(l[id].launches, l[id].name == "Nand" ? "strokegate" : "") << l[id].name;
+    if (!l[id].isButton()) logic.Click(id);
+  }
+  EXPECT_EQ(launches.launched, std::vector<std::string>{"strokegate"});
+  EXPECT_FALSE(logic.circuit().HasPendingChanges());
+  EXPECT_LE(l.frame.left + l.frame.outerWidth, 1024);
+  EXPECT_EQ(l.title, "třístavový obvod");
+  for (const auto& [component, accessible] :
+       {std::pair{"SwitchD", "D"}, std::pair{"SwitchRead", "ČTENÍ"}, std::pair{"ReadoutY", "Y"}})
+    EXPECT_EQ(l[l.Id(component)].accessibleName, accessible);
 }
 
 }  // namespace
