@@ -8,6 +8,7 @@
 
 #include "computer/examples.h"
 #include "computer/model/program_file.h"
+#include "kit/link.h"
 #include "kit/schematic.h"
 #include "kit/symbol_art.h"
 
@@ -403,6 +404,44 @@ Built Build() {
       for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
       return word + " " + c.Caption(code);
     });
+  }
+
+  // Each block's window opens with the block's present signals and follows them.
+  {
+    std::vector<int> address, a, b, bus, pc;
+    for (int bit = 3; bit >= 0; --bit) {
+      const auto k = static_cast<std::size_t>(bit);
+      address.push_back(p.address[k].head());
+      a.push_back(p.aOut[k].head());
+      b.push_back(p.bOut[k].head());
+      bus.push_back(p.bus[k].lit.head());
+      pc.push_back(p.pcOut[k].head());
+    }
+    const auto signal = [&l](ControlSignal s) {
+      return l.Id(control::kSignalEnds[static_cast<std::size_t>(s)].piece);
+    };
+    l.SetLinks("ControlUnit", {WordLink({}, address)});
+    l.SetLinks("RamDecoder", {WordLink("dekodér adresy RAM", pc)});
+    Link adder;
+    for (int i = 0; i < 4; ++i) adder.inputs.push_back({"A" + std::to_string(3 - i), LitProbe(a[static_cast<std::size_t>(i)])});
+    for (int i = 0; i < 4; ++i) adder.inputs.push_back({"B" + std::to_string(3 - i), LitProbe(b[static_cast<std::size_t>(i)])});
+    l.SetLinks("Adder", {adder});
+    // A register is brought to its word by writing it (D1 the most significant bit), then
+    // follows the bus on D, its write signal on T and, for A, its read signal on ČTENÍ,
+    // which reads at 0.
+    const auto registerLink = [&](const std::vector<int>& stored, ControlSignal write, const ControlSignal* read) {
+      Link link;
+      for (int i = 0; i < 4; ++i) link.restore.push_back({"D" + std::to_string(i + 1), LitProbe(stored[static_cast<std::size_t>(i)])});
+      link.restore.push_back({"T", ConstantProbe(true)});
+      link.restore.push_back({"T", ConstantProbe(false)});
+      for (int i = 0; i < 4; ++i) link.inputs.push_back({"D" + std::to_string(i + 1), LitProbe(bus[static_cast<std::size_t>(i)])});
+      link.inputs.push_back({"T", LitProbe(signal(write))});
+      if (read != nullptr) link.inputs.push_back({"ČTENÍ", DarkProbe(signal(*read))});
+      return link;
+    };
+    const ControlSignal aRead = ControlSignal::AR;
+    l.SetLinks("BlockA", {registerLink(a, ControlSignal::AW, &aRead)});
+    l.SetLinks("BlockB", {registerLink(b, ControlSignal::BW, nullptr)});
   }
 
   l.AddTimer("Timer1", 100);

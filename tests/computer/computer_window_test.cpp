@@ -10,6 +10,7 @@
 
 #include "control/matrix_parts.h"
 #include "kit/accessibility.h"
+#include "kit/follow.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -189,6 +190,30 @@ TEST_F(ComputerWindowTest, ABadFileLoadsNothingAndSaysWhereTheFaultIs) {
   EXPECT_EQ(logic.machine().ram(), computer::Memory{});
   EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
   EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
+}
+
+// The settings a block's window gets, as text: what it opens with and follows.
+std::string Sent(const ComputerWindow& logic, const std::string& block) {
+  const kit::WindowLayout& l = logic.layout();
+  const auto& links = l[l.Id(block)].links;
+  if (links.empty()) return "none";
+  std::string text;
+  for (const kit::Setting& s : kit::LinkSettings(links.front(), logic.circuit()))
+    text += (text.empty() ? "" : " ") + s.name + "=" + (s.value ? "1" : "0");
+  return text;
+}
+
+TEST_F(ComputerWindowTest, EveryBlocksWindowOpensInTheBlocksPresentState) {
+  // After LDA 3, MOV, LDA 5: A = 5, B = 3, PC = 5, and the row is ADD's (ADD/R, A/W).
+  for (int i = 0; i < 12; ++i) logic.Click("Takt");
+  ASSERT_EQ(logic.machine().registers(), (computer::Registers{5, 6, 5, 3}));
+  EXPECT_EQ(Sent(logic, "ControlUnit"), "vstup 1=0 vstup 2=1 vstup 3=1 vstup 4 (LSB)=0");
+  EXPECT_EQ(Sent(logic, "RamDecoder"), "vstup 1=0 vstup 2=1 vstup 3=0 vstup 4 (LSB)=1");
+  EXPECT_EQ(Sent(logic, "Adder"), "A3=0 A2=1 A1=0 A0=1 B3=0 B2=0 B1=1 B0=1");
+  // A is written its word, then follows the bus (the sum 8) and A/W; A/R is off, so
+  // ČTENÍ, which reads at 0, is 1.
+  EXPECT_EQ(Sent(logic, "BlockA"), "D1=0 D2=1 D3=0 D4=1 T=1 T=0 D1=1 D2=0 D3=0 D4=0 T=1 ČTENÍ=1");
+  EXPECT_EQ(Sent(logic, "BlockB"), "D1=0 D2=0 D3=1 D4=1 T=1 T=0 D1=1 D2=0 D3=0 D4=0 T=0");
 }
 
 }  // namespace
