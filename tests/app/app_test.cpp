@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <set>
@@ -94,6 +95,44 @@ TEST(Binary, EveryLinkAnswersAsItsProgramWithoutADisplay) {
     const Result window = Launch(name, {"-style", "fusion"});
     EXPECT_EQ(window.code, 1) << name;
     EXPECT_NE(window.err.find("no display"), std::string::npos) << name;
+  }
+}
+
+// --help names every switch --set takes; a bad setting or option is refused in one line
+// that names it, with status 2, before any window (here: before finding no display).
+TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
+  for (const app::Program& p : app::Programs()) {
+    const std::string name(p.name);
+    const std::string help = Launch(name, {"--help"}).out;
+    for (const std::string& sw : app::Make(p)->SwitchNames()) {
+      const std::string shown = sw.find(' ') == std::string::npos ? sw : "\"" + sw + "\"";
+      EXPECT_NE(help.find(shown), std::string::npos) << name << " " << sw;
+    }
+  }
+  struct Case {
+    std::string program;
+    QStringList args;
+    int code;
+    std::string says;  // a part of the one line on standard error
+  };
+  const Case cases[] = {
+      {"strokegate", {"--set", "A=1", "--set", "B=1"}, 1, "no display"},
+      {"strokegate", {"--inputs", "3", "--set", "C=1"}, 1, "no display"},
+      {"rowsel", {"--set=vstup 4 (LSB)=1"}, 1, "no display"},
+      {"strokegate", {"--set", "C=1"}, 2, "no switch C"},
+      {"strokegate", {"--set", "A=2"}, 2, "A=2"},
+      {"strokegate", {"--set", "A"}, 2, "--set A"},
+      {"strokegate", {"--set"}, 2, "--set needs"},
+      {"strokegate", {"--inputs", "4"}, 2, "--inputs 4"},
+      {"strokegate", {"--inputs"}, 2, "--inputs needs"},
+      {"ticker", {"--set", "NULOVÁNÍ=1"}, 2, "NULOVÁNÍ"},  // a button, not a switch
+      {"pairsum", {"--set", "A3=1"}, 2, "no switch A3"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Launch(c.program, c.args);
+    EXPECT_EQ(r.code, c.code) << c.program << " " << c.args.join(' ').toStdString() << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 

@@ -5,7 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -16,6 +20,7 @@
 #include "kit/follow.h"
 #include "kit/logic.h"
 #include "kit/symbol_art.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 
@@ -340,6 +345,54 @@ TEST(Following, AChildThatNeverReadsNeitherBlocksTheParentNorPilesUpItsChanges) 
   ASSERT_TRUE(end.Pump());
   EXPECT_EQ(end.logic->Lit("LampA"), f.parent->Lit("LampA"));
   EXPECT_EQ(end.logic->Lit("LampB"), f.parent->Lit("LampB"));
+}
+
+// The window reads its link whenever it has something, shows in its title whether it
+// follows, and offers "Sledovat znovu" while it is detached and its parent is there.
+TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
+  AndWindow logic;
+  logic.FollowParent("hradlo AND, hradlo 1");
+  testsupport::OffscreenWindow view(logic);
+  kit::CircuitWindow& w = view.window();
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  w.FollowInput(ends[1]);
+  const auto send = [&](const std::string& text) {
+    ASSERT_EQ(::send(ends[0], text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+  };
+  const auto until = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("hradlo AND ← hradlo AND, hradlo 1"));
+  send("A=1\nB=1\n");
+  EXPECT_TRUE(until([&] { return logic.Lit("LampY"); }));
+
+  QMenu& menu = w.WindowMenu();
+  QAction* followAgain = nullptr;
+  for (QAction* a : menu.actions())
+    if (a->text() == QStringLiteral("Sledovat znovu")) followAgain = a;
+  ASSERT_NE(followAgain, nullptr);
+  emit menu.aboutToShow();
+  EXPECT_TRUE(followAgain->isVisible());
+  EXPECT_FALSE(followAgain->isEnabled());
+
+  view.Click("SwitchA");  // the user's click
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("hradlo AND – nesleduje: hradlo AND, hradlo 1"));
+  send("B=0\n");
+  EXPECT_FALSE(until([&] { return !logic.Lit("LampB"); }));
+  emit menu.aboutToShow();
+  EXPECT_TRUE(followAgain->isEnabled());
+  followAgain->trigger();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("hradlo AND ← hradlo AND, hradlo 1"));
+  EXPECT_TRUE(logic.Lit("LampA"));
+  EXPECT_FALSE(logic.Lit("LampB"));
+
+  ::close(ends[0]);  // the parent goes
+  EXPECT_TRUE(until([&] { return w.windowTitle() == QStringLiteral("Form1"); }));
+  emit menu.aboutToShow();
+  EXPECT_FALSE(followAgain->isVisible());
+  ::close(ends[1]);
 }
 
 TEST(SetOption, GoodSettingsAreTakenOutInOrderAndABadOneIsNamedInOneLine) {

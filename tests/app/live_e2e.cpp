@@ -1,0 +1,102 @@
+// Live drill-down as a user meets it: real processes on an X server, clicked with the
+// pointer. The four-bit adder at A = 5, B = 3 opens a gate of its carry stage, which
+// follows the adder until its own switch is clicked, and is freed when the adder closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/programs.h"
+#include "tests/support/e2e.h"
+
+namespace {
+
+// The centre of a component's box, from the program's layout.
+QPoint Centre(const std::string& program, const std::string& component) {
+  const auto logic = app::Make(*app::FindProgram(program));
+  const kit::Box& b = logic->layout()[logic->layout().Id(component)].box;
+  return {b.left + b.width / 2, b.top + b.height / 2};
+}
+
+void ClickOn(e2e::Program& p, const std::string& program, const std::string& component) {
+  const QPoint at = Centre(program, component);
+  p.Click(at.x(), at.y());
+}
+
+// The gate's input wires, right of the switches, red while they carry 1.
+bool InputLit(const e2e::Program& gate, char input) { return gate.Pixel(100, input == 'A' ? 117 : 181) == kit::kLitRed; }
+
+TEST(LiveDrillDown, AGateOpensInStateFollowsDetachesOnItsOwnClickAndIsFreedWhenTheParentCloses) {
+  auto adder = std::make_unique<e2e::Program>("nibblesum");
+  ASSERT_TRUE(adder->windowShown());
+  // A = 5, B = 3.
+  for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) ClickOn(*adder, "nibblesum", sw);
+
+  // The first gate of bit 1's carry stage: the carry in (1) and the half sum (1).
+  const std::vector<qint64> before = e2e::Ours("strokegate");
+  ClickOn(*adder, "nibblesum", "Image198");
+  const auto gate = e2e::NewWindowOf("strokegate", before);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(e2e::WaitFor([&] { return gate->title() == "dvouvstupové hradlo NAND ← čtyřbitová sčítačka, hradlo 7"; }))
+      << gate->title();
+  EXPECT_TRUE(e2e::WaitFor([&] { return InputLit(*gate, 'A') && InputLit(*gate, 'B'); }));
+
+  // A0 to 0: no carry into bit 1, and the gate's A follows.
+  ClickOn(*adder, "nibblesum", "Button4");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !InputLit(*gate, 'A') && InputLit(*gate, 'B'); }));
+
+  // The gate's own switch: it is detached and says so; the adder no longer moves it.
+  ClickOn(*gate, "strokegate", "SwitchB");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !InputLit(*gate, 'B'); }));
+  EXPECT_TRUE(e2e::WaitFor(
+      [&] { return gate->title() == "dvouvstupové hradlo NAND – nesleduje: čtyřbitová sčítačka, hradlo 7"; }))
+      << gate->title();
+  ClickOn(*adder, "nibblesum", "Button4");
+  e2e::Settle(300);
+  EXPECT_FALSE(InputLit(*gate, 'A'));
+
+  // A second gate (one the first window does not cover), closed at once, changes nothing
+  // in the adder, which goes on working.
+  const std::vector<qint64> withFirst = e2e::Ours("strokegate");
+  ClickOn(*adder, "nibblesum", "Image1");
+  const auto second = e2e::NewWindowOf("strokegate", withFirst);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->Close());
+  const QPoint a0 = Centre("nibblesum", "Image398");  // A0's wire from its switch
+  const kit::Rgb a0Before = adder->Pixel(a0.x(), a0.y());
+  ClickOn(*adder, "nibblesum", "Button4");
+  EXPECT_TRUE(e2e::WaitFor([&] { return adder->Pixel(a0.x(), a0.y()) != a0Before; }));
+
+  // The adder closes: the gate stays, free, with its own title.
+  EXPECT_TRUE(adder->Close());
+  EXPECT_TRUE(e2e::WaitFor([&] { return gate->title() == "dvouvstupové hradlo NAND"; })) << gate->title();
+  ClickOn(*gate, "strokegate", "SwitchA");
+  EXPECT_TRUE(e2e::WaitFor([&] { return InputLit(*gate, 'A'); }));
+  EXPECT_TRUE(gate->Close());
+}
+
+TEST(LiveDrillDown, AThreeInputGateOpensTheGateOfThreeInputs) {
+  e2e::Program flipFlop("toggleflop");
+  ASSERT_TRUE(flipFlop.windowShown());
+  ClickOn(flipFlop, "toggleflop", "J");
+  const std::vector<qint64> before = e2e::Ours("strokegate");
+  ClickOn(flipFlop, "toggleflop", "G1");
+  const auto gate = e2e::NewWindowOf("strokegate", before);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(e2e::WaitFor([&] { return gate->title() == "třívstupové hradlo NAND ← Klopný obvod JK, hradlo 1"; }))
+      << gate->title();
+  // Not Q and J are 1, C is 0: the third input's wire, under C's switch, is dark.
+  EXPECT_TRUE(e2e::WaitFor([&] { return gate->Pixel(100, 105) == kit::kLitRed && gate->Pixel(100, 149) == kit::kLitRed; }));
+  EXPECT_EQ(gate->Pixel(100, 193), kit::kIdleGreen);
+  EXPECT_TRUE(gate->Close());
+}
+
+TEST(LiveDrillDown, SetOpensTheWindowInStateByClicks) {
+  e2e::Program gate("strokegate", {}, {"--set", "A=1", "--set", "B=1"});
+  ASSERT_TRUE(gate.windowShown());
+  EXPECT_TRUE(e2e::WaitFor([&] { return InputLit(gate, 'A') && InputLit(gate, 'B'); }));
+  // The symbol's output wire is dark: Y = 0.
+  EXPECT_EQ(gate.Pixel(230, 149), kit::kBorderGrey);
+  EXPECT_EQ(gate.title(), "dvouvstupové hradlo NAND");
+}
+
+}  // namespace
