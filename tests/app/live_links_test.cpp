@@ -246,7 +246,9 @@ TEST(LiveLaunch, EveryLaunchingPictureIsLinkedToSwitchesItsChildHas) {
     const std::unique_ptr<kit::CircuitLogic> logic = p.make();
     const kit::WindowLayout& l = logic->layout();
     for (int id = 0; id < l.size(); ++id) {
-      if (l[id].launches.empty() || std::string(p.name) == "nibblecpu") continue;
+      if (l[id].launches.empty()) continue;
+      // The computer links the blocks it links; those it does get checked like the rest.
+      if (std::string(p.name) == "nibblecpu" && l[id].links.empty()) continue;
       SCOPED_TRACE(std::string(p.name) + " " + l[id].name);
       ++pictures;
       ASSERT_FALSE(l[id].links.empty());
