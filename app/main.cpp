@@ -3,6 +3,7 @@
 // on its command line (the whole computer when none is), or lists the programs.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,15 @@ int Open(const app::Program& program, int argc, char** argv) {
     return 2;
   }
   const auto make = [&program, value] { return app::Make(program, value); };
-  const std::vector<std::string> switches = make()->SwitchNames();
-  if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english}, stdout, switches,
-                                         program.optionHelp))
+  const std::unique_ptr<kit::CircuitLogic> described = make();
+  const std::vector<std::string> switches = described->SwitchNames();
+  // The program's own option, then what its layout adds (a file to open, keys).
+  std::string more = Str(program.optionHelp);
+  const std::string layoutHelp = kit::LayoutHelp(described->layout());
+  if (!more.empty() && !layoutHelp.empty()) more += "\n";
+  more += layoutHelp;
+  while (!more.empty() && more.back() == '\n') more.pop_back();
+  if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english}, stdout, switches, more))
     return *code;
   kit::SetShowsLookup(Shows);
   return kit::RunProgram(argc, argv, make);

@@ -27,6 +27,27 @@ std::string Quoted(const std::string& name) {
 
 std::string_view Version() { return HRADLA_VERSION; }
 
+std::string LayoutHelp(const WindowLayout& layout) {
+  std::string help;
+  if (layout.fileCommand >= 0) {
+    const std::string& open = layout.commands[static_cast<std::size_t>(layout.fileCommand)].text;
+    help += "  FILE              open FILE as \"" + open + "\" does; a file it cannot open is\n"
+            "                    reported in one line, with exit status 2\n";
+  }
+  std::string keys;
+  const auto key = [&keys](const std::string& shortcut, const std::string& what) {
+    if (shortcut.empty()) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "    %-16s%s\n", shortcut.c_str(), what.c_str());
+    keys += line;
+  };
+  for (const Component& c : layout.components)
+    if (c.isButton()) key(c.shortcut, c.accessibleName.empty() ? c.caption : c.accessibleName);
+  for (const Command& c : layout.commands) key(c.shortcut, c.text);
+  if (!keys.empty()) help += "Keys:\n" + keys;
+  return help;
+}
+
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramText& program,
                                      std::FILE* out, const std::vector<std::string>& switches,
                                      std::string_view ownOption) {

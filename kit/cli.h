@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/follow.h"
+#include "kit/layout.h"
 
 namespace kit {
 
@@ -30,6 +31,10 @@ struct ProgramText {
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramText& program,
                                      std::FILE* out = stdout, const std::vector<std::string>& switches = {},
                                      std::string_view ownOption = {});
+
+// What a window's layout adds to its help: the file it opens when one is named, and the
+// keys of its buttons and menu entries; empty for a window that has neither.
+std::string LayoutHelp(const WindowLayout& layout);
 
 // What the command line asks of the window: settings of its switches, applied in order
 // once it shows, and the part of another window it follows (empty for none).

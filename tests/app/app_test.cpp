@@ -2,9 +2,12 @@
 // program it names, before any window (these run with no display at all).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -21,11 +24,13 @@ struct Result {
   std::string err;
 };
 
-// Runs `name` from the program folder with no display and no platform override.
-Result Launch(const std::string& name, const QStringList& args) {
+// Runs `name` from the program folder with no display and no platform override, or on
+// the given platform.
+Result Launch(const std::string& name, const QStringList& args, const QString& platform = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(var);
+  if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
   p.setProcessEnvironment(env);
   p.start(QString::fromStdString(std::string(HRADLA_TEST_PROGRAM_DIR) + "/" + name), args);
   if (!p.waitForFinished(10000)) return {};
@@ -157,10 +162,39 @@ TEST(Binary, AsHradlaItListsOpensByNameAndRefusesUnknownNames) {
   EXPECT_EQ(unknown.code, 2);
   EXPECT_NE(unknown.err.find("nosuch"), std::string::npos);
   EXPECT_EQ(Launch("hradla", {"../hradla"}).code, 2);
-  // With no program named it opens the first, the control unit: here it finds no display.
+  // With no program named it opens the first, the computer: here it finds no display.
   const Result first = Launch("hradla", {});
   EXPECT_EQ(first.code, 1);
   EXPECT_NE(first.err.find("no display"), std::string::npos);
+}
+
+// A program file on the command line is read before any window opens: a bad one is one
+// line on stderr and status 2, a missing one too; --help names the file and every key.
+TEST(Binary, TheComputerTakesAProgramFileAndListsItsKeys) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile bad(dir.filePath("bad.hrd"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("LDA 3\nLDB 4\n");
+  bad.close();
+  struct Case {
+    QString file;
+    std::string says;
+  };
+  for (const Case& c : {Case{dir.filePath("bad.hrd"), "bad.hrd:2: unknown instruction 'LDB'"},
+                        Case{dir.filePath("none.hrd"), "none.hrd"}}) {
+    const Result r = Launch("nibblecpu", {c.file}, "offscreen");
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    // One line of its own (the toolkit may say something of its own besides).
+    const std::size_t at = r.err.find(c.says);
+    EXPECT_EQ(r.err.find('\n', at), r.err.rfind('\n')) << r.err;
+    EXPECT_EQ(r.err.find("nibblecpu: "), r.err.rfind("nibblecpu: ")) << r.err;
+  }
+  const Result help = Launch("nibblecpu", {"--help"});
+  EXPECT_EQ(help.code, 0);
+  for (const char* text : {"FILE", "T               Takt", "Ctrl+Z          Zpět", "B               Běh", "Ctrl+O"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 
 }  // namespace
