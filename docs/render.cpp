@@ -1,16 +1,24 @@
 // Renders the picture of every window for the README, offscreen, with the windows' own
-// drawing: each as it opens, the two-bit adder once more with every input at 1, and the
-// computer part way through its example program.
+// drawing: each as it opens, the two-bit adder once more with every input at 1, the
+// computer part way through its example program, and a window opened from a part of
+// another beside it, following it.
 // Usage: render OUTDIR   (the `docs` target runs it into docs/)
+#include <unistd.h>
+
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <sstream>
 #include <string>
 
 #include "app/programs.h"
 #include "kit/circuit_window.h"
+#include "kit/cli.h"
 #include "kit/fonts.h"
 
 namespace {
@@ -21,6 +29,54 @@ bool Save(QImage image, const QString& file) {
   if (image.save(file, "PNG", 0)) return true;
   std::fprintf(stderr, "render: cannot write %s\n", qPrintable(file));
   return false;
+}
+
+// A window's client area under a plain title bar that carries its title.
+QImage Titled(const QImage& client, const QString& title) {
+  constexpr int kBar = 24;
+  QImage framed(client.width() + 2, client.height() + kBar + 1, QImage::Format_RGB32);
+  framed.fill(QColor(0x40, 0x40, 0x40));
+  QPainter p(&framed);
+  p.fillRect(QRect(1, 1, client.width(), kBar - 1), QColor(0x3A, 0x5F, 0x9E));
+  p.setPen(Qt::white);
+  p.setFont(kit::UiFont({13, true, kit::kWhite}));
+  p.drawText(QRect(8, 1, client.width() - 16, kBar - 1), Qt::AlignVCenter | Qt::AlignLeft, title);
+  p.drawImage(1, kBar, client);
+  return framed;
+}
+
+// The four-bit adder at A = 5, B = 3 and, beside it, the gate of its carry stage opened
+// from it and following it: both windows with their titles.
+bool SaveDrillDown(const QString& file) {
+  const app::Program& adder = *app::FindProgram("nibblesum");
+  const app::Program& gate = *app::FindProgram("strokegate");
+  auto parent = app::Make(adder);
+  std::unique_ptr<kit::CircuitLogic> child;
+  kit::LinkOptions link;
+  parent->SetLauncher([&](kit::Launch launch) {
+    std::vector<char*> args{const_cast<char*>("strokegate")};
+    for (std::string& a : launch.arguments) args.push_back(a.data());
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    child = app::Make(gate);
+    if (kit::TakeLinkOptions(count, args.data(), child->SwitchNames(), link)) child.reset();
+    if (launch.input >= 0) ::close(launch.input);
+  });
+  for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent->Click(sw);
+  parent->Click("Image198");
+  if (!child || !link.follow) return false;
+  child->FollowParent(*link.follow);
+  kit::CircuitWindow left(*parent), right(*child);
+  right.Apply(link.settings);
+  const QImage a = Titled(left.Snapshot(), QString::fromStdString(parent->Title()));
+  const QImage b = Titled(right.Snapshot(), QString::fromStdString(child->Title()));
+  QImage both(a.width() + 16 + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  QPainter p(&both);
+  p.drawImage(0, 0, a);
+  p.drawImage(a.width() + 16, 0, b);
+  p.end();
+  return Save(both, file);
 }
 
 }  // namespace
@@ -62,5 +118,6 @@ int main(int argc, char** argv) {
       if (components[i].isButton() && components[i].caption == "0") window.Serve(i);
     if (!Save(window.Snapshot(), out + "/pairsum-ones.png")) return 1;
   }
+  if (!SaveDrillDown(out + "/drilldown.png")) return 1;
   return 0;
 }
