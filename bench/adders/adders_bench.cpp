@@ -3,7 +3,6 @@
 // the pass alone, as a served click with its repaint, and as the pixels the toolkit
 // really paints against the union of the boxes the click changed.
 #include <QApplication>
-#include <QPaintEvent>
 
 #include "adders/adder_window.h"
 #include "bench/support/bench_support.h"
@@ -35,25 +34,12 @@ void BM_NibbleSumBit0ServedClick(benchmark::State& state) {
 }
 BENCHMARK(BM_NibbleSumBit0ServedClick)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// A shown window that counts what its paint events cover.
-class CountingWindow : public kit::CircuitWindow {
- public:
-  using kit::CircuitWindow::CircuitWindow;
-  double painted = 0;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    painted += benchsupport::Area(event->region());
-    kit::CircuitWindow::paintEvent(event);
-  }
-};
-
 // What the toolkit really paints after the click, against the union of the boxes of
 // the pictures and labels the pass changed. The window also paints beneath the switch
 // whose caption changed, so px_painted exceeds px_changed_boxes by about that box.
 void BM_NibbleSumBit0PaintedPixels(benchmark::State& state) {
   AllOnesA logic;
-  CountingWindow w(logic);
+  benchsupport::CountingWindow w(logic);
   w.show();
   QApplication::processEvents();
   const int id = logic.layout().Id("Button8");

@@ -9,7 +9,6 @@
 //   repaint region), with followers and without; they catch up outside the timing.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -21,22 +20,9 @@
 
 namespace {
 
-// A shown window that counts its paint events.
-class PaintedWindow : public kit::CircuitWindow {
- public:
-  using kit::CircuitWindow::CircuitWindow;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    kit::CircuitWindow::paintEvent(event);
-    ++paints;
-  }
-};
-
 struct Follower {
   std::unique_ptr<gates::StrokeGateWindow> logic;
-  std::unique_ptr<PaintedWindow> window;
+  std::unique_ptr<benchsupport::CountingWindow> window;
 };
 
 class Family {
@@ -66,7 +52,7 @@ class Family {
     kit::LinkOptions options;
     if (kit::TakeLinkOptions(argc, argv.data(), f.logic->SwitchNames(), options)) std::abort();
     f.logic->FollowParent(*options.follow);
-    f.window = std::make_unique<PaintedWindow>(*f.logic);
+    f.window = std::make_unique<benchsupport::CountingWindow>(*f.logic);
     f.window->show();
     f.window->Apply(options.settings);
     f.window->FollowInput(launch.input);

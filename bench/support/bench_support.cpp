@@ -1,5 +1,6 @@
 #include "bench/support/bench_support.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace benchsupport {
@@ -55,6 +56,12 @@ void ServedWindow::CountClicks(benchmark::State& state, int component, int click
   state.counters["px_bounding_rect"] = bounding / clicks;
   const kit::WindowLayout& layout = window().logic().layout();
   state.counters["px_client"] = double(layout.clientWidth()) * layout.clientHeight();
+}
+
+void CountingWindow::paintEvent(QPaintEvent* event) {
+  painted += Area(event->region());
+  ++paints;
+  kit::CircuitWindow::paintEvent(event);
 }
 
 }  // namespace benchsupport

@@ -31,6 +31,17 @@ std::vector<QRect> Boxes(const kit::CircuitWindow& window);
 // that got shorter leaves its old text to wipe (buttons paint themselves).
 QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>& before);
 
+// A window to be shown that counts its paint events and what they cover.
+class CountingWindow : public kit::CircuitWindow {
+ public:
+  using kit::CircuitWindow::CircuitWindow;
+  double painted = 0;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A window as a user's click reaches it: served by the real window, which takes the
 // changes and works out the repaint region, and that region painted into a picture of
 // the client area.
