@@ -618,13 +618,11 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
   }
 }
 
-std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int component) {
-  const Pieces& p = *pieces_;
+std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
+  // Anywhere on a RAM row, from its select line to its marks.
+  if (x < kRamDecoderBox.left + kRamDecoderBox.width || x >= kRamBox.left + kRamBox.width) return {};
   for (int r = 0; r < kWords; ++r) {
-    const auto row = static_cast<std::size_t>(r);
-    bool inRow = component == p.code[row] || component == p.breakpoint[row] || component == p.select[row];
-    for (int id : p.ram[row]) inRow = inRow || component == id;
-    if (!inRow) continue;
+    if (y < RamY(r) - 8 || y > RamY(r) + 8) continue;
     return {{"Zarážka na adrese " + std::to_string(r), Breakpoint(r), [this, r] { SetBreakpoint(r, !Breakpoint(r)); }}};
   }
   return {};

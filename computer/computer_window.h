@@ -47,7 +47,7 @@ class ComputerWindow : public kit::CircuitLogic {
   std::string Sentence() const;
 
   std::string RunCommand(int index, const std::string& path) override;
-  std::vector<ContextItem> ContextItems(int component) override;
+  std::vector<ContextItem> ContextItems(int component, int x, int y) override;
 
   // The window menu's own entries.
   enum CommandIndex { kNew, kOpen, kSave, kFirstExample };

@@ -455,9 +455,9 @@ int CircuitWindow::ComponentUnder(QPoint point) const {
 
 void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
   const QPointF at = QPointF(event->pos()) / zoom_;
-  const int id = ComponentUnder(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+  const QPoint point(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
   std::vector<CircuitLogic::ContextItem> items;
-  if (id >= 0 && event->reason() == QContextMenuEvent::Mouse) items = logic_->ContextItems(id);
+  if (event->reason() == QContextMenuEvent::Mouse) items = logic_->ContextItems(ComponentUnder(point), point.x(), point.y());
   if (items.empty()) {
     WindowMenu().popup(event->globalPos());
     return;

@@ -213,7 +213,7 @@ std::string CircuitLogic::Title() const {
 
 std::string CircuitLogic::RunCommand(int, const std::string&) { return {}; }
 bool CircuitLogic::CommandChecked(int) const { return false; }
-std::vector<CircuitLogic::ContextItem> CircuitLogic::ContextItems(int) { return {}; }
+std::vector<CircuitLogic::ContextItem> CircuitLogic::ContextItems(int, int, int) { return {}; }
 
 void CircuitLogic::Tick(int timer) {
   const auto i = static_cast<std::size_t>(timer);

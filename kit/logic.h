@@ -83,14 +83,15 @@ class CircuitLogic {
   // Whether command `index` is checked now (a mark in the menu); no command is by default.
   virtual bool CommandChecked(int index) const;
 
-  // What a component's context menu offers besides the window menu: each entry a text,
-  // whether it is checked, and what it does.
+  // What the context menu at a layout point offers besides the window menu: each entry a
+  // text, whether it is checked, and what it does. `component` is the one under the
+  // point (-1 for none).
   struct ContextItem {
     std::string text;
     bool checked = false;
     std::function<void()> run;
   };
-  virtual std::vector<ContextItem> ContextItems(int component);
+  virtual std::vector<ContextItem> ContextItems(int component, int x, int y);
 
   // Where sibling launches go; LaunchSibling unless a test puts something else here.
   void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }

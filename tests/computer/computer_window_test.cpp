@@ -131,7 +131,10 @@ TEST_F(ComputerWindowTest, ABreakpointStopsARunOnceItsOpcodeIsLoaded) {
   EXPECT_EQ(logic.machine().registers().ir, 6);
   EXPECT_EQ(Caption("Sentence"), "ADD/R, A/W: součet 5 + 3 = 8 do A");
   // The context menu of a RAM row offers it too, checked.
-  const auto items = logic.ContextItems(l.Id("Ram5Bit2"));
+  const kit::Box bit = l[l.Id("Ram5Bit2")].box;
+  EXPECT_TRUE(logic.ContextItems(-1, bit.left - 1, bit.top).size() == 1) << "between the switches too";
+  EXPECT_TRUE(logic.ContextItems(-1, 100, bit.top).empty()) << "not off the RAM";
+  const auto items = logic.ContextItems(l.Id("Ram5Bit2"), bit.left + 2, bit.top + 2);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_TRUE(items[0].checked);
   items[0].run();
