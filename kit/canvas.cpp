@@ -190,7 +190,7 @@ void Canvas::PaintPicture(QPainter& p, const Component& c) const {
 
 void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   const WindowLayout& layout = circuit_->layout();
-  const QColor background = QColor::fromRgb(art::ToQRgb(layout.frame.background));
+  const QColor background = QColor::fromRgb(art::ToQRgb(BackgroundColour(palette_, layout.frame.background)));
   const QRect bounds = clip.boundingRect();
   p.setClipRegion(clip);
   for (const QRect& r : clip) p.fillRect(r, background);

@@ -108,9 +108,9 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
 // its repaints reach the window.
 void SwitchButton::paintEvent(QPaintEvent*) {}
 
-void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale) const {
+void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool focusFrame) const {
   const bool down = isDown() || (toggle_ && isChecked());
-  const bool focus = hasFocus();
+  const bool focus = focusFrame && hasFocus();
   // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
   const int t = std::max(1, static_cast<int>(std::lround(scale)));
   const auto fill = [&p](QColor colour, int left, int top, int right, int bottom) {
@@ -211,6 +211,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
   zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
   zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+  AddPictureActions();
   // The menu holds the keys of the window's own commands, so they work from the start.
   if (!layout.commands.empty()) WindowMenu();
   Rescale();
@@ -353,17 +354,24 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   // The canvas paints device pixels itself.
   if (ratio != 1) p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  canvas_.Paint(p, clip);
+  PaintClient(p, canvas_, clip, true);
+}
+
+void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion& clip, bool focusFrames) const {
+  canvas.Paint(p, clip);
   for (int id : buttonOrder_) {
-    const QRect box = DeviceBox(id);
-    if (clip.intersects(box)) static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas_.scale());
+    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[id].box));
+    if (clip.intersects(box))
+      static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
   }
+  if (!focusFrames) return;
   if (const int focused = FocusedPicture(); focused >= 0) {
+    const double ratio = Ratio();
     // A dotted frame 2 px outside the picture's box, black dots on white, a pixel of the
     // screen thick: whole device pixels at any ratio.
     const int t = std::max(1, static_cast<int>(std::lround(ratio)));
     const int gap = static_cast<int>(std::lround(2 * ratio));
-    const QRect box = DeviceBox(focused);
+    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[focused].box));
     const QColor white(Qt::white);
     DottedFrame(p, QRect(QPoint(box.left() - gap, box.top() - gap), QPoint(box.right() + gap, box.bottom() + gap)), t,
                 &white);
@@ -492,12 +500,14 @@ void CircuitWindow::RunCommand(int index) {
   }
   const std::string error = logic_->RunCommand(index, path.toStdString());
   Flush();
-  if (!error.empty()) {
-    auto* box = new QMessageBox(QMessageBox::Warning, title, QString::fromStdString(error), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("error"));
-    box->open();
-  }
+  if (!error.empty()) ShowError(title, QString::fromStdString(error));
+}
+
+void CircuitWindow::ShowError(const QString& title, const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("error"));
+  box->open();
 }
 
 int CircuitWindow::LaunchPictureAt(QPoint point) const {
@@ -572,6 +582,9 @@ QMenu& CircuitWindow::WindowMenu() {
     showFollow();
     connect(menu_, &QMenu::aboutToShow, this, showFollow);
   }
+  menu_->addAction(savePicture_);
+  menu_->addAction(copyPicture_);
+  menu_->addSeparator();
   connect(menu_, &QMenu::aboutToShow, this, [this, own] {
     for (const auto& [action, index] : own) {
       const bool checked = logic_->CommandChecked(index);

@@ -15,6 +15,7 @@
 #include "kit/logic.h"
 #include "kit/palette.h"
 
+class QAction;
 class QMenu;
 class QSocketNotifier;
 
@@ -30,8 +31,9 @@ class SwitchButton : public QAbstractButton {
 
   int component() const { return component_; }
   // Paints the button into `device` (device pixels, painter untransformed) at `scale`
-  // device pixels a layout pixel: every bevel line one thickness, whole pixels.
-  void PaintFace(QPainter& painter, const QRect& device, double scale) const;
+  // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
+  // frame is drawn only where `focusFrame` is set.
+  void PaintFace(QPainter& painter, const QRect& device, double scale, bool focusFrame = true) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +79,10 @@ class CircuitWindow : public QWidget {
 
   // The client area as the user sees it, buttons included.
   QImage Snapshot();
+  // The client area as `canvas` draws it within `clip`, with the switches above it, into
+  // `painter` (device pixels, untransformed): the one paint path of the screen and of saved
+  // pictures. Focus frames are drawn only where `focusFrames` is set.
+  void PaintClient(QPainter& painter, const Canvas& canvas, const QRegion& clip, bool focusFrames) const;
   // What the last served event repainted, and the components it changed.
   const QRegion& LastRepaint() const { return lastRepaint_; }
   const std::vector<int>& LastChanges() const { return lastChanges_; }
@@ -97,6 +103,10 @@ class CircuitWindow : public QWidget {
   // Runs a command of the window menu as its entry does: a file command asks for its file
   // first; what went wrong is shown in a dialog.
   void RunCommand(int index);
+  // "Uložit obrázek…": asks for a file and its type, then saves the picture; what went
+  // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
+  void SavePictureAs();
+  void CopyPicture();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -118,6 +128,9 @@ class CircuitWindow : public QWidget {
   QRect FocusFrame(int component) const;
   void MovePictureFocus(int index);
   void ShowAbout();
+  void ShowError(const QString& title, const QString& message);
+  // The picture entries: made with the window, so their keys work before the menu exists.
+  void AddPictureActions();
   // Fits the zoom to the screen and lays the window out at device ratio x zoom.
   void Rescale();
   double Ratio() const;
@@ -140,6 +153,9 @@ class CircuitWindow : public QWidget {
   QSocketNotifier* input_ = nullptr;
   QTimer* retry_ = nullptr;  // runs while a following child's socket is full
   bool retryPending_ = false;
+  QAction* savePicture_ = nullptr;
+  QAction* copyPicture_ = nullptr;
+  int pictureType_ = 0;  // the save dialog's file type last chosen
   QString lastFolder_;
   int zoomStep_ = 0;
   double zoom_ = 1;

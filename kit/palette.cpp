@@ -4,12 +4,25 @@ namespace kit {
 
 Rgb PaintColour(Palette palette, Rgb colour) {
   if (palette == Palette::RedGreen) return colour;
+  if (palette == Palette::Print) {
+    switch (colour) {
+      case kIdleGreen: return kPrintIdle;
+      case kLitRed: return kPrintLit;
+      case kFloating: return kPrintFloating;
+      case kBorderGrey: return kWhite;
+      default: return colour;
+    }
+  }
   switch (colour) {
     case kIdleGreen: return kSafeIdle;
     case kLitRed: return kSafeLit;
     case kFloating: return kSafeFloating;
     default: return colour;
   }
+}
+
+Rgb BackgroundColour(Palette palette, Rgb layoutBackground) {
+  return palette == Palette::Print ? kWhite : layoutBackground;
 }
 
 void Recolour(QImage& image, Palette palette) {

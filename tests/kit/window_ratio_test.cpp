@@ -2,11 +2,8 @@
 // zoom step: the window shows exactly the canvas's device picture, its switches are
 // raised buttons whose bevel lines lie on whole device pixels, one thickness each, and
 // the focus frames keep to whole device pixels too.
-// The windows open on a large screen (3840 x 2160 device pixels), of SUITE_DEVICE_RATIO
-// device pixels a logical one where that is set, as a desktop at 125 to 200 % gives them.
+// The windows open on a large screen (testsupport::LargeScreen).
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +11,6 @@
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,21 +24,8 @@ using kit::Rgb;
 
 constexpr Rgb kHighlight = 0xFFFFFF, kShadow = 0x808080, kDarkShadow = 0x404040, kFace = 0xD4D0C8;
 
-class LargeScreen : public ::testing::Environment {
- public:
-  void SetUp() override {
-    config_ = std::filesystem::temp_directory_path() / ("hradla-screen-" + std::to_string(getpid()) + ".json");
-    std::ofstream(config_) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
-                           << R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})";
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.string()).c_str(), 1);
-    if (const char* ratio = std::getenv("SUITE_DEVICE_RATIO")) setenv("QT_SCALE_FACTOR", ratio, 1);
-  }
-  void TearDown() override { std::filesystem::remove(config_); }
-
- private:
-  std::filesystem::path config_;
-};
-[[maybe_unused]] ::testing::Environment* const kLargeScreen = ::testing::AddGlobalTestEnvironment(new LargeScreen);
+[[maybe_unused]] ::testing::Environment* const kLargeScreen =
+    ::testing::AddGlobalTestEnvironment(new testsupport::LargeScreen);
 
 QRect DeviceBox(const kit::Canvas& canvas, int id) {
   const kit::Box& b = canvas.layout()[id].box;

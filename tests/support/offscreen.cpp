@@ -1,9 +1,13 @@
 #include "tests/support/offscreen.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "kit/fonts.h"
 
@@ -22,6 +26,16 @@ void EnsureApp() {
   new QApplication(argc, argv);  // lives for the whole test program
   kit::LoadFonts();
 }
+
+void LargeScreen::SetUp() {
+  config_ = std::filesystem::temp_directory_path() / ("hradla-screen-" + std::to_string(getpid()) + ".json");
+  std::ofstream(config_) << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
+                         << R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.string()).c_str(), 1);
+  if (const char* ratio = std::getenv("SUITE_DEVICE_RATIO")) setenv("QT_SCALE_FACTOR", ratio, 1);
+}
+
+void LargeScreen::TearDown() { std::filesystem::remove(config_); }
 
 kit::Rgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 

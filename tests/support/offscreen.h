@@ -2,7 +2,10 @@
 // picture is read back pixel by pixel at layout coordinates.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +18,18 @@ namespace testsupport {
 
 // The application every offscreen test shares; its settings live in a temporary folder.
 void EnsureApp();
+
+// Windows open on a large screen (3840 x 2160 device pixels), of SUITE_DEVICE_RATIO device
+// pixels a logical one where that is set, as a desktop at 125 to 200 % gives them. Register
+// it before the application starts: ::testing::AddGlobalTestEnvironment(new LargeScreen).
+class LargeScreen : public ::testing::Environment {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::filesystem::path config_;
+};
 
 kit::Rgb PixelAt(const QImage& image, int x, int y);
 
