@@ -446,7 +446,7 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
       const QPoint local = focused >= 0 ? FocusFrame(focused).center()
                            : at && at != this ? at->geometry().center()
                                               : rect().center();
-      WindowMenu().popup(mapToGlobal(local));
+      PopupMenu(focused, {}, mapToGlobal(local), false);
       return;
     }
     default:
@@ -464,10 +464,23 @@ int CircuitWindow::ComponentUnder(QPoint point) const {
 void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
   const QPointF at = QPointF(event->pos()) / zoom_;
   const QPoint point(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  PopupMenu(ComponentUnder(point), point, event->globalPos(), event->reason() == QContextMenuEvent::Mouse);
+}
+
+void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool pointer) {
   std::vector<CircuitLogic::ContextItem> items;
-  if (event->reason() == QContextMenuEvent::Mouse) items = logic_->ContextItems(ComponentUnder(point), point.x(), point.y());
+  if (pointer) items = logic_->ContextItems(component, point.x(), point.y());
+  // A block of several parts opens each from here too: the keyboard and a screen reader
+  // have no point to click nearest to.
+  if (component >= 0) {
+    const Component& c = logic_->layout()[component];
+    if (c.links.size() > 1)
+      for (std::size_t i = 0; i < c.links.size(); ++i)
+        items.push_back({"Otevřít: " + AccessibleLaunchName(c).toStdString() + ", " + c.links[i].part, false,
+                         [this, component, i] { logic_->OpenPart(component, i); }});
+  }
   if (items.empty()) {
-    WindowMenu().popup(event->globalPos());
+    WindowMenu().popup(global);
     return;
   }
   // The component's own entries first, then the window menu's.
@@ -484,7 +497,7 @@ void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->addSeparator();
   menu->addActions(WindowMenu().actions());
-  menu->popup(event->globalPos());
+  menu->popup(global);
 }
 
 void CircuitWindow::RunCommand(int index) {

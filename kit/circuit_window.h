@@ -125,6 +125,10 @@ class CircuitWindow : public QWidget {
   int LaunchPictureAt(QPoint point) const;
   // The button, picture or label under a layout point, or -1.
   int ComponentUnder(QPoint point) const;
+  // The menu for a component (-1 for none) at `global`: its own entries (the logic's, for
+  // a click of the pointer at layout point `point`), one per part for a picture of several
+  // parts, then the window menu's.
+  void PopupMenu(int component, QPoint point, QPoint global, bool pointer);
   QRect FocusFrame(int component) const;
   void MovePictureFocus(int index);
   void ShowAbout();

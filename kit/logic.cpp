@@ -54,16 +54,23 @@ void CircuitLogic::ClickAt(int component, int x, int y) {
     Click(component);
     return;
   }
-  const Link* nearest = nullptr;
+  std::size_t nearest = 0;
   long best = std::numeric_limits<long>::max();
-  for (const Link& link : links) {
-    const long dx = link.anchorX - x, dy = link.anchorY - y;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const long dx = links[i].anchorX - x, dy = links[i].anchorY - y;
     if (dx * dx + dy * dy < best) {
       best = dx * dx + dy * dy;
-      nearest = &link;
+      nearest = i;
     }
   }
-  Open(component, nearest);
+  OpenPart(component, nearest);
+}
+
+void CircuitLogic::OpenPart(int component, std::size_t link) {
+  const std::vector<Link>& links = layout_->components[static_cast<std::size_t>(component)].links;
+  if (link >= links.size()) return;
+  Open(component, &links[link]);
+  if (quiet_ == 0) Publish();
 }
 
 void CircuitLogic::Open(int component, const Link* link) {

@@ -41,6 +41,9 @@ class CircuitLogic {
   // The same at a layout point: on a picture with several links the point picks the
   // part, the link whose anchor lies nearest (without one, the first link).
   void ClickAt(int component, int x, int y);
+  // Opens the part of a picture with several that link `link` stands for, as a click on
+  // that part would.
+  void OpenPart(int component, std::size_t link);
   bool Clickable(int component) const;
   void Tick(int timer);
 

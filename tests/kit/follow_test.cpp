@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <cerrno>
 #include <functional>
@@ -46,6 +47,17 @@ kit::WindowLayout MakeLayout(bool stored) {
   link.inputs = {{"A", kit::LitProbe(a)}, {"B", kit::LitProbe(b)}};
   if (stored) link.restore = {{"B", kit::ConstantProbe(false)}, {"A", kit::LitProbe(a)}};
   l.SetLinks("Gate", {link});
+  // A block of two parts, one above the other: A's above, B's below.
+  l.Add(kit::SymbolPicture("Block", {50, 70, 10, 40}, kBlank, "child"));
+  kit::Link upper, lower;
+  upper.part = "bit 1";
+  upper.inputs = {{"A", kit::LitProbe(a)}};
+  upper.anchorX = lower.anchorX = 55;
+  upper.anchorY = 75;
+  lower.part = "bit 2";
+  lower.inputs = {{"B", kit::LitProbe(b)}};
+  lower.anchorY = 105;
+  l.SetLinks("Block", {upper, lower});
   for (const char* name : {"A", "B"}) {
     l.Add(kit::PushButton(std::string("Switch") + name, {100, name[0] == 'A' ? 0 : 30, 17, 17}, "0", kit::kSwitchFont, 0));
     l.Name(std::string("Switch") + name, name);
@@ -252,6 +264,35 @@ TEST(Following, OnlyTheUsersClicksOnWhatChangesTheCircuitDetach) {
   child.UserClick(child.layout().Id("Reset"));
   EXPECT_EQ(child.resets, 1);
   EXPECT_EQ(child.linkState(), CircuitLogic::LinkState::Detached);
+}
+
+TEST(Following, APictureOfSeveralPartsOpensThePartNearestTheClickOrTheOneItsMenuNames) {
+  Family f;
+  const int block = f.parent->layout().Id("Block");
+  const auto follows = [&f] { return f.children.back()->arguments.back(); };
+  f.parent->ClickAt(block, 52, 100);
+  EXPECT_EQ(follows(), "hradlo AND, bit 2");
+  f.parent->ClickAt(block, 58, 71);
+  EXPECT_EQ(follows(), "hradlo AND, bit 1");
+
+  // With the keyboard: the Menu key on the focused block offers each part.
+  testsupport::OffscreenWindow view(*f.parent);
+  kit::CircuitWindow& w = view.window();
+  w.show();
+  w.activateWindow();
+  QCoreApplication::processEvents();
+  w.FocusPicture(block);
+  ASSERT_EQ(w.FocusedPicture(), block);
+  QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &menuKey);
+  QAction* second = nullptr;
+  for (QMenu* menu : w.findChildren<QMenu*>())
+    for (QAction* action : menu->actions())
+      if (action->text() == QStringLiteral("Otevřít: child, bit 2")) second = action;
+  ASSERT_NE(second, nullptr);
+  second->trigger();
+  EXPECT_EQ(follows(), "hradlo AND, bit 2");
+  EXPECT_EQ(f.children.size(), 3u);
 }
 
 TEST(Following, AClosedChildIsDroppedAndChangesNothingInTheParent) {
