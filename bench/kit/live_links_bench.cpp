@@ -6,7 +6,11 @@
 // BM_ClickToFollowersRepainted: from the parent's click until every follower has read
 //   the change, run its pass and painted it (median and worst of 1,000).
 // BM_ParentServedClick: the parent's served click alone (its pass, the sends, its own
-//   repaint region), with followers and without; they catch up outside the timing.
+//   repaint), with ten followers and without; the followers are bare sockets read away
+//   outside the timing, as the parent's cost is what this measures.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -27,14 +31,33 @@ struct Follower {
 
 class Family {
  public:
-  explicit Family(int followers) : parent_(parentLogic_) {
-    parentLogic_.SetLauncher([this](kit::Launch launch) { Open(std::move(launch)); });
+  // `windows`: the followers are gate windows; otherwise bare sockets that the benchmark
+  // drains, so that only the parent's own work is measured.
+  explicit Family(int followers, bool windows = true) : parent_(parentLogic_) {
+    parentLogic_.SetLauncher([this, windows](kit::Launch launch) {
+      if (windows) {
+        Open(std::move(launch));
+      } else {
+        sockets_.push_back(launch.input);
+      }
+    });
     for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent_.Click(sw);
     for (int i = 0; i < followers; ++i) parent_.Click("Image198");
     parent_.window().show();
     Settle();
   }
+  ~Family() {
+    for (int fd : sockets_) ::close(fd);
+  }
+
   benchsupport::ServedWindow& parent() { return parent_; }
+  // Reads away what the bare followers were sent.
+  void Drain() {
+    char buffer[4096];
+    for (int fd : sockets_)
+      while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+      }
+  }
   std::vector<Follower>& followers() { return followers_; }
   // Lets every window read and paint what is pending.
   static void Settle() {
@@ -62,6 +85,7 @@ class Family {
   adders::NibbleSumWindow parentLogic_;
   benchsupport::ServedWindow parent_;
   std::vector<Follower> followers_;
+  std::vector<int> sockets_;
 };
 
 void Report(benchmark::State& state, std::vector<double>& micros) {
@@ -98,7 +122,7 @@ void BM_ClickToFollowersRepainted(benchmark::State& state) {
 BENCHMARK(BM_ClickToFollowersRepainted)->Arg(1)->Arg(10)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ParentServedClick(benchmark::State& state) {
-  Family family(static_cast<int>(state.range(0)));
+  Family family(static_cast<int>(state.range(0)), false);
   const int a0 = family.parent().Id("Button4");
   std::vector<double> micros;
   for (auto _ : state) {
@@ -108,6 +132,7 @@ void BM_ParentServedClick(benchmark::State& state) {
     const double us = static_cast<double>(timer.nsecsElapsed()) / 1000;
     state.SetIterationTime(us / 1e6);
     micros.push_back(us);
+    family.Drain();
     Family::Settle();
   }
   Report(state, micros);
