@@ -1,6 +1,7 @@
 // The one binary of the suite. Linked under each program's name in the private program
 // folder, it opens the window its name says. Run as `hradla`, it opens the program named
 // on its command line (the whole computer when none is), or lists the programs.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -36,14 +37,21 @@ int Open(const app::Program& program, int argc, char** argv) {
     return 2;
   }
   const auto make = [&program, value] { return app::Make(program, value); };
-  const std::unique_ptr<kit::CircuitLogic> described = make();
-  const std::vector<std::string> switches = described->SwitchNames();
-  // The program's own option, then what its layout adds (a file to open, keys).
+  // The help lists the window's switches and keys: only then is a window made for it.
+  std::vector<std::string> switches;
   std::string more = Str(program.optionHelp);
-  const std::string layoutHelp = kit::LayoutHelp(described->layout());
-  if (!more.empty() && !layoutHelp.empty()) more += "\n";
-  more += layoutHelp;
-  while (!more.empty() && more.back() == '\n') more.pop_back();
+  const bool help = std::any_of(argv + 1, argv + argc, [](const char* a) {
+    return std::string_view(a) == "--help" || std::string_view(a) == "-h";
+  });
+  if (help) {
+    const std::unique_ptr<kit::CircuitLogic> described = make();
+    switches = described->SwitchNames();
+    // The program's own option, then what its layout adds (a file to open, keys).
+    const std::string layoutHelp = kit::LayoutHelp(described->layout());
+    if (!more.empty() && !layoutHelp.empty()) more += "\n";
+    more += layoutHelp;
+    while (!more.empty() && more.back() == '\n') more.pop_back();
+  }
   if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english}, stdout, switches, more))
     return *code;
   kit::SetShowsLookup(Shows);

@@ -475,11 +475,12 @@ ComputerWindow::ComputerWindow()
   OnClick("Slower", [this] { SlowerClick(); });
   OnClick("Faster", [this] { FasterClick(); });
   OnTimer("Timer1", [this] { Timer1Timer(); });
-  for (int r = 0; r < kWords; ++r)
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
     for (int bit = 0; bit < 4; ++bit)
-      OnClick("Ram" + std::to_string(r) + "Bit" + std::to_string(bit), [this, r, bit] { RamClick(r, bit); });
-  for (int r = 0; r < kWords; ++r)
-    OnClick("Breakpoint" + std::to_string(r), [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
+      OnClick(pieces_->ram[row][static_cast<std::size_t>(bit)], [this, r, bit] { RamClick(r, bit); });
+    OnClick(pieces_->breakpoint[row], [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
+  }
   if (!Examples().empty()) {
     if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) machine_.Load(*words);
   }

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "kit/fonts.h"
 #include "kit/symbol_art.h"
@@ -52,11 +55,26 @@ Font ScaledFont(const Font& font, double scale) {
 }
 }  // namespace
 
+// Text is measured once per face and caption: windows repeat the same few captions ("0",
+// "1", the numbers) many times over, and shaping text is what opening a window costs most.
+namespace {
+QSize TextSize(const Font& font, const std::string& caption) {
+  using Key = std::tuple<int, bool, std::string>;
+  static std::map<Key, QSize> measured;
+  Key key{font.px, font.bold, caption};
+  if (const auto found = measured.find(key); found != measured.end()) return found->second;
+  // Captions that change with values (the computer's sentence) would grow it for ever.
+  if (measured.size() >= 4096) measured.clear();
+  const QFontMetrics fm(UiFont(font));
+  const QSize size(fm.horizontalAdvance(QString::fromStdString(caption)), CellHeight(font, fm));
+  measured.emplace(std::move(key), size);
+  return size;
+}
+}  // namespace
+
 QRect Canvas::MeasureLabel(int id) const {
   const Component& c = circuit_->layout()[id];
-  const QFontMetrics fm(UiFont(c.font));
-  const QString text = QString::fromStdString(circuit_->Caption(id));
-  return QRect(c.box.left, c.box.top, fm.horizontalAdvance(text), CellHeight(c.font, fm));
+  return QRect(QPoint(c.box.left, c.box.top), TextSize(c.font, circuit_->Caption(id)));
 }
 
 // Our face runs a little narrower than the one the layouts were drawn with; a label with a

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <set>
 
 #include "kit/launch.h"
 
@@ -23,8 +24,10 @@ void CircuitLogic::SetLauncher(std::function<void(std::string_view program)> lau
   };
 }
 
-void CircuitLogic::OnClick(std::string_view name, std::function<void()> handler) {
-  clickHandlers_[static_cast<std::size_t>(Id(name))] = std::move(handler);
+void CircuitLogic::OnClick(std::string_view name, std::function<void()> handler) { OnClick(Id(name), std::move(handler)); }
+
+void CircuitLogic::OnClick(int component, std::function<void()> handler) {
+  clickHandlers_[static_cast<std::size_t>(component)] = std::move(handler);
 }
 
 void CircuitLogic::OnTimer(std::string_view name, std::function<void()> handler) {
@@ -113,21 +116,28 @@ void CircuitLogic::Detaching(int component) {
     linkState_ = LinkState::Detached;
 }
 
+namespace {
+// A "0"/"1" switch that a handler serves: what --set and a link's lines may set.
+bool IsSwitch(const Component& c) { return c.isButton() && !c.toggle && (c.caption == "0" || c.caption == "1"); }
+}  // namespace
+
 int CircuitLogic::SwitchNamed(std::string_view name) const {
   for (int id = 0; id < layout_->size(); ++id) {
     const Component& c = (*layout_)[id];
-    if (c.isButton() && !c.toggle && (c.caption == "0" || c.caption == "1") && c.accessibleName == name &&
-        clickHandlers_[static_cast<std::size_t>(id)])
-      return id;
+    if (IsSwitch(c) && c.accessibleName == name && clickHandlers_[static_cast<std::size_t>(id)]) return id;
   }
   return -1;
 }
 
 std::vector<std::string> CircuitLogic::SwitchNames() const {
+  // Each name once, as SwitchNamed finds it: the first switch that has it.
   std::vector<std::string> names;
+  std::set<std::string_view> seen;
   for (int id = 0; id < layout_->size(); ++id) {
     const Component& c = (*layout_)[id];
-    if (!c.accessibleName.empty() && SwitchNamed(c.accessibleName) == id) names.push_back(c.accessibleName);
+    if (IsSwitch(c) && !c.accessibleName.empty() && clickHandlers_[static_cast<std::size_t>(id)] &&
+        seen.insert(c.accessibleName).second)
+      names.push_back(c.accessibleName);
   }
   return names;
 }

@@ -104,6 +104,7 @@ class CircuitLogic {
  protected:
   int Id(std::string_view name) const { return layout_->Id(name); }
   void OnClick(std::string_view name, std::function<void()> handler);
+  void OnClick(int component, std::function<void()> handler);
   void OnTimer(std::string_view name, std::function<void()> handler);
 
   Circuit circuit_;
