@@ -345,22 +345,28 @@ TEST(WindowMenu, PaletteChoiceIsStoredForEveryProgram) {
   QFile::remove(SettingsFile());
   QMenu& menu = win.w().WindowMenu();
   QStringList texts;
-  for (QAction* a : menu.actions())
-    if (!a->isSeparator()) texts << a->text();
-  EXPECT_EQ(texts, (QStringList{"Barvy: červená / zelená", "Barvy: modrá / oranžová", "O programu"}));
-  EXPECT_TRUE(menu.actions()[0]->isChecked());
+  QList<QAction*> palettes;
+  for (QAction* a : menu.actions()) {
+    if (a->isSeparator()) continue;
+    texts << a->text();
+    if (a->text().startsWith("Barvy")) palettes << a;
+  }
+  EXPECT_EQ(texts, (QStringList{"Uložit obrázek…", "Kopírovat obrázek", "Barvy: červená / zelená",
+                                "Barvy: modrá / oranžová", "O programu"}));
+  ASSERT_EQ(palettes.size(), 2);
+  EXPECT_TRUE(palettes[0]->isChecked());
   EXPECT_EQ(kit::LoadPalette(), kit::Palette::RedGreen);
 
-  menu.actions()[1]->trigger();
+  palettes[1]->trigger();
   EXPECT_EQ(win.w().WirePalette(), kit::Palette::ColourSafe);
-  EXPECT_FALSE(menu.actions()[0]->isChecked());
+  EXPECT_FALSE(palettes[0]->isChecked());
   EXPECT_EQ(kit::LoadPalette(), kit::Palette::ColourSafe);
   QFile file(SettingsFile());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains("barvy=modra-oranzova"));
   file.close();
 
-  menu.actions()[0]->trigger();
+  palettes[0]->trigger();
   EXPECT_EQ(win.w().WirePalette(), kit::Palette::RedGreen);
   EXPECT_EQ(kit::LoadPalette(), kit::Palette::RedGreen);
   QFile::remove(SettingsFile());
