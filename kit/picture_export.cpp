@@ -36,13 +36,11 @@ QString& ModulePath() {
   return path;
 }
 
-// The module's entry, loaded on first use and kept for the life of the program.
+// The module's entry. The module stays loaded when `library` goes, as the devices it makes
+// need its code; a later load of the same file finds it loaded.
 SvgDeviceFunction LoadSvgModule(QString* error) {
-  static QLibrary library;
-  static SvgDeviceFunction make = nullptr;
-  if (make != nullptr) return make;
-  library.setFileName(SvgModulePath());
-  make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
+  QLibrary library(SvgModulePath());
+  const auto make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
   if (make == nullptr) *error = QStringLiteral("Nelze načíst zapisovač SVG (%1).").arg(library.errorString());
   return make;
 }

@@ -304,36 +304,46 @@ TEST(PictureExport, AFailedSaveSaysWhyAndLeavesNoFileAndTheOldOneWhole) {
   Start();
   const auto logic = app::Programs().front().make();
   testsupport::OffscreenWindow w(*logic);
-  for (const bool readOnly : {true, false}) {
-    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
-      const std::string at = std::string(readOnly ? "read-only folder" : "full disk") +
-                             (format == PictureFormat::Png ? ", PNG" : ", SVG");
-      QTemporaryDir dir;
-      const QString old = dir.filePath(QStringLiteral("old.png"));
-      {
-        QFile file(old);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
-      }
-      const QString fresh = dir.filePath(QStringLiteral("new.png"));
-      if (readOnly) QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-      QString newError, oldError;
-      {
-        std::unique_ptr<WithoutOverride> user;
-        std::unique_ptr<SmallDisk> disk;
-        if (readOnly) user = std::make_unique<WithoutOverride>();
-        else disk = std::make_unique<SmallDisk>();
-        newError = kit::SavePicture(w.window(), fresh, TypeOf(format, false));
-        oldError = kit::SavePicture(w.window(), old, TypeOf(format, false));
-      }
-      QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      EXPECT_TRUE(newError.contains(fresh)) << at << ": " << newError.toStdString();
-      EXPECT_TRUE(oldError.contains(old)) << at << ": " << oldError.toStdString();
-      EXPECT_EQ(Listing(dir.path()), QStringList{QStringLiteral("old.png")}) << at;
-      QFile kept(old);
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll(), QByteArray("old")) << at;
+  enum class Cause { ReadOnlyFolder, FullDisk, NoSvgWriter };
+  const struct {
+    const char* what;
+    Cause cause;
+    PictureFormat format;
+  } cases[] = {
+      {"read-only folder, PNG", Cause::ReadOnlyFolder, PictureFormat::Png},
+      {"read-only folder, SVG", Cause::ReadOnlyFolder, PictureFormat::Svg},
+      {"full disk, PNG", Cause::FullDisk, PictureFormat::Png},
+      {"full disk, SVG", Cause::FullDisk, PictureFormat::Svg},
+      {"SVG writer missing", Cause::NoSvgWriter, PictureFormat::Svg},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.png"));
+    {
+      QFile file(old);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("old");
     }
+    const QString fresh = dir.filePath(QStringLiteral("new.png"));
+    if (c.cause == Cause::ReadOnlyFolder) QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (c.cause == Cause::NoSvgWriter) kit::SetSvgModulePath(dir.filePath(QStringLiteral("none.so")));
+    QString newError, oldError;
+    {
+      std::unique_ptr<WithoutOverride> user;
+      std::unique_ptr<SmallDisk> disk;
+      if (c.cause == Cause::ReadOnlyFolder) user = std::make_unique<WithoutOverride>();
+      if (c.cause == Cause::FullDisk) disk = std::make_unique<SmallDisk>();
+      newError = kit::SavePicture(w.window(), fresh, TypeOf(c.format, false));
+      oldError = kit::SavePicture(w.window(), old, TypeOf(c.format, false));
+    }
+    Start();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(newError.contains(fresh)) << c.what << ": " << newError.toStdString();
+    EXPECT_TRUE(oldError.contains(old)) << c.what << ": " << oldError.toStdString();
+    EXPECT_EQ(Listing(dir.path()), QStringList{QStringLiteral("old.png")}) << c.what;
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old")) << c.what;
   }
 }
 
