@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QLibrary>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "control/control_matrix_window.h"
 #include "kit/cli.h"
+#include "kit/svg_module.h"
 #include "tests/support/e2e.h"
 
 namespace {
@@ -49,6 +51,14 @@ TEST_F(ExtractedPackage, AProgramStartsAndABlockStartsItsSiblingFromTheSameFolde
   EXPECT_EQ(exe, fs::canonical(folder / "hradla")) << "rowsel did not start from the package's folder";
   EXPECT_TRUE(rowsel->Close());
   EXPECT_TRUE(ctrl.Close());
+}
+
+TEST_F(ExtractedPackage, TheSvgWriterSitsBesideTheProgramsAndLoads) {
+  const fs::path module = root_ / "usr/libexec/hradla" / kit::kSvgModuleFile;
+  ASSERT_TRUE(fs::is_regular_file(module)) << "the package holds no " << module;
+  // Stripped as it ships, its entry is still there to be found.
+  QLibrary library(QString::fromStdString(module.string()));
+  EXPECT_NE(library.resolve(kit::kSvgDeviceSymbol), nullptr) << library.errorString().toStdString();
 }
 
 }  // namespace
