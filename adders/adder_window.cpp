@@ -24,7 +24,6 @@ std::vector<FullAdderCell> MakeFull(const AdderDesign& d) {
 
 AdderLogic::AdderLogic(const AdderDesign& design)
     : CircuitLogic(design.layout), design_(&design), half_(MakeHalf(design)), full_(MakeFull(design)) {
-  lastPass_.reserve(20);
   OnClick("Button4", [this] { Button4Click(); });
   OnClick("Button3", [this] { Button3Click(); });
   OnClick("Button8", [this] { Button8Click(); });
@@ -42,40 +41,40 @@ void AdderLogic::SwitchClick(Operand operand, int bit) {
   c.ShowBit(operand == Operand::A ? d.aSwitch[k] : d.bSwitch[k], value);
   for (std::size_t i = 1; i < input.pieces.size(); ++i) c.SetLit(input.pieces[i], value);
 
-  sumA_ = sumB_ = 0;
+  // Per-bit weights of the read-outs and their sums.
+  kit::WindowVariable weightA[4] = {}, weightB[4] = {}, weightS[5] = {};
+  kit::WindowVariable sumA = 0, sumB = 0, sumS = 0;
   for (std::size_t j = 0; j < static_cast<std::size_t>(d.bits); ++j) {
-    weightA_[j] = c.IsLit(d.a[j].head()) ? 1 << j : 0;
-    weightB_[j] = c.IsLit(d.b[j].head()) ? 1 << j : 0;
-    sumA_ += weightA_[j];
-    sumB_ += weightB_[j];
+    weightA[j] = c.IsLit(d.a[j].head()) ? 1 << j : 0;
+    weightB[j] = c.IsLit(d.b[j].head()) ? 1 << j : 0;
+    sumA += weightA[j];
+    sumB += weightB[j];
   }
-  c.ShowNumber(d.aNumber, sumA_);
-  c.ShowNumber(d.bNumber, sumB_);
+  c.ShowNumber(d.aNumber, sumA);
+  c.ShowNumber(d.bNumber, sumB);
 
   EvaluateFrom(bit);
 
-  sumS_ = 0;
   for (int j = 0; j <= d.bits; ++j) {
-    weightS_[j] = c.IsLit(d.Sum(j).head()) ? 1 << j : 0;
-    sumS_ += weightS_[j];
+    weightS[j] = c.IsLit(d.Sum(j).head()) ? 1 << j : 0;
+    sumS += weightS[j];
   }
-  for (int j = d.bits; j >= 0; --j) c.ShowBit(d.sumBit[static_cast<std::size_t>(j)], weightS_[j] != 0);
-  c.ShowNumber(d.sumNumber, sumS_);
+  for (int j = d.bits; j >= 0; --j) c.ShowBit(d.sumBit[static_cast<std::size_t>(j)], weightS[j] != 0);
+  c.ShowNumber(d.sumNumber, sumS);
 }
 
 // The clicked bit's cell whole, then the carry stage of every cell above it: the input
 // stages there do not depend on this bit.
 void AdderLogic::EvaluateFrom(int bit) {
   kit::Circuit& c = circuit_;
-  lastPass_.clear();
   if (bit == 0) {
-    half_.InputStage(c, &lastPass_);
-    half_.CarryStage(c, &lastPass_);
+    half_.InputStage(c);
+    half_.CarryStage(c);
   } else {
-    full_[static_cast<std::size_t>(bit - 1)].InputStage(c, &lastPass_);
+    full_[static_cast<std::size_t>(bit - 1)].InputStage(c);
   }
   for (std::size_t i = bit == 0 ? 0 : static_cast<std::size_t>(bit - 1); i < full_.size(); ++i)
-    full_[i].CarryStage(c, &lastPass_);
+    full_[i].CarryStage(c);
 }
 
 PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {}

@@ -16,8 +16,6 @@ class AdderLogic : public kit::CircuitLogic {
   explicit AdderLogic(const AdderDesign& design);
 
   const AdderDesign& design() const { return *design_; }
-  // The gate pictures that the last switch click evaluated, in order.
-  const GateLog& LastPass() const { return lastPass_; }
 
   // The switches of bits 0 and 1, which both windows have under the same names.
   void Button4Click() { SwitchClick(Operand::A, 0); }
@@ -35,11 +33,6 @@ class AdderLogic : public kit::CircuitLogic {
   const AdderDesign* design_;
   HalfAdderCell half_;
   std::vector<FullAdderCell> full_;  // bit i at index i - 1
-  GateLog lastPass_;
-
-  // Per-bit weights of the read-outs and their sums, rewritten by every click.
-  kit::WindowVariable weightA_[4] = {}, weightB_[4] = {}, weightS_[5] = {};
-  kit::WindowVariable sumA_ = 0, sumB_ = 0, sumS_ = 0;
 };
 
 // Two bits; its button opens the four-bit adder.

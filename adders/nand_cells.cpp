@@ -14,35 +14,34 @@ XorQuad MakeXorQuad(const kit::Signal* x, const kit::Signal* y, const kit::Signa
            {upper, lower, out, pictures[3]}}};
 }
 
-void Evaluate(const XorQuad& quad, kit::Circuit& circuit, GateLog* log) {
-  for (const NandGate& g : quad) g.Evaluate(circuit, log);
+void Evaluate(const XorQuad& quad, kit::Circuit& circuit) {
+  for (const NandGate& g : quad) g.Evaluate(circuit);
 }
 
 }  // namespace
 
-void NandGate::Evaluate(kit::Circuit& circuit, GateLog* log) const {
+void NandGate::Evaluate(kit::Circuit& circuit) const {
   const bool value = !(circuit.IsLit(upper->head()) && circuit.IsLit(lower->head()));
   circuit.Drive(*output, value);
-  if (log != nullptr) log->push_back(picture);
 }
 
 HalfAdderCell::HalfAdderCell(const Nets& n, const std::array<int, 5>& p)
     : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.sum, &p[0])), inverter_{n.nab, n.nab, n.carryOut, p[4]} {}
 
-void HalfAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const { Evaluate(input_, circuit, log); }
+void HalfAdderCell::InputStage(kit::Circuit& circuit) const { Evaluate(input_, circuit); }
 
-void HalfAdderCell::CarryStage(kit::Circuit& circuit, GateLog* log) const { inverter_.Evaluate(circuit, log); }
+void HalfAdderCell::CarryStage(kit::Circuit& circuit) const { inverter_.Evaluate(circuit); }
 
 FullAdderCell::FullAdderCell(const Nets& n, const std::array<int, 9>& p)
     : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.half, &p[0])),
       carry_(MakeXorQuad(n.carryIn, n.half, n.nhc, n.qc, n.qh, n.sum, &p[4])),
       carryOut_{n.nhc, n.nab, n.carryOut, p[8]} {}
 
-void FullAdderCell::InputStage(kit::Circuit& circuit, GateLog* log) const { Evaluate(input_, circuit, log); }
+void FullAdderCell::InputStage(kit::Circuit& circuit) const { Evaluate(input_, circuit); }
 
-void FullAdderCell::CarryStage(kit::Circuit& circuit, GateLog* log) const {
-  Evaluate(carry_, circuit, log);
-  carryOut_.Evaluate(circuit, log);
+void FullAdderCell::CarryStage(kit::Circuit& circuit) const {
+  Evaluate(carry_, circuit);
+  carryOut_.Evaluate(circuit);
 }
 
 }  // namespace adders

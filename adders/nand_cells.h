@@ -10,17 +10,14 @@
 
 namespace adders {
 
-// The gate pictures a pass evaluated, in order; null where nobody listens.
-using GateLog = std::vector<int>;
-
 struct NandGate {
   const kit::Signal* upper = nullptr;
   const kit::Signal* lower = nullptr;
   const kit::Signal* output = nullptr;
-  int picture = -1;  // the gate symbol, for the log
+  int picture = -1;  // the gate symbol
 
   // Reads both inputs as they stand now and drives the output with their NAND.
-  void Evaluate(kit::Circuit& circuit, GateLog* log) const;
+  void Evaluate(kit::Circuit& circuit) const;
 };
 
 // Four NAND gates in a diamond make an exclusive-or: the first NANDs both inputs, the
@@ -37,8 +34,8 @@ class HalfAdderCell {
   // Pictures of G1, G2, G3, G4 and the carry inverter.
   HalfAdderCell(const Nets& nets, const std::array<int, 5>& pictures);
 
-  void InputStage(kit::Circuit& circuit, GateLog* log = nullptr) const;  // G1-G4
-  void CarryStage(kit::Circuit& circuit, GateLog* log = nullptr) const;  // the inverter
+  void InputStage(kit::Circuit& circuit) const;  // G1-G4
+  void CarryStage(kit::Circuit& circuit) const;  // the inverter
 
  private:
   XorQuad input_;
@@ -55,9 +52,9 @@ class FullAdderCell {
   // Pictures of G1 to G9.
   FullAdderCell(const Nets& nets, const std::array<int, 9>& pictures);
 
-  void InputStage(kit::Circuit& circuit, GateLog* log = nullptr) const;  // G1-G4
+  void InputStage(kit::Circuit& circuit) const;  // G1-G4
   // G5-G9: the sum before the carry out, so the next cell sees the new carry.
-  void CarryStage(kit::Circuit& circuit, GateLog* log = nullptr) const;
+  void CarryStage(kit::Circuit& circuit) const;
 
  private:
   XorQuad input_;  // A, B -> H

@@ -49,9 +49,3 @@ function(suite_test name)
     DISCOVERY_TIMEOUT 30
     DISCOVERY_MODE PRE_TEST)
 endfunction()
-
-# Programs are no longer executables of their own: they are entries of the registry.
-function(suite_program name)
-  message(FATAL_ERROR "suite_program(${name}): declare it with hradla_program() in cmake/Programs.cmake "
-                      "(its window library and factory); the one hradla binary runs it")
-endfunction()

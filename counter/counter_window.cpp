@@ -224,12 +224,6 @@ bool CounterWindow::HighInColumn(int trace, int column) {
   return ((column / 2) >> (trace - 1)) & 1;
 }
 
-// The stage variables in stage order, for the passes that treat every stage alike.
-constexpr kit::WindowVariable CounterWindow::*kLevels[4] = {&CounterWindow::LevelA, &CounterWindow::LevelB,
-                                                           &CounterWindow::LevelC, &CounterWindow::LevelD};
-constexpr kit::WindowVariable CounterWindow::*kPrevs[3] = {&CounterWindow::PrevA, &CounterWindow::PrevB,
-                                                          &CounterWindow::PrevC};
-
 CounterWindow::CounterWindow()
     : CircuitLogic(Layout()),
       in_(Parts().in),
@@ -249,21 +243,22 @@ void CounterWindow::BitBtn1Click() {
   Circuit& c = circuit_;
   c.Toggle(in_.head());
   // The clock is read after its toggle; the outputs are still those of the last click.
-  ClockLevel = c.IsLit(in_.head());
-  for (std::size_t n = 0; n < 4; ++n) this->*kLevels[n] = c.IsLit(outputs_[n].head());
-  for (std::size_t n = 0; n < 3; ++n) this->*kPrevs[n] = this->*kLevels[n];
-  if (ClockLevel == 0) ++PulseCount;
-  c.ShowNumber(countReadout_, PulseCount);
+  const WindowVariable clockLevel = c.IsLit(in_.head());
+  std::array<WindowVariable, 4> level;  // of a, b, c, d
+  for (std::size_t n = 0; n < 4; ++n) level[n] = c.IsLit(outputs_[n].head());
+  const std::array<WindowVariable, 3> prev = {level[0], level[1], level[2]};
+  if (clockLevel == 0) ++pulseCount_;
+  c.ShowNumber(countReadout_, pulseCount_);
   // Each stage toggles on a falling edge of the one before, so the ripple settles here.
-  if (ClockLevel == 0) LevelA = !LevelA;
+  if (clockLevel == 0) level[0] = !level[0];
   for (std::size_t n = 1; n < 4; ++n)
-    if (this->*kLevels[n - 1] == 0 && this->*kPrevs[n - 1] == 1) this->*kLevels[n] = !(this->*kLevels[n]);
-  c.ShowBit(clockSwitch_, ClockLevel);
-  for (std::size_t n = 0; n < 4; ++n) c.ShowBit(readouts_[n], this->*kLevels[n]);
-  c.SetLit(in_.pieces[1], ClockLevel);
-  for (std::size_t n = 0; n < 4; ++n) c.Drive(outputs_[n], this->*kLevels[n]);
-  for (std::size_t n = 0; n < 4; ++n) c.SetLit(notOutputs_[n], !(this->*kLevels[n]));
-  DiagramStep();
+    if (level[n - 1] == 0 && prev[n - 1] == 1) level[n] = !level[n];
+  c.ShowBit(clockSwitch_, clockLevel);
+  for (std::size_t n = 0; n < 4; ++n) c.ShowBit(readouts_[n], level[n]);
+  c.SetLit(in_.pieces[1], clockLevel);
+  for (std::size_t n = 0; n < 4; ++n) c.Drive(outputs_[n], level[n]);
+  for (std::size_t n = 0; n < 4; ++n) c.SetLit(notOutputs_[n], !level[n]);
+  DiagramStep(clockLevel);
 }
 
 void CounterWindow::Button1Click() {
@@ -271,8 +266,8 @@ void CounterWindow::Button1Click() {
   for (int piece : clearLine_) c.SetLit(piece, true);
   // Enabling a running timer changes nothing, so a second reset does not prolong the pulse.
   c.EnableTimer(timer_, true);
-  PulseCount = 0;
-  c.ShowNumber(countReadout_, PulseCount);
+  pulseCount_ = 0;
+  c.ShowNumber(countReadout_, pulseCount_);
   for (int piece : in_.pieces) c.SetLit(piece, false);
   for (const kit::Signal& s : outputs_)
     for (int piece : s.pieces) c.SetLit(piece, false);
@@ -288,8 +283,8 @@ void CounterWindow::Timer1Timer() {
   circuit_.EnableTimer(timer_, false);
 }
 
-void CounterWindow::DiagramStep() {
-  const int column = 2 * (PulseCount % 16) + ClockLevel;
+void CounterWindow::DiagramStep(int clockLevel) {
+  const int column = 2 * (pulseCount_ % 16) + clockLevel;
   if (column == 0) {
     DiagramReset();
     return;

@@ -30,14 +30,12 @@ class CounterWindow : public kit::CircuitLogic {
   void Button1Click();
   void Timer1Timer();
 
-  // Window variables, zero at start.
-  kit::WindowVariable ClockLevel = 0;
-  kit::WindowVariable LevelA = 0, LevelB = 0, LevelC = 0, LevelD = 0;
-  kit::WindowVariable PrevA = 0, PrevB = 0, PrevC = 0;
-  kit::WindowVariable PulseCount = 0;
+  // The clock pulses counted since the last reset.
+  kit::WindowVariable pulseCount() const { return pulseCount_; }
 
  private:
-  void DiagramStep();
+  // The diagram's column of this pulse count at the clock's level.
+  void DiagramStep(int clockLevel);
   void DiagramReset();
 
   kit::Signal in_;
@@ -48,6 +46,8 @@ class CounterWindow : public kit::CircuitLogic {
   int countReadout_;
   int clockSwitch_;
   int timer_;
+
+  kit::WindowVariable pulseCount_ = 0;
 };
 
 }  // namespace counter

@@ -17,9 +17,8 @@ void NameOutputs(DecoderDesign& d, const std::string& what) {
     d.layout.components[static_cast<std::size_t>(d.outputs[k])].accessibleName = what + std::to_string(k);
 }
 
-LineDecoder::LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom)
-    : CircuitLogic(design.layout), design_(&design), captionFrom_(captionFrom) {
-  kit::CheckLayout(design.bits() <= static_cast<int>(in_.size()) && design.switches.size() == design.in.size(),
+LineDecoder::LineDecoder(const DecoderDesign& design) : CircuitLogic(design.layout), design_(&design) {
+  kit::CheckLayout(design.bits() <= kMaxBits && design.switches.size() == design.in.size(),
               "a decoder with more inputs than it can hold, or a switch missing");
 }
 
@@ -29,14 +28,14 @@ void LineDecoder::SwitchClick(int bit) {
   const auto b = static_cast<std::size_t>(bit);
   const kit::Signal& own = d.in[b];
   c.Toggle(own.head());
-  if (captionFrom_ == CaptionFrom::Head) c.ShowBit(d.switches[b], c.IsLit(own.head()));
-  for (std::size_t j = 0; j < d.in.size(); ++j) in_[j] = c.IsLit(d.in[j].head()) ? 1 : 0;
-  if (captionFrom_ == CaptionFrom::Snapshot) c.ShowBit(d.switches[b], in_[b] != 0);
-  for (std::size_t n = 1; n < own.pieces.size(); ++n) c.SetLit(own.pieces[n], in_[b] != 0);
-  for (int piece : d.notIn[b].pieces) c.SetLit(piece, in_[b] == 0);
+  c.ShowBit(d.switches[b], c.IsLit(own.head()));
+  std::array<kit::WindowVariable, kMaxBits> in{};  // snapshot of In0, In1, ...
+  for (std::size_t j = 0; j < d.in.size(); ++j) in[j] = c.IsLit(d.in[j].head()) ? 1 : 0;
+  for (std::size_t n = 1; n < own.pieces.size(); ++n) c.SetLit(own.pieces[n], in[b] != 0);
+  for (int piece : d.notIn[b].pieces) c.SetLit(piece, in[b] == 0);
   for (std::size_t k = 0; k < d.outputs.size(); ++k) {
     bool select = true;
-    for (std::size_t j = 0; j < d.in.size(); ++j) select = select && (in_[j] != 0) == (((k >> j) & 1) != 0);
+    for (std::size_t j = 0; j < d.in.size(); ++j) select = select && (in[j] != 0) == (((k >> j) & 1) != 0);
     c.SetLit(d.outputs[k], select);
   }
 }

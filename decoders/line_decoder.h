@@ -47,14 +47,10 @@ void NameOutputs(DecoderDesign& design, const std::string& what);
 
 class LineDecoder : public kit::CircuitLogic {
  public:
-  // Where the switch caption comes from: the toggled head piece right away, or the
-  // snapshot of all inputs taken just after the toggle. Both show the same bit.
-  enum class CaptionFrom { Head, Snapshot };
-
   const DecoderDesign& design() const { return *design_; }
 
  protected:
-  LineDecoder(const DecoderDesign& design, CaptionFrom captionFrom);
+  explicit LineDecoder(const DecoderDesign& design);
 
   // Toggle the bit's input, caption its switch, snapshot every input, rewrite the bit's
   // true and inverted pieces, then select the outputs in ascending order from the
@@ -62,9 +58,10 @@ class LineDecoder : public kit::CircuitLogic {
   void SwitchClick(int bit);
 
  private:
+  // The most inputs a decoder has: the row decoder's four.
+  static constexpr int kMaxBits = 4;
+
   const DecoderDesign* design_;
-  CaptionFrom captionFrom_;
-  std::array<kit::WindowVariable, 4> in_{};  // snapshot of In0, In1, ...; the row decoder has four
 };
 
 }  // namespace decoders

@@ -130,7 +130,7 @@ const DecoderDesign& OctselWindow::Designed() {
   return design;
 }
 
-OctselWindow::OctselWindow() : LineDecoder(Designed(), CaptionFrom::Head) {
+OctselWindow::OctselWindow() : LineDecoder(Designed()) {
   OnClick("Button1", [this] { Button1Click(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button3", [this] { Button3Click(); });

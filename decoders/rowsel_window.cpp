@@ -126,8 +126,7 @@ const DecoderDesign& RowselWindow::Designed() {
   return design;
 }
 
-// Here the switch is captioned from the snapshot, which is taken first.
-RowselWindow::RowselWindow() : LineDecoder(Designed(), CaptionFrom::Snapshot) {
+RowselWindow::RowselWindow() : LineDecoder(Designed()) {
   OnClick("Button1", [this] { Button1Click(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button3", [this] { Button3Click(); });

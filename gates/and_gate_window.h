@@ -18,8 +18,6 @@ class AndGateWindow : public kit::CircuitLogic {
   void Button3Click() { SwitchClick(2); }
   void Button4Click() { SwitchClick(3); }
 
-  int inputCount() const { return inputCount_; }
-
  private:
   void SwitchClick(int input);
 

@@ -68,7 +68,8 @@ struct Component {
   std::string name;
   Box box{};
 
-  // Pictures. The bitmap is drawn unscaled at the box's top-left and cut to the box.
+  // Pictures. The bitmap lies at the box's top-left and is cut to the box; at a scale
+  // the view draws it again at that scale, never enlarged.
   Look look = Look::Solid;
   Rgb colour = kBlack;
   int bitmapWidth = 0;
@@ -127,7 +128,7 @@ struct SpokenReadout {
   std::function<std::string(const Circuit&)> text;
 };
 
-struct TimerSpec {
+struct TimerSetting {
   std::string name;
   int intervalMs = 0;
 };
@@ -155,7 +156,7 @@ class WindowLayout {
   // Czech name of what it shows.
   std::string accessibleName;
   std::vector<Component> components;
-  std::vector<TimerSpec> timers;
+  std::vector<TimerSetting> timers;
   // Read after the labelled read-outs, in the order given.
   std::vector<SpokenReadout> spoken;
   // The window's own menu entries, above the suite's (colours, about).

@@ -11,25 +11,12 @@ void DrawNandBox(QImage& image) { art::GateBox(image, QRect(9, 13, 13, 15)); }
 
 constexpr int kBubbleWidth = 6;
 constexpr int kBubbleHeight = 8;
-// Rows of the inputs below the box's top, by input count.
-constexpr int kTwoInputs[] = {11, 29};
-constexpr int kThreeInputs[] = {8, 19, 30};
+// The row of the output below the box's top.
 constexpr int kOutputRow = 19;
 
 }  // namespace
 
 const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41", true};
-
-GatePins PinsOf(int left, int top, int inputs) {
-  GatePins pins;
-  if (inputs == 2) {
-    for (int dy : kTwoInputs) pins.inputs.push_back({left, top + dy});
-  } else {
-    for (int dy : kThreeInputs) pins.inputs.push_back({left, top + dy});
-  }
-  pins.output = {left + kGateWidth + kBubbleWidth - 1, top + kOutputRow};
-  return pins;
-}
 
 Schematic::Schematic(WindowLayout& layout, std::vector<bool> startLit)
     : layout_(&layout), startLit_(std::move(startLit)), pieces_(startLit_.size()) {}

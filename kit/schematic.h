@@ -32,13 +32,6 @@ inline constexpr int kGateWidth = 31;
 inline constexpr int kGateHeight = 41;
 extern const SymbolArt kNandBox;
 
-// Where the wires of a gate at (left, top) meet it.
-struct GatePins {
-  std::vector<Point> inputs;  // top to bottom; a wire ends on the point, under the box
-  Point output;               // where the output wire starts, under the bubble's edge
-};
-GatePins PinsOf(int left, int top, int inputs);
-
 // A NAND gate of the picture: its symbol's name and place, its input nets top to bottom
 // and the net it drives.
 struct GatePlace {

@@ -57,11 +57,6 @@ void Drive(Circuit& circuit, const TriNode& node, Level level) {
   circuit.Drive(node.floating, level == Level::Floating);
 }
 
-Level NodeLevel(const Circuit& circuit, const TriNode& node) {
-  if (circuit.IsLit(node.floating.head())) return Level::Floating;
-  return circuit.IsLit(node.lit.head()) ? Level::High : Level::Low;
-}
-
 TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, const Transistor& t,
                                  bool conducts, bool passes) {
   TransistorPictures ids{};

@@ -46,7 +46,6 @@ TriPiece AddVTriWire(WindowLayout& layout, int x, int y1, int y2, Level start);
 TriPiece AddTriDot(WindowLayout& layout, int x, int y, Level start);
 // Shows the node at `level`: the lit overlays first, then the floating ones.
 void Drive(Circuit& circuit, const TriNode& node, Level level);
-Level NodeLevel(const Circuit& circuit, const TriNode& node);
 
 // One transistor in a layout. Its channel, while it conducts, is a solid piece of wire in
 // the colour of the level it passes; the open channel of the symbol shows otherwise.

@@ -129,13 +129,14 @@ RegisterAWindow::RegisterAWindow()
 
 void RegisterAWindow::BitBtn2Click() {
   circuit_.Toggle(readLine_.head());
-  RunPass(true);
+  Pass();
 }
 
-void RegisterAWindow::RunPass(bool readSwitchPass) {
+void RegisterAWindow::Pass() {
   Circuit& c = circuit_;
-  TakeInputs();
-  ReadLine = c.IsLit(readLine_.head());
+  const auto [T, D] = TakeInputs();
+  const kit::WindowVariable ReadLine = c.IsLit(readLine_.head());
+  Word NotQ, BusOut;  // NotQ1 .. NotQ4, BusOut1 .. BusOut4
   for (int i = 0; i < 4; ++i) NotQ[i] = c.IsLit(notQ_[i]);
   for (int i = 0; i < 4; ++i) BusOut[i] = c.IsLit(busOut_[i].head());
 
@@ -147,9 +148,9 @@ void RegisterAWindow::RunPass(bool readSwitchPass) {
 
   c.Drive(t_, T);
   c.Drive(readLine_, ReadLine);
-  // Only the read switch changes the read line, so only its pass touches the dots.
-  if (readSwitchPass)
-    for (int dot : readDots_.pieces) c.SetLit(dot, ReadLine);
+  // Only the read switch changes the read line; in every other pass the dots already
+  // hold it.
+  for (int dot : readDots_.pieces) c.SetLit(dot, ReadLine);
   for (int i = 0; i < 4; ++i) c.SetLit(d_[i].head(), D[i]);
   for (int i = 0; i < 4; ++i) c.SetLit(notQ_[i], NotQ[i]);
   ShowWord(q_, q);

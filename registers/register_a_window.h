@@ -15,19 +15,13 @@ class RegisterAWindow : public RegisterWindow {
   void BitBtn2Click();  // read input
 
  private:
-  void Pass() override { RunPass(false); }
-  // Only the read switch's pass rewrites the read line's dots.
-  void RunPass(bool readSwitchPass);
+  void Pass() override;
 
   kit::Signal readLine_;   // head: vertical; followers: the four gate stubs
   kit::Signal readDots_;   // the three junction dots of the read line
   int notQ_[4];            // one run each, from the output bubble into the gate
   kit::Signal busOut_[4];  // head: from the gate bubble; follower: up to the read-out
   int readSwitch_, busReadouts_[4];
-
-  kit::WindowVariable ReadLine = 0;
-  Word NotQ = {};    // NotQ1 .. NotQ4
-  Word BusOut = {};  // BusOut1 .. BusOut4
 };
 
 }  // namespace registers

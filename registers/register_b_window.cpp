@@ -56,7 +56,8 @@ const WindowLayout& RegisterBWindow::Layout() {
 RegisterBWindow::RegisterBWindow() : RegisterWindow(Layout(), kLatch) {}
 
 void RegisterBWindow::Pass() {
-  TakeInputs();
+  const auto [T, D] = TakeInputs();
+  Word Q;  // Q1 .. Q4
   for (int i = 0; i < 4; ++i) Q[i] = circuit_.IsLit(q_[i].head());
 
   // Transparent while T is 1, holding while it is 0.

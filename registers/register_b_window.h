@@ -13,8 +13,6 @@ class RegisterBWindow : public RegisterWindow {
 
  private:
   void Pass() override;
-
-  Word Q = {};  // Q1 .. Q4
 };
 
 }  // namespace registers

@@ -106,9 +106,11 @@ void RegisterWindow::BusSwitchClick(int bit) {
   Pass();
 }
 
-void RegisterWindow::TakeInputs() {
-  T = circuit_.IsLit(t_.head());
-  for (int i = 0; i < 4; ++i) D[i] = circuit_.IsLit(d_[i].head());
+RegisterWindow::Inputs RegisterWindow::TakeInputs() const {
+  Inputs in;
+  in.T = circuit_.IsLit(t_.head());
+  for (int i = 0; i < 4; ++i) in.D[i] = circuit_.IsLit(d_[i].head());
+  return in;
 }
 
 void RegisterWindow::ShowWord(const Signal (&wires)[4], const Word& word) {

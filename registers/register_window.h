@@ -31,8 +31,12 @@ class RegisterWindow : public kit::CircuitLogic {
 
   kit::Signal SignalOf(const TwoPieceSignal& signal) const;
   static Word Not(const Word& word);
-  // Snapshots T and D1..D4.
-  void TakeInputs();
+  // The snapshot a pass takes after its trigger: T and D1..D4.
+  struct Inputs {
+    kit::WindowVariable T = 0;
+    Word D = {};  // D1 .. D4
+  };
+  Inputs TakeInputs() const;
   // The heads of the four signals, then their followers.
   void ShowWord(const kit::Signal (&wires)[4], const Word& word);
   void ShowBits(const int (&captions)[4], const Word& word);
@@ -41,10 +45,6 @@ class RegisterWindow : public kit::CircuitLogic {
   kit::Signal d_[4];
   kit::Signal q_[4];
   int tSwitch_, busSwitches_[4], qReadouts_[4];
-
-  // Snapshot of the pass, taken after the trigger.
-  kit::WindowVariable T = 0;
-  Word D = {};  // D1 .. D4
 
  private:
   void BusSwitchClick(int bit);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "kit/canvas.h"
+#include "tests/adders/gate_order.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -227,11 +228,23 @@ TEST(AdderPass, EachSwitchEvaluatesExactlyItsGatesInOrder) {
   };
   for (const Case& k : cases) {
     auto logic = k.window->make();
+    const AdderDesign& d = logic->design();
+    // Each gate's output, as the cells wire them: G1 to G4 and the carry inverter of bit
+    // 0, G1 to G9 above it.
+    std::vector<testsupport::GateOutput> gates;
+    for (int bit = 0; bit < d.bits; ++bit) {
+      const auto i = static_cast<std::size_t>(bit);
+      const std::vector<const kit::Signal*> outputs =
+          bit == 0 ? std::vector<const kit::Signal*>{&d.nab[0], &d.pa[0], &d.pb[0], &d.s[0], &d.c[1]}
+                   : std::vector<const kit::Signal*>{&d.nab[i], &d.pa[i], &d.pb[i], &d.h[i],    &d.nhc[i],
+                                                     &d.qc[i],  &d.qh[i], &d.s[i],  &d.c[i + 1]};
+      for (std::size_t g = 0; g < outputs.size(); ++g) gates.push_back({outputs[g], d.gates[i][g]});
+    }
     for (const char* s : k.switches) {
       for (int round = 0; round < 2; ++round) {
-        logic->Click(s);
         Names seen;
-        for (int id : logic->LastPass()) seen.push_back(logic->layout()[id].name);
+        for (int id : testsupport::EvaluatedGates(logic->circuit(), gates, [&] { logic->Click(s); }))
+          seen.push_back(logic->layout()[id].name);
         EXPECT_EQ(seen, k.gates) << k.window->name << " " << s;
       }
     }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/adders/gate_order.h"
+
 namespace {
 
 using adders::FullAdderCell;
-using adders::GateLog;
 using adders::HalfAdderCell;
 
 // Signals of two pieces each, lit where the windows' layouts store them lit.
@@ -48,7 +49,7 @@ struct CellUnderTest {
   std::vector<bool> litAtStart;
   std::vector<int> inputs, outputs;
   Cell (*make)(const std::vector<kit::Signal>&);
-  GateLog order;  // the gate pictures in evaluation order
+  std::vector<int> order;  // the gate pictures in evaluation order
 };
 
 // For every row: a fresh bench, the inputs driven, both stages run; every output signal
@@ -64,11 +65,15 @@ void ExpectTruthTable(const CellUnderTest<Cell>& cell, const std::vector<Row>& r
       circuit.Drive(bench.signals[static_cast<std::size_t>(cell.inputs[i])], row.in[i] != 0);
       name += std::to_string(row.in[i]);
     }
-    GateLog log;
-    under.InputStage(circuit, &log);
-    under.CarryStage(circuit, &log);
+    std::vector<testsupport::GateOutput> gates;
+    for (std::size_t g = 0; g < cell.outputs.size(); ++g)
+      gates.push_back({&bench.signals[static_cast<std::size_t>(cell.outputs[g])], cell.order[g]});
+    const std::vector<int> order = testsupport::EvaluatedGates(circuit, gates, [&] {
+      under.InputStage(circuit);
+      under.CarryStage(circuit);
+    });
     ExpectSignals(circuit, bench, cell.outputs, row.out, name);
-    EXPECT_EQ(log, cell.order) << name;
+    EXPECT_EQ(order, cell.order) << name;
   }
 }
 

@@ -46,7 +46,7 @@ void ExpectState(const CounterWindow& w, bool clock, int pulses, int lastColumn)
     EXPECT_EQ(Lit(w, kNotOutputs[bit]), !on) << kNotOutputs[bit];
     EXPECT_EQ(Caption(w, kReadouts[bit]), on ? "1" : "0") << kReadouts[bit];
   }
-  EXPECT_EQ(w.PulseCount, pulses);
+  EXPECT_EQ(w.pulseCount(), pulses);
   EXPECT_EQ(Caption(w, "Label11"), std::to_string(pulses));
   for (int k = 0; k < counter::kColumns; ++k) {
     for (int t = 0; t < counter::kTraceCount; ++t) {

@@ -217,8 +217,8 @@ class CounterModel : public Model {
   std::string CheckVariables(const kit::CircuitLogic& logic) const override {
     const auto* w = dynamic_cast<const counter::CounterWindow*>(&logic);
     if (w == nullptr) return "not the counter window";
-    if (w->PulseCount != pulses_)
-      return "PulseCount is " + std::to_string(w->PulseCount) + ", the model counted " + std::to_string(pulses_);
+    if (w->pulseCount() != pulses_)
+      return "PulseCount is " + std::to_string(w->pulseCount()) + ", the model counted " + std::to_string(pulses_);
     return {};
   }
 

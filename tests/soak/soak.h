@@ -110,7 +110,7 @@ struct Settings {
   long pictureEvery;  // 0: no rendered checks
 };
 
-// The seed comes from SOAK_SEED and the length may be stretched with SOAK_ACTIONS.
+// The seed comes from SOAK_SEED and the length may be multiplied by SOAK_SCALE.
 Settings FromEnvironment(long defaultActions, long pictureEvery);
 
 // Runs the soak; an empty string when every check held, otherwise what failed first,
