@@ -8,19 +8,13 @@
 #include "adders/adder_art.h"
 #include "adders/adder_design.h"
 #include "adders/cell_logic.h"
+#include "kit/controls.h"
 
 namespace adders {
 
 using namespace kit;
 
 namespace {
-
-constexpr Font kSwitchBlue{16, true, kBlue};  // shows black: push buttons ignore it
-constexpr Font kOperandName{19, true, kBlack};
-constexpr Font kLsb{11, false, kBlue};
-constexpr Font kNumber{19, true, kBlue};
-constexpr Font kSumBit{16, true, kBlack};
-constexpr Font kLaunchButton{11, true, kBlack};
 
 // One signal's pieces, head first, in the order a Drive writes them.
 class Net {
@@ -166,9 +160,9 @@ void AddLowerWires(Builder& b, AdderDesign& d, int bSwitchTop) {
 void AddSwitch(AdderDesign& d, bool operandA, int bit, int top) {
   const int tab = (operandA ? 0 : d.bits) + d.bits - 1 - bit;
   const std::string name = "Button" + std::to_string((operandA ? 4 : 8) - bit);
-  (operandA ? d.aSwitch : d.bSwitch)[static_cast<std::size_t>(bit)] =
-      d.layout.Add(PushButton(name, {72 - 16 * bit, top, 17, 17}, "0", kSwitchBlue, tab));
-  d.layout.Name(name, (operandA ? "A" : "B") + std::to_string(bit));
+  (operandA ? d.aSwitch : d.bSwitch)[static_cast<std::size_t>(bit)] = AddSwitches(
+      d.layout, {{name, (operandA ? "A" : "B") + std::to_string(bit), {72 - 16 * bit, top, 17, 17}}}, tab,
+      kBlueBold16)[0];
 }
 
 struct Place {
@@ -189,20 +183,20 @@ struct LabelPlaces {
 // of sum bit i is "Label<5+i>".
 void AddLabels(AdderDesign& d, const LabelPlaces& p) {
   WindowLayout& l = d.layout;
-  l.Add(Label("Label1", p.aName.left, p.aName.top, "A", kOperandName));
-  l.Add(Label("Label2", p.bName.left, p.bName.top, "B", kOperandName));
-  l.Add(Label("Label3", p.aLsb.left, p.aLsb.top, "LSB", kLsb));
-  l.Add(Label("Label4", p.bLsb.left, p.bLsb.top, "LSB", kLsb));
-  d.aNumber = l.Add(Label("Label11", p.aNumber.left, p.aNumber.top, "0", kNumber));
-  d.bNumber = l.Add(Label("Label12", p.bNumber.left, p.bNumber.top, "0", kNumber));
+  l.Add(Label("Label1", p.aName.left, p.aName.top, "A", kBold19));
+  l.Add(Label("Label2", p.bName.left, p.bName.top, "B", kBold19));
+  l.Add(Label("Label3", p.aLsb.left, p.aLsb.top, "LSB", kBlue11));
+  l.Add(Label("Label4", p.bLsb.left, p.bLsb.top, "LSB", kBlue11));
+  d.aNumber = l.Add(Label("Label11", p.aNumber.left, p.aNumber.top, "0", kBlueBold19));
+  d.bNumber = l.Add(Label("Label12", p.bNumber.left, p.bNumber.top, "0", kBlueBold19));
   for (int i = d.bits; i >= 0; --i) {
     const int left = p.topSumBit.left + p.sumBitStep * (d.bits - i);
     d.sumBit[static_cast<std::size_t>(i)] =
-        l.Add(Label("Label" + std::to_string(5 + i), left, p.topSumBit.top, "0", kSumBit));
+        l.Add(Label("Label" + std::to_string(5 + i), left, p.topSumBit.top, "0", kBold16));
     l.Name("Label" + std::to_string(5 + i), "S" + std::to_string(i));
   }
-  l.Add(Label("Label10", p.sumLsb.left, p.sumLsb.top, "LSB", kLsb));
-  d.sumNumber = l.Add(Label(p.sumNumberName, p.sumNumber.left, p.sumNumber.top, "0", kNumber));
+  l.Add(Label("Label10", p.sumLsb.left, p.sumLsb.top, "LSB", kBlue11));
+  d.sumNumber = l.Add(Label(p.sumNumberName, p.sumNumber.left, p.sumNumber.top, "0", kBlueBold19));
   l.Name("Label11", "A");
   l.Name("Label12", "B");
   l.Name(p.sumNumberName, "součet");
@@ -255,7 +249,7 @@ AdderDesign MakePairSum() {
   AddSwitch(d, true, 1, 32);
   AddSwitch(d, false, 0, 232);
   AddSwitch(d, false, 1, 232);
-  Component launcher = PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kLaunchButton, 4);
+  Component launcher = PushButton("Button1", {8, 288, 121, 25}, "čtyřbitová sčítačka", kBold11, 4);
   launcher.launches = "nibblesum";
   // The four-bit adder opens with A and B as two-bit numbers, their upper bits 0.
   Link operands;

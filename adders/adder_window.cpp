@@ -4,18 +4,15 @@ namespace adders {
 
 namespace {
 
-HalfAdderCell MakeHalf(const AdderDesign& d) {
+// The cells by bit: the half adder cell, then a full adder cell for every higher bit.
+std::vector<AdderCell> MakeCells(const AdderDesign& d) {
   const auto& g = d.gates[0];
-  return HalfAdderCell({&d.a[0], &d.b[0], &d.nab[0], &d.pa[0], &d.pb[0], &d.s[0], &d.c[1]},
-                       {g[0], g[1], g[2], g[3], g[4]});
-}
-
-std::vector<FullAdderCell> MakeFull(const AdderDesign& d) {
-  std::vector<FullAdderCell> cells;
+  std::vector<AdderCell> cells = {HalfAdderCell({&d.a[0], &d.b[0], &d.nab[0], &d.pa[0], &d.pb[0], &d.s[0], &d.c[1]},
+                                                {g[0], g[1], g[2], g[3], g[4]})};
   for (std::size_t i = 1; i < static_cast<std::size_t>(d.bits); ++i) {
-    cells.emplace_back(FullAdderCell::Nets{&d.a[i], &d.b[i], &d.c[i], &d.nab[i], &d.pa[i], &d.pb[i], &d.h[i],
-                                           &d.nhc[i], &d.qc[i], &d.qh[i], &d.s[i], &d.c[i + 1]},
-                       d.gates[i]);
+    cells.push_back(FullAdderCell({&d.a[i], &d.b[i], &d.c[i], &d.nab[i], &d.pa[i], &d.pb[i], &d.h[i], &d.nhc[i],
+                                   &d.qc[i], &d.qh[i], &d.s[i], &d.c[i + 1]},
+                                  d.gates[i]));
   }
   return cells;
 }
@@ -23,7 +20,7 @@ std::vector<FullAdderCell> MakeFull(const AdderDesign& d) {
 }  // namespace
 
 AdderLogic::AdderLogic(const AdderDesign& design)
-    : CircuitLogic(design.layout), design_(&design), half_(MakeHalf(design)), full_(MakeFull(design)) {
+    : CircuitLogic(design.layout), design_(&design), cells_(MakeCells(design)) {
   OnClick("Button4", [this] { Button4Click(); });
   OnClick("Button3", [this] { Button3Click(); });
   OnClick("Button8", [this] { Button8Click(); });
@@ -36,10 +33,7 @@ void AdderLogic::SwitchClick(Operand operand, int bit) {
   const auto k = static_cast<std::size_t>(bit);
   const kit::Signal& input = operand == Operand::A ? d.a[k] : d.b[k];
 
-  c.Toggle(input.head());
-  const bool value = c.IsLit(input.head());
-  c.ShowBit(operand == Operand::A ? d.aSwitch[k] : d.bSwitch[k], value);
-  for (std::size_t i = 1; i < input.pieces.size(); ++i) c.SetLit(input.pieces[i], value);
+  c.ToggleInput(input, operand == Operand::A ? d.aSwitch[k] : d.bSwitch[k]);
 
   // Per-bit weights of the read-outs and their sums.
   kit::WindowVariable weightA[4] = {}, weightB[4] = {}, weightS[5] = {};
@@ -67,14 +61,9 @@ void AdderLogic::SwitchClick(Operand operand, int bit) {
 // stages there do not depend on this bit.
 void AdderLogic::EvaluateFrom(int bit) {
   kit::Circuit& c = circuit_;
-  if (bit == 0) {
-    half_.InputStage(c);
-    half_.CarryStage(c);
-  } else {
-    full_[static_cast<std::size_t>(bit - 1)].InputStage(c);
-  }
-  for (std::size_t i = bit == 0 ? 0 : static_cast<std::size_t>(bit - 1); i < full_.size(); ++i)
-    full_[i].CarryStage(c);
+  const auto k = static_cast<std::size_t>(bit);
+  cells_[k].InputStage(c);
+  for (std::size_t i = k; i < cells_.size(); ++i) cells_[i].CarryStage(c);
 }
 
 PairSumWindow::PairSumWindow() : AdderLogic(PairSumDesign()) {}

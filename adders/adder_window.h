@@ -31,8 +31,7 @@ class AdderLogic : public kit::CircuitLogic {
   void EvaluateFrom(int bit);
 
   const AdderDesign* design_;
-  HalfAdderCell half_;
-  std::vector<FullAdderCell> full_;  // bit i at index i - 1
+  std::vector<AdderCell> cells_;  // by bit
 };
 
 // Two bits; its button opens the four-bit adder.

@@ -1,47 +1,46 @@
 #include "adders/nand_cells.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace adders {
+
+AdderCell::AdderCell(std::span<const cells::GateWiring> wiring, std::vector<kit::Signal> nets,
+                     std::span<const int> pictures)
+    : nets_(std::move(nets)) {
+  for (std::size_t g = 0; g < wiring.size(); ++g)
+    gates_.push_back({{wiring[g].upper, wiring[g].lower}, wiring[g].output, pictures[g]});
+}
+
+void AdderCell::InputStage(kit::Circuit& circuit) const {
+  for (std::size_t g = 0; g < cells::kInputStageGates; ++g) kit::Evaluate(circuit, nets_, gates_[g]);
+}
+
+void AdderCell::CarryStage(kit::Circuit& circuit) const {
+  for (std::size_t g = cells::kInputStageGates; g < gates_.size(); ++g) kit::Evaluate(circuit, nets_, gates_[g]);
+}
 
 namespace {
 
-// The quad of inputs x and y, with its first, upper, lower and last gate driving
-// `first`, `upper`, `lower` and `out`; pictures in that order.
-XorQuad MakeXorQuad(const kit::Signal* x, const kit::Signal* y, const kit::Signal* first, const kit::Signal* upper,
-                    const kit::Signal* lower, const kit::Signal* out, const int* pictures) {
-  return {{{x, y, first, pictures[0]},
-           {x, first, upper, pictures[1]},
-           {first, y, lower, pictures[2]},
-           {upper, lower, out, pictures[3]}}};
-}
-
-void Evaluate(const XorQuad& quad, kit::Circuit& circuit) {
-  for (const NandGate& g : quad) g.Evaluate(circuit);
+std::vector<kit::Signal> ByCellNet(std::initializer_list<std::pair<cells::Net, const kit::Signal*>> nets) {
+  std::vector<kit::Signal> byNet(cells::kNets);
+  for (const auto& [net, signal] : nets) byNet[net] = *signal;
+  return byNet;
 }
 
 }  // namespace
 
-void NandGate::Evaluate(kit::Circuit& circuit) const {
-  const bool value = !(circuit.IsLit(upper->head()) && circuit.IsLit(lower->head()));
-  circuit.Drive(*output, value);
-}
+HalfAdderCell::HalfAdderCell(const Nets& n, const std::array<int, 5>& pictures)
+    : AdderCell(cells::kHalfAdderGates,
+                ByCellNet({{cells::A, n.a}, {cells::B, n.b}, {cells::Nab, n.nab}, {cells::Pa, n.pa}, {cells::Pb, n.pb},
+                           {cells::Sum, n.sum}, {cells::CarryOut, n.carryOut}}),
+                pictures) {}
 
-HalfAdderCell::HalfAdderCell(const Nets& n, const std::array<int, 5>& p)
-    : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.sum, &p[0])), inverter_{n.nab, n.nab, n.carryOut, p[4]} {}
-
-void HalfAdderCell::InputStage(kit::Circuit& circuit) const { Evaluate(input_, circuit); }
-
-void HalfAdderCell::CarryStage(kit::Circuit& circuit) const { inverter_.Evaluate(circuit); }
-
-FullAdderCell::FullAdderCell(const Nets& n, const std::array<int, 9>& p)
-    : input_(MakeXorQuad(n.a, n.b, n.nab, n.pa, n.pb, n.half, &p[0])),
-      carry_(MakeXorQuad(n.carryIn, n.half, n.nhc, n.qc, n.qh, n.sum, &p[4])),
-      carryOut_{n.nhc, n.nab, n.carryOut, p[8]} {}
-
-void FullAdderCell::InputStage(kit::Circuit& circuit) const { Evaluate(input_, circuit); }
-
-void FullAdderCell::CarryStage(kit::Circuit& circuit) const {
-  Evaluate(carry_, circuit);
-  carryOut_.Evaluate(circuit);
-}
+FullAdderCell::FullAdderCell(const Nets& n, const std::array<int, 9>& pictures)
+    : AdderCell(cells::kFullAdderGates,
+                ByCellNet({{cells::A, n.a}, {cells::B, n.b}, {cells::CarryIn, n.carryIn}, {cells::Nab, n.nab},
+                           {cells::Pa, n.pa}, {cells::Pb, n.pb}, {cells::Half, n.half}, {cells::Nhc, n.nhc},
+                           {cells::Qc, n.qc}, {cells::Qh, n.qh}, {cells::Sum, n.sum}, {cells::CarryOut, n.carryOut}}),
+                pictures) {}
 
 }  // namespace adders

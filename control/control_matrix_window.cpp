@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "kit/fonts.h"
+#include "kit/controls.h"
 
 namespace control {
 
 using namespace kit;
 
 namespace {
-
-constexpr Font kBold11{11, true, kBlack};
 
 WindowLayout MakeLayout() {
   WindowLayout l;
@@ -33,10 +31,7 @@ WindowLayout MakeLayout() {
   l.Add(Label("Label27", {336, 519, 23, 13}, "A/W"));
   l.Add(Label("Label28", {352, 505, 27, 13}, "IR/W"));
 
-  for (int i = 0; i < 4; ++i) {
-    l.Add(PushButton("Button" + std::to_string(i + 1), {576, 154 + 32 * i, 17, 17}, "0", kSwitchFont, i));
-    l.Name("Button" + std::to_string(i + 1), InputName(i, 4));
-  }
+  AddSwitchRow(l, 4, 576, 154, 0, 32);
   // Every signal the window names, as read-outs of their wires.
   for (const SignalEnd& end : kSignalEnds) l.Name(end.piece, end.name);
   return l;

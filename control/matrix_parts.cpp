@@ -12,7 +12,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Font kBold11{11, true, kBlack};
 constexpr int kBlockTop = 12;
 
 struct ColumnRule {
@@ -82,13 +81,6 @@ void AddStubs(WindowLayout& l, const OutputStub (&stubs)[8]) {
       l.Add(IdleVSeg({}, VRun(s.x, kStubTop, s.bottom, 2)));
     }
   }
-}
-
-// Output k of a decoder is lit when its code spells k; only outputs with a lit piece are
-// worked out, output 0 first.
-void ShowDecoder(Circuit& c, const std::array<int, 5>& outputs, int code) {
-  for (int k = 0; k < 5; ++k)
-    if (outputs[k] >= 0) c.SetLit(outputs[k], code == k);
 }
 
 }  // namespace
@@ -182,11 +174,7 @@ MatrixPieces FindMatrix(const WindowLayout& l) {
 
 void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& address) {
   // Row r is selected when Addr3..Addr0 spell r.
-  for (int r = 0; r < 16; ++r) {
-    bool select = true;
-    for (int i = 0; i < 4; ++i) select = select && address[i] == (((r >> (3 - i)) & 1) != 0);
-    c.SetLit(p.rows[r], select);
-  }
+  c.Select(p.rows, address[0] * 8 + address[1] * 4 + address[2] * 2 + address[3]);
 
   // Each column is the OR of the rows with a dot on it, read back from the row lines.
   for (int col = 0; col < 8; ++col) {
@@ -202,8 +190,9 @@ void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& addre
   // The decoders read the six code columns back.
   std::array<bool, 6> codes{};
   for (int i = 0; i < 6; ++i) codes[i] = c.IsLit(p.columns[Src2 + i]);
-  ShowDecoder(c, p.sourceOutputs, codes[0] * 4 + codes[1] * 2 + codes[2]);
-  ShowDecoder(c, p.destinationOutputs, codes[3] * 4 + codes[4] * 2 + codes[5]);
+  // Output k is lit when its code spells k; only outputs with a lit piece are worked out.
+  c.Select(p.sourceOutputs, codes[0] * 4 + codes[1] * 2 + codes[2]);
+  c.Select(p.destinationOutputs, codes[3] * 4 + codes[4] * 2 + codes[5]);
 }
 
 }  // namespace control

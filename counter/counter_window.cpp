@@ -33,10 +33,6 @@ void DrawFlipFlop(QImage& image) {
 }
 const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop", true};
 
-constexpr Font kBold11{11, true, kBlack};
-constexpr Font kBold16{16, true, kBlack};
-constexpr Font kBold19{19, true, kBlack};
-constexpr Font kBlue19{19, true, kBlue};
 
 // The diagram's geometry: baseline rows of in, a, b, c, d; a high level sits 16 px above.
 constexpr int kBaseline[kTraceCount] = {376, 424, 472, 520, 568};
@@ -143,7 +139,7 @@ Built Build() {
 
   l.Add(Label("Label22", 296, 16, "Čítač", kBold19));
   l.Add(Label("Label12", 16, 88, "POČÍTADLO:", kBold11));
-  l.Add(Label("Label11", 48, 104, "0", kBlue19));
+  l.Add(Label("Label11", 48, 104, "0", kBlueBold19));
   // The read-outs of d, c, b, a stand one above the other, a at the bottom.
   const char* const readouts[] = {"Label8", "Label9", "Label10", "Label6"};
   for (int n = 3; n >= 0; --n)

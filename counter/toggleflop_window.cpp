@@ -96,10 +96,10 @@ SettlingParts Build() {
   b.readouts = AddQReadouts(l, 648, 143, Jk::Q, 229, Jk::NotQ);
 
   AddTitle(l, "Klopný obvod JK", "dvoustupňový (master-slave), z hradel NAND");
-  l.Add(Label({}, 170, 340, "1. stupeň (master)", kNoteBoldFont));
-  l.Add(Label({}, 440, 340, "2. stupeň (slave)", kNoteBoldFont));
+  l.Add(Label({}, 170, 340, "1. stupeň (master)", kBold11));
+  l.Add(Label({}, 440, 340, "2. stupeň (slave)", kBold11));
   l.Add(Readable(Label(
-      {}, 16, 368, "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.", kNoteFont)));
+      {}, 16, 368, "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.", kDefaultFont)));
   // What the master holds is seen only on its wires: the slave takes it at the falling edge.
   l.Speak("1. stupeň (master)", {140, 80, 200, 260}, [master = b.nets[Jk::Master].head()](const Circuit& c) {
     return c.IsLit(master) ? "1" : "0";
@@ -107,7 +107,7 @@ SettlingParts Build() {
 
   TruthTableShape table;
   table.title = "charakteristická tabulka (Q po sestupné hraně C)";
-  l.Add(Label({}, 706, 72, table.title, kNoteBoldFont));
+  l.Add(Label({}, 706, 72, table.title, kBold11));
   table.left = 712;
   table.top = 100;
   table.header = {"R", "J", "K", "Q", ""};
@@ -119,7 +119,7 @@ SettlingParts Build() {
                 {"1", "x", "x", "0", "nulování ihned"}};
   table.outputs = 2;
   b.tableRows = AddTruthTable(l, table).rows;
-  b.inputs = AddSwitches(l, kSwitches);
+  b.inputs = AddSwitchColumn(l, kSwitches);
   return b;
 }
 

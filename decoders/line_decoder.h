@@ -38,8 +38,7 @@ struct SignalPieces {
   void Dot(int x, int y) { signal.pieces.push_back(kit::AddDot(layout, x, y, lit)); }
 };
 
-// Adds the push buttons of the switches, the most significant bit first: position i
-// at (left + dx*i, top + dy*i), named "Button<i+1>", tab order i.
+// Adds the switches in a row from (left, top), the most significant bit first.
 void AddSwitches(DecoderDesign& design, int left, int top, int dx, int dy);
 
 // Names the output stubs for assistive technology: `what` and the output's number.
@@ -50,17 +49,15 @@ class LineDecoder : public kit::CircuitLogic {
   const DecoderDesign& design() const { return *design_; }
 
  protected:
+  // Binds every switch to its bit.
   explicit LineDecoder(const DecoderDesign& design);
 
-  // Toggle the bit's input, caption its switch, snapshot every input, rewrite the bit's
-  // true and inverted pieces, then select the outputs in ascending order from the
-  // snapshot. The other bits' pieces already hold their values.
+  // Toggle the bit's input, caption its switch, rewrite the bit's true and inverted
+  // pieces, then select the outputs in ascending order from the number the inputs spell.
+  // The other bits' pieces already hold their values.
   void SwitchClick(int bit);
 
  private:
-  // The most inputs a decoder has: the row decoder's four.
-  static constexpr int kMaxBits = 4;
-
   const DecoderDesign* design_;
 };
 

@@ -23,9 +23,6 @@ void DrawBubble(QImage& image) {
 }
 const SymbolArt kBubble{8, 7, DrawBubble, "hanging-bubble-8x7", true};
 
-constexpr Font kBold16{16, true, kBlack};
-constexpr Font kBold11{11, true, kBlack};
-
 // Gate of output k: left edge, and the column where the input of bit j enters.
 constexpr int GateLeft(int k) { return 40 + 56 * (7 - k); }
 constexpr int InputX(int k, int bit) { return GateLeft(k) + 8 + 16 * (2 - bit); }
@@ -130,10 +127,6 @@ const DecoderDesign& OctselWindow::Designed() {
   return design;
 }
 
-OctselWindow::OctselWindow() : LineDecoder(Designed()) {
-  OnClick("Button1", [this] { Button1Click(); });
-  OnClick("Button2", [this] { Button2Click(); });
-  OnClick("Button3", [this] { Button3Click(); });
-}
+OctselWindow::OctselWindow() : LineDecoder(Designed()) {}
 
 }  // namespace decoders

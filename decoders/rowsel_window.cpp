@@ -20,8 +20,6 @@ void DrawBubble(QImage& image) {
 }
 const SymbolArt kBubble{5, 5, DrawBubble, "bubble-5x5", true};
 
-constexpr Font kBold11{11, true, kBlack};
-
 constexpr int T(int row) { return RowselWindow::GateTop(row); }
 // Where the input of position i (0 = bit 3, at the top) enters the gate of row r.
 constexpr int InputY(int row, int i) { return T(row) + 3 + 6 * i; }
@@ -126,11 +124,6 @@ const DecoderDesign& RowselWindow::Designed() {
   return design;
 }
 
-RowselWindow::RowselWindow() : LineDecoder(Designed()) {
-  OnClick("Button1", [this] { Button1Click(); });
-  OnClick("Button2", [this] { Button2Click(); });
-  OnClick("Button3", [this] { Button3Click(); });
-  OnClick("Button4", [this] { Button4Click(); });
-}
+RowselWindow::RowselWindow() : LineDecoder(Designed()) {}
 
 }  // namespace decoders

@@ -1,5 +1,6 @@
 #include "gates/and_gate_window.h"
 
+#include "kit/controls.h"
 #include "kit/symbol_art.h"
 
 namespace gates {
@@ -11,8 +12,6 @@ namespace {
 // White with a 2 px black border and a bold "&" in the upper right; no pins.
 void DrawLargeAnd(QImage& image) { art::GateBox(image, QRect(34, 11, 13, 15)); }
 const SymbolArt kLargeAnd{60, 81, DrawLargeAnd, "and-gate-60x81", true};
-
-constexpr Font kBold16{16, true, kBlack};
 
 WindowLayout MakeLayout(bool four) {
   WindowLayout l;
@@ -34,11 +33,11 @@ WindowLayout MakeLayout(bool four) {
   l.Add(LitHSeg("Image11", seg(88, in3, 33)));
   if (four) l.Add(LitHSeg("Image12", seg(88, 143, 33)));
   const int switchTops[2][4] = {{71, 100, 128, 0}, {64, 88, 112, 136}};
-  for (int i = 0; i < (four ? 4 : 3); ++i) {
-    const std::string name = "Button" + std::to_string(i + 1);
-    l.Add(PushButton(name, {56, switchTops[four ? 1 : 0][i], 25, 25}, "0", kBold16, i));
-    l.Name(name, "vstup " + std::to_string(i + 1));
-  }
+  std::vector<Control> switches;
+  for (int i = 0; i < (four ? 4 : 3); ++i)
+    switches.push_back({"Button" + std::to_string(i + 1), "vstup " + std::to_string(i + 1),
+                        {56, switchTops[four ? 1 : 0][i], 25, 25}});
+  AddSwitches(l, switches);
   l.accessibleName = four ? "čtyřvstupé hradlo AND" : "třívstupé hradlo AND";
   l.Name("Label1", "výstup");
   return l;
@@ -59,7 +58,7 @@ const WindowLayout& AndGateWindow::TriLayout() {
 AndGateWindow::AndGateWindow(const WindowLayout& layout)
     : CircuitLogic(layout),
       inputCount_(layout.Find("Button4") >= 0 ? 4 : 3),
-      inputs_{Id("Image6"), Id("Image7"), Id("Image11"), inputCount_ == 4 ? Id("Image12") : -1},
+      inputs_{{Id("Image6")}, {Id("Image7")}, {Id("Image11")}, {inputCount_ == 4 ? Id("Image12") : -1}},
       switches_{Id("Button1"), Id("Button2"), Id("Button3"), inputCount_ == 4 ? Id("Button4") : -1},
       output_(Id("Image8")),
       readout_(Id("Label1")) {
@@ -71,10 +70,9 @@ AndGateWindow::AndGateWindow(const WindowLayout& layout)
 
 void AndGateWindow::SwitchClick(int input) {
   Circuit& c = circuit_;
-  c.Toggle(inputs_[input]);
-  c.ShowBit(switches_[input], c.IsLit(inputs_[input]));
+  c.ToggleInput(inputs_[input], switches_[input]);
   bool all = true;
-  for (int i = 0; i < inputCount_; ++i) all = all && c.IsLit(inputs_[i]);
+  for (int i = 0; i < inputCount_; ++i) all = all && c.IsLit(inputs_[i].head());
   c.SetLit(output_, all);
   c.ShowBit(readout_, c.IsLit(output_));
 }

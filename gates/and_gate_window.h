@@ -22,7 +22,7 @@ class AndGateWindow : public kit::CircuitLogic {
   void SwitchClick(int input);
 
   int inputCount_;
-  int inputs_[4];
+  kit::Signal inputs_[4];  // one piece each
   int switches_[4];
   int output_;
   int readout_;

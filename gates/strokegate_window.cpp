@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kit/controls.h"
 #include "kit/transistor_art.h"
 #include "kit/truth_table.h"
 
@@ -12,9 +13,6 @@ namespace gates {
 using namespace kit;
 
 namespace {
-
-constexpr Font kBold16{16, true, kBlack};
-constexpr Font kHeading{11, true, kBlack};
 
 // White with a 2 px black border and a bold "&" in the upper right, as the AND gates.
 void DrawNandBox(QImage& image) { art::GateBox(image, QRect(34, 9, 13, 15)); }
@@ -103,9 +101,9 @@ Built Make(const Shape& shape) {
   p.table = AddTruthTable(l, table);
 
   l.Add(Label("Title", 24, 14, shape.name, kBold16));
-  l.Add(Label({}, 24, 60, "značka hradla", kHeading));
-  l.Add(Label({}, 336, 60, "zapojení CMOS", kHeading));
-  l.Add(Label({}, shape.tableLeft - 12, 60, table.title, kHeading));
+  l.Add(Label({}, 24, 60, "značka hradla", kBold11));
+  l.Add(Label({}, 336, 60, "zapojení CMOS", kBold11));
+  l.Add(Label({}, shape.tableLeft - 12, 60, table.title, kBold11));
 
   // The symbol. Wires come after it so their ends cover its outline.
   l.Add(SymbolPicture("Gate", {136, 88, 56, 120}, kNandBox));
@@ -118,8 +116,8 @@ Built Make(const Shape& shape) {
 
   // The CMOS stage with every input 0: the P-channel transistors conduct and pull Y up;
   // the nodes between the N-channel ones are driven by none.
-  l.Add(Label({}, 336, kSupplyY - 6, "+5 V", kHeading));
-  l.Add(Label({}, 336, groundY - 6, "0 V", kHeading));
+  l.Add(Label({}, 336, kSupplyY - 6, "+5 V", kBold11));
+  l.Add(Label({}, 336, groundY - 6, "0 V", kBold11));
   AddHWire(l, kSupplyY, 376, shape.railEndX, true);
   AddHWire(l, groundY, 376, shape.railEndX, false);
   for (std::size_t i = 0; i < count; ++i)
@@ -155,10 +153,9 @@ Built Make(const Shape& shape) {
   AddWireLegend(l, 24, 240, true);
 
   p.readout = AddReadout(l, {"ReadoutY", "Y", {266, shape.rowY - 8, 0, 0}, "1"});
-  const auto at = [&shape](std::size_t i) {
-    return Control{kSwitchNames[i], kLetters[i], {48, shape.rows[i] - 12, 25, 25}, "0"};
-  };
-  const std::vector<int> switches = count == 3 ? AddSwitches(l, {at(0), at(1), at(2)}) : AddSwitches(l, {at(0), at(1)});
+  std::vector<Control> inputs;
+  for (std::size_t i = 0; i < count; ++i) inputs.push_back({kSwitchNames[i], kLetters[i], {48, shape.rows[i] - 12, 25, 25}});
+  const std::vector<int> switches = AddSwitches(l, inputs);
   std::copy(switches.begin(), switches.end(), p.switches.begin());
   return built;
 }
@@ -180,17 +177,17 @@ StrokeGateWindow::StrokeGateWindow(int inputs) : CircuitLogic(Layout(inputs)), p
 }
 
 void StrokeGateWindow::SwitchAClick() {
-  ToggleInput(circuit_, parts_.in[0], parts_.switches[0]);
+  circuit_.ToggleInput(parts_.in[0], parts_.switches[0]);
   Pass();
 }
 
 void StrokeGateWindow::SwitchBClick() {
-  ToggleInput(circuit_, parts_.in[1], parts_.switches[1]);
+  circuit_.ToggleInput(parts_.in[1], parts_.switches[1]);
   Pass();
 }
 
 void StrokeGateWindow::SwitchCClick() {
-  ToggleInput(circuit_, parts_.in[2], parts_.switches[2]);
+  circuit_.ToggleInput(parts_.in[2], parts_.switches[2]);
   Pass();
 }
 

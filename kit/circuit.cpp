@@ -42,6 +42,19 @@ void Circuit::Drive(const Signal& signal, bool value) {
   for (std::size_t k = 1; k < signal.pieces.size(); ++k) SetLit(signal.pieces[k], head);
 }
 
+bool Circuit::ToggleInput(const Signal& input, int switchId) {
+  Toggle(input.head());
+  const bool value = IsLit(input.head());
+  ShowBit(switchId, value);
+  Drive(input, value);
+  return value;
+}
+
+void Circuit::Select(std::span<const int> outputs, int selected) {
+  for (std::size_t k = 0; k < outputs.size(); ++k)
+    if (outputs[k] >= 0) SetLit(outputs[k], static_cast<int>(k) == selected);
+}
+
 void Circuit::SetCaption(int id, std::string_view text) {
   const std::size_t i = Index(id);
   if (captions_[i] == text) return;

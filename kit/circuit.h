@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class Circuit {
   void Toggle(int piece) { SetLit(piece, !IsLit(piece)); }
   // The head first, then every follower in list order, each with the head's flag.
   void Drive(const Signal& signal, bool value);
+  // A switch's click: toggles its input's head, captions the switch from it and copies
+  // it into the followers. Returns the new value.
+  bool ToggleInput(const Signal& input, int switchId);
+  // A decoder's outputs: output k lit when the inputs spell `selected`, every other one
+  // dark, written from output 0 up; an output of -1 has no lit overlay and is skipped.
+  void Select(std::span<const int> outputs, int selected);
 
   const std::string& Caption(int id) const { return captions_[Index(id)]; }
   void SetCaption(int id, std::string_view text);

@@ -49,8 +49,14 @@ struct Font {
   Rgb colour = kBlack;
 };
 
-inline constexpr Font kDefaultFont{11, false, kBlack};
-inline constexpr Font kSwitchFont{16, true, kBlack};
+// The suite's fonts, one of each.
+inline constexpr Font kDefaultFont{11, false, kBlack};  // the window's, notes
+inline constexpr Font kBold11{11, true, kBlack};        // headings, row numbers, small buttons
+inline constexpr Font kBold16{16, true, kBlack};        // switches, bit read-outs, names, table cells
+inline constexpr Font kBold19{19, true, kBlack};        // titles, operand names, the counter's clock
+inline constexpr Font kBlue11{11, false, kBlue};        // "LSB" in the adders and registers
+inline constexpr Font kBlueBold16{16, true, kBlue};     // the adders' switches; push buttons show black
+inline constexpr Font kBlueBold19{19, true, kBlue};     // decimal read-outs
 
 enum class Kind : std::uint8_t { Picture, Label, PushButton, BitButton };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/controls.h"
+
 namespace kit {
 
 namespace {
@@ -76,39 +78,34 @@ std::vector<Signal> Schematic::Signals() const {
 }
 
 namespace {
-constexpr Font kName = kNameFont;
-constexpr Font kNote = kNoteFont;
-constexpr Font kTitle{19, true, kBlack};
 // A 16 px label's top, to centre it on a wire's row.
 constexpr int kTextAbove = 9;
 }  // namespace
 
-std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchPlace>& switches) {
+std::vector<Input> AddSwitchColumn(WindowLayout& layout, const std::vector<SwitchPlace>& switches) {
+  std::vector<Control> controls;
   for (const SwitchPlace& sw : switches) {
-    layout.Add(Label({}, 8, sw.row - kTextAbove, sw.name, kName));
-    if (sw.note != nullptr) layout.Add(Label({}, kSwitchWireStart + 6, sw.row - 15, sw.note, kNote, true));
+    layout.Add(Label({}, 8, sw.row - kTextAbove, sw.name, kBold16));
+    if (sw.note != nullptr) layout.Add(Label({}, kSwitchWireStart + 6, sw.row - 15, sw.note, kDefaultFont, true));
+    controls.push_back({sw.name, sw.name, {kSwitchLeft, sw.row - kSwitchSize / 2, kSwitchSize, kSwitchSize}, "0",
+                        sw.note != nullptr ? sw.note : ""});
   }
+  const std::vector<int> ids = AddSwitches(layout, controls);
   std::vector<Input> inputs;
-  int tab = 0;
-  for (const SwitchPlace& sw : switches) {
-    const Box box{kSwitchLeft, sw.row - kSwitchSize / 2, kSwitchSize, kSwitchSize};
-    inputs.push_back({layout.Add(PushButton(sw.name, box, "0", kName, tab++)), sw.net});
-    layout.Name(sw.name, sw.name);
-    if (sw.note != nullptr) layout.Describe(sw.name, sw.note);
-  }
+  for (std::size_t i = 0; i < ids.size(); ++i) inputs.push_back({ids[i], switches[i].net});
   return inputs;
 }
 
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle) {
-  layout.Add(Label({}, 16, 8, title, kTitle));
-  layout.Add(Readable(Label({}, 16, 34, subtitle, kNote)));
+  layout.Add(Label({}, 16, 8, title, kBold19));
+  layout.Add(Readable(Label({}, 16, 34, subtitle, kDefaultFont)));
 }
 
 std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int qNet, int notQRow, int notQNet) {
-  layout.Add(Label({}, left, qRow - kTextAbove, "Q", kName));
-  AddBarredLabel(layout, {}, left, notQRow - kTextAbove, "Q", kName);
-  const int q = layout.Add(Label("Q", left + 24, qRow - kTextAbove, "0", kName));
-  const int notQ = layout.Add(Label("NotQ", left + 24, notQRow - kTextAbove, "1", kName));
+  layout.Add(Label({}, left, qRow - kTextAbove, "Q", kBold16));
+  AddBarredLabel(layout, {}, left, notQRow - kTextAbove, "Q", kBold16);
+  const int q = layout.Add(Label("Q", left + 24, qRow - kTextAbove, "0", kBold16));
+  const int notQ = layout.Add(Label("NotQ", left + 24, notQRow - kTextAbove, "1", kBold16));
   layout.Name("Q", "Q");
   layout.Name("NotQ", "Q negované");
   return {{q, qNet}, {notQ, notQNet}};

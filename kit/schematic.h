@@ -15,11 +15,6 @@
 
 namespace kit {
 
-// Texts of these windows: names, read-outs and table cells in 16 px, notes in 11 px.
-inline constexpr Font kNameFont{16, true, kBlack};
-inline constexpr Font kNoteFont{11, false, kBlack};
-inline constexpr Font kNoteBoldFont{11, true, kBlack};
-
 // The top-left pixel of a trace: a 2 px trace covers x..x+1 or y..y+1, its lit overlay
 // one more.
 struct Point {
@@ -82,7 +77,7 @@ inline constexpr int kSwitchLeft = 24;
 inline constexpr int kSwitchSize = 25;
 // Where an input wire leaves its switch.
 inline constexpr int kSwitchWireStart = kSwitchLeft + kSwitchSize - 1;
-std::vector<Input> AddSwitches(WindowLayout& layout, const std::vector<SwitchPlace>& switches);
+std::vector<Input> AddSwitchColumn(WindowLayout& layout, const std::vector<SwitchPlace>& switches);
 
 // The window's bold title with a line under it on what the circuit is.
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle);

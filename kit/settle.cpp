@@ -2,15 +2,6 @@
 
 namespace kit {
 
-bool Evaluate(Circuit& circuit, const std::vector<Signal>& nets, const NandGate& gate) {
-  bool all = true;
-  for (int input : gate.inputs) all = all && circuit.IsLit(nets[static_cast<std::size_t>(input)].head());
-  const Signal& out = nets[static_cast<std::size_t>(gate.output)];
-  const bool before = circuit.IsLit(out.head());
-  circuit.Drive(out, !all);
-  return before == all;
-}
-
 Settling Settle(Circuit& circuit, const std::vector<Signal>& nets, const std::vector<NandGate>& gates,
                 int maxRounds) {
   Settling result;
@@ -42,10 +33,7 @@ Settling SettlingLogic::SettleNow() { return Settle(circuit_, nets_, gates_, Set
 
 void SettlingLogic::SwitchClick(const Input& input) {
   const Signal& net = nets_[static_cast<std::size_t>(input.net)];
-  circuit_.Toggle(net.head());
-  const bool value = circuit_.IsLit(net.head());
-  circuit_.Drive(net, value);
-  circuit_.ShowBit(input.switchId, value);
+  circuit_.ToggleInput(net, input.switchId);
   last_ = SettleNow();
   for (const Readout& r : parts_->readouts) circuit_.ShowBit(r.label, Net(r.net));
   const int present = PresentRow();

@@ -8,17 +8,9 @@
 
 #include "kit/circuit.h"
 #include "kit/logic.h"
+#include "kit/nand_gate.h"
 
 namespace kit {
-
-// A NAND gate of any number of inputs (one input twice makes an inverter). Inputs and
-// output are indices into the window's list of nets; an input is read from its
-// signal's head as it stands when the gate is evaluated.
-struct NandGate {
-  std::vector<int> inputs;
-  int output = -1;
-  int picture = -1;  // the gate's symbol
-};
 
 struct Settling {
   bool settled = false;  // the last round changed nothing
@@ -28,9 +20,6 @@ struct Settling {
 // One round per gate and a quiet one: far more than the latches and flip-flops here need
 // (two or three rounds), so a pass that reaches it has a circuit that circulates.
 inline int SettleBound(const std::vector<NandGate>& gates) { return static_cast<int>(gates.size()) + 1; }
-
-// Drives the output of `gate` from its inputs; true if the output's head changed.
-bool Evaluate(Circuit& circuit, const std::vector<Signal>& nets, const NandGate& gate);
 
 // Evaluates `gates` in list order, round after round, until a round changes no output
 // or `maxRounds` rounds have run. A result that is not settled is a fault of the

@@ -4,8 +4,6 @@ namespace kit {
 
 namespace {
 
-constexpr Font kBold16{16, true, kBlack};
-
 // Rows of the channel's three dashes; the terminal stubs cover its ends.
 constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
 
@@ -103,54 +101,6 @@ void AddUpperTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, 
 void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start) {
   node.Add(AddHTriWire(layout, t.lowerY(), t.channel().left, t.leadX() + 1, start));
   node.Add(AddVTriWire(layout, t.leadX(), t.lowerY(), toY, start));
-}
-
-int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, int x1, int x2, bool lit) {
-  layout.Add(Label({}, labelLeft, y - 9, name, kBold16));
-  return AddHWire(layout, y, x1, x2, lit);
-}
-
-std::vector<int> AddSwitches(WindowLayout& layout, std::initializer_list<Control> switches) {
-  std::vector<int> ids;
-  for (const Control& s : switches) {
-    ids.push_back(layout.Add(PushButton(s.name, s.box, s.caption, kBold16, static_cast<int>(ids.size()))));
-    layout.Name(s.name, s.signal);
-  }
-  return ids;
-}
-
-int AddReadout(WindowLayout& layout, const Control& readout) {
-  const int id = layout.Add(Label(readout.name, readout.box.left, readout.box.top, readout.caption, kBold16));
-  layout.Name(readout.name, readout.signal);
-  return id;
-}
-
-bool ToggleInput(Circuit& circuit, const Signal& input, int button) {
-  circuit.Toggle(input.head());
-  const bool value = circuit.IsLit(input.head());
-  circuit.ShowBit(button, value);
-  circuit.Drive(input, value);
-  return value;
-}
-
-void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors) {
-  constexpr int kRun = 24, kLine = 18;
-  int y = top + 6;
-  layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kLitRed, kRun, 3));
-  layout.Add(Label({}, left + kRun + 8, y - 6, "log. 1"));
-  y += kLine;
-  layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 2), kIdleGreen, kRun, 2));
-  layout.Add(Label({}, left + kRun + 8, y - 6, "log. 0"));
-  if (floating) {
-    y += kLine;
-    layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kFloating, kRun, 3));
-    layout.Add(Label({}, left + kRun + 8, y - 6, "odpojeno (Z)"));
-  }
-  if (!transistors) return;
-  y += kLine;
-  layout.Add(Label({}, left, y - 6, "plný kanál tranzistoru: vede, přerušený: nevede"));
-  y += kLine;
-  layout.Add(Readable(Label({}, left, y - 6, "tranzistor P vede při 0 na hradle, N při 1")));
 }
 
 }  // namespace kit

@@ -3,7 +3,6 @@
 // also be left undriven (floating) besides carrying 0 or 1.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "kit/circuit.h"
@@ -97,31 +96,5 @@ void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, L
 // the terminal connects to.
 void AddUpperTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start);
 void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start);
-
-// A wire from x1 to x2 at row y that an input's name, in bold 16 px from column
-// `labelLeft`, stands for; returns the lit overlay's id.
-int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, int x1, int x2, bool lit);
-
-// A switch of these windows, or their read-out: its layout name, the signal it stands
-// for (its name for assistive technology), its box and its caption at start.
-struct Control {
-  const char* name;
-  const char* signal;
-  Box box;
-  const char* caption;
-};
-// Adds 25 x 25 switches in bold 16 px, in tab order from 0; returns their ids.
-std::vector<int> AddSwitches(WindowLayout& layout, std::initializer_list<Control> switches);
-// Adds a bold 16 px read-out at the box's top-left; returns its id.
-int AddReadout(WindowLayout& layout, const Control& readout);
-// A switch's click: toggles its input's head, captions the switch from it and copies
-// it into the followers. Returns the new value.
-bool ToggleInput(Circuit& circuit, const Signal& input, int button);
-
-// A key to the wire looks: a short run of each with its meaning ("log. 1", "log. 0" and,
-// where `floating`, "odpojeno (Z)"), one under another from (left, top), and, where
-// `transistors`, two lines on the transistors: how their channels show, and when each
-// kind conducts.
-void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors = true);
 
 }  // namespace kit

@@ -6,7 +6,6 @@ namespace kit {
 
 namespace {
 
-constexpr Font kCellFont{16, true, kBlack};
 constexpr int kHeaderHeight = 24;
 
 // An arrow pointing left at the row, two pixels wider each row from its tip.
@@ -73,7 +72,7 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
                });
   const auto cellX = [&](int column) { return lefts[static_cast<std::size_t>(column)]; };
   for (int c = 0; c < columns; ++c)
-    layout.Add(Label({}, cellX(c), shape.top, shape.header[static_cast<std::size_t>(c)], kCellFont, true));
+    layout.Add(Label({}, cellX(c), shape.top, shape.header[static_cast<std::size_t>(c)], kBold16, true));
   const int rowsBottom = firstRow + static_cast<int>(shape.rows.size()) * kTableRow - 4;
   layout.Add(SolidPicture({}, HRun(shape.top + kHeaderHeight, shape.left - 6, shape.left - 7 + width, 2), kBlack,
                           width, 2));
@@ -84,9 +83,9 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
       const std::string& caption = shape.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const int top = firstRow + r * kTableRow;
       if (!caption.empty() && caption.front() == '~') {
-        AddBarredLabel(layout, {}, cellX(c), top, caption.substr(1), kCellFont);
+        AddBarredLabel(layout, {}, cellX(c), top, caption.substr(1), kBold16);
       } else {
-        layout.Add(Label({}, cellX(c), top, caption, kCellFont, true));
+        layout.Add(Label({}, cellX(c), top, caption, kBold16, true));
       }
     }
   }

@@ -64,13 +64,13 @@ SettlingParts Build() {
   b.readouts = AddQReadouts(l, 488, 135, Dl::Q, 229, Dl::NotQ);
 
   AddTitle(l, "Klopný obvod D", "paměťová buňka registru, z hradel NAND");
-  l.Add(Label({}, 236, 272, "hradla zápisu", kNoteBoldFont));
-  l.Add(Label({}, 350, 272, "paměť", kNoteBoldFont));
-  l.Add(Readable(Label({}, 16, 304, "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", kNoteFont)));
+  l.Add(Label({}, 236, 272, "hradla zápisu", kBold11));
+  l.Add(Label({}, 350, 272, "paměť", kBold11));
+  l.Add(Readable(Label({}, 16, 304, "Při T = 1 Q sleduje D; při T = 0 si obvod Q pamatuje.", kDefaultFont)));
 
   TruthTableShape table;
   table.title = "charakteristická tabulka";
-  l.Add(Label({}, 554, 72, table.title, kNoteBoldFont));
+  l.Add(Label({}, 554, 72, table.title, kBold11));
   table.left = 560;
   table.top = 100;
   table.header = {"T", "D", "Q", ""};
@@ -78,7 +78,7 @@ SettlingParts Build() {
   table.rows = {{"0", "x", "Q", "beze změny"}, {"1", "0", "0", "zápis 0"}, {"1", "1", "1", "zápis 1"}};
   table.outputs = 2;
   b.tableRows = AddTruthTable(l, table).rows;
-  b.inputs = AddSwitches(l, kSwitches);
+  b.inputs = AddSwitchColumn(l, kSwitches);
   return b;
 }
 

@@ -1,5 +1,6 @@
 #include "registers/floatbuf_window.h"
 
+#include "kit/controls.h"
 #include "kit/transistor_art.h"
 #include "kit/truth_table.h"
 
@@ -8,9 +9,6 @@ namespace registers {
 using namespace kit;
 
 namespace {
-
-constexpr Font kBold16{16, true, kBlack};
-constexpr Font kHeading{11, true, kBlack};
 
 // White with a 2 px black border, a bold "&" in the upper right and, by the output, the
 // downward triangle that marks an output which can be disconnected.
@@ -80,9 +78,9 @@ Built Make() {
   p.table = AddTruthTable(l, table);
 
   l.Add(Label("Title", 24, 14, "třístavový obvod", kBold16));
-  l.Add(Label({}, 24, 60, "značka (jeden díl bloku registru A)", kHeading));
-  l.Add(Label({}, 340, 60, "výstupní stupeň s tranzistory", kHeading));
-  l.Add(Label({}, 694, 60, table.title, kHeading));
+  l.Add(Label({}, 24, 60, "značka (jeden díl bloku registru A)", kBold11));
+  l.Add(Label({}, 340, 60, "výstupní stupeň s tranzistory", kBold11));
+  l.Add(Label({}, 694, 60, table.title, kBold11));
 
   // The symbol, ČTENÍ entering through a ring: it reads at 0.
   l.Add(SymbolPicture("Gate", {176, 88, 56, 120}, kThreeStateGate));
@@ -110,8 +108,8 @@ Built Make() {
   for (const Box& g : {kNandBox, kNorBox})
     l.Add(SymbolPicture({}, {g.left + g.width, g.top + kGateOut - 3, 6, 8}, kBubble6x8));
 
-  l.Add(Label({}, 462, kSupplyY - 6, "+5 V", kHeading));
-  l.Add(Label({}, 462, kGroundY - 6, "0 V", kHeading));
+  l.Add(Label({}, 462, kSupplyY - 6, "+5 V", kBold11));
+  l.Add(Label({}, 462, kGroundY - 6, "0 V", kBold11));
   AddHWire(l, kSupplyY, 500, 640, true);
   AddHWire(l, kGroundY, 500, 640, false);
   p.p = AddTransistor(l, "P", kP, false, true);
@@ -134,8 +132,7 @@ Built Make() {
   p.readout = AddReadout(l, {"ReadoutY", "Y", {306, kRowY - 8, 0, 0}, "Z"});
   const std::vector<int> switches =
       AddSwitches(l, {{"SwitchD", "D", {88, kRowD - 12, 25, 25}, "0"},
-                      {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1"}});
-  l.Describe("SwitchRead", "čte se při 0");
+                      {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1", "čte se při 0"}});
   // The NAND gate opens `strokegate` with the levels its pins take: D, and ČTENÍ through
   // its ring.
   l.SetLinks("Nand", {NandGateLink("hradlo NAND", {p.d.head(), p.read.head()}, {false, true})});
@@ -159,12 +156,12 @@ FloatBufWindow::FloatBufWindow() : CircuitLogic(Layout()), parts_(Build().parts)
 }
 
 void FloatBufWindow::SwitchDClick() {
-  ToggleInput(circuit_, parts_.d, parts_.switchD);
+  circuit_.ToggleInput(parts_.d, parts_.switchD);
   Pass();
 }
 
 void FloatBufWindow::SwitchReadClick() {
-  ToggleInput(circuit_, parts_.read, parts_.switchRead);
+  circuit_.ToggleInput(parts_.read, parts_.switchRead);
   Pass();
 }
 

@@ -82,13 +82,10 @@ WindowLayout MakeLayout() {
   l.Add(Heading("Label1", 72, 344, "ZÁPIS DO REGISTRU"));
   l.Add(Heading("Label2", 248, 344, "ČTENÍ Z REGISTRU"));
 
-  l.Add(Switch("BitBtn1", {128, 312, 17, 17}, "0", 0));
-  l.Add(Switch("BitBtn2", {304, 312, 17, 17}, "1", 1));
-  AddBusSwitches(l, {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}}, 2);
-  l.Name("BitBtn1", "T");
-  l.Name("BitBtn2", "ČTENÍ");
-  l.Describe("BitBtn1", "zápis do registru");
-  l.Describe("BitBtn2", "čtení z registru");
+  AddRegisterSwitches(l,
+                      {{"BitBtn1", "T", {128, 312, 17, 17}, "0", "zápis do registru"},
+                       {"BitBtn2", "ČTENÍ", {304, 312, 17, 17}, "1", "čtení z registru"}},
+                      {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}});
   l.accessibleName = "Registr A";
 
   LinkRegisterBlock(l, kLatch);

@@ -37,10 +37,8 @@ WindowLayout MakeLayout() {
   l.Add(LsbMark("Label3", 344, 75));
   l.Add(Heading("Label1", 72, 320, "ZÁPIS DO REGISTRU"));
 
-  l.Add(Switch("BitBtn1", {128, 288, 17, 17}, "0", 0));
-  AddBusSwitches(l, {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}}, 1);
-  l.Name("BitBtn1", "T");
-  l.Describe("BitBtn1", "zápis do registru");
+  AddRegisterSwitches(l, {{"BitBtn1", "T", {128, 288, 17, 17}, "0", "zápis do registru"}},
+                      {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}});
   l.accessibleName = "Registr B";
   LinkRegisterBlock(l, kLatch);
   return l;

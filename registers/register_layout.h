@@ -3,14 +3,13 @@
 // register block. One table of pieces serves a window's layout and its logic alike.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "kit/controls.h"
 #include "kit/layout.h"
 
 namespace registers {
-
-inline constexpr kit::Font kTitleFont{19, true, kit::kBlack};
-inline constexpr kit::Font kHeadingFont{11, true, kit::kBlack};
-inline constexpr kit::Font kBitFont{16, true, kit::kBlack};
-inline constexpr kit::Font kLsbFont{11, false, kit::kBlue};
 
 // One wire piece: the 2 px idle trace and the 3 px overlay laid over it, which in places
 // starts a pixel off or runs a little further than the trace.
@@ -68,13 +67,14 @@ kit::Component Heading(const char* name, int left, int top, const char* caption)
 kit::Component Readout(const char* name, int left, int top);
 // The blue "LSB" beside the least significant bit of a word.
 kit::Component LsbMark(const char* name, int left, int top);
-kit::Component Switch(const char* name, kit::Box box, const char* caption, int tabOrder);
 
 // A word's four read-outs in one row, named `what` and the bit's number ("Q1".."Q4") and
 // described by the heading over them.
 void AddReadouts(kit::WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top,
                  const std::string& what, const std::string& heading);
-// The switches of D1..D4, "0" at start, in tab order from `firstTabOrder`.
-void AddBusSwitches(kit::WindowLayout& layout, const kit::Box (&boxes)[4], int firstTabOrder);
+// The window's own switches (T, and in register A the read input), then D1..D4 in the
+// boxes given, "0" at start; tab order in that order.
+void AddRegisterSwitches(kit::WindowLayout& layout, const std::vector<kit::Control>& own,
+                         const kit::Box (&busBoxes)[4]);
 
 }  // namespace registers

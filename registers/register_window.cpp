@@ -38,16 +38,13 @@ void LinkRegisterBlock(WindowLayout& layout, const LatchWires& wires) {
 }
 
 Component Title(const char* name, int left, int top, const char* caption) {
-  return Label(name, left, top, caption, kTitleFont);
+  return Label(name, left, top, caption, kBold19);
 }
 Component Heading(const char* name, int left, int top, const char* caption) {
-  return Label(name, left, top, caption, kHeadingFont);
+  return Label(name, left, top, caption, kBold11);
 }
-Component Readout(const char* name, int left, int top) { return Label(name, left, top, "0", kBitFont); }
-Component LsbMark(const char* name, int left, int top) { return Label(name, left, top, "LSB", kLsbFont); }
-Component Switch(const char* name, Box box, const char* caption, int tabOrder) {
-  return BitButton(name, box, caption, kBitFont, tabOrder);
-}
+Component Readout(const char* name, int left, int top) { return Label(name, left, top, "0", kBold16); }
+Component LsbMark(const char* name, int left, int top) { return Label(name, left, top, "LSB", kBlue11); }
 
 void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int (&lefts)[4], int top,
                  const std::string& what, const std::string& heading) {
@@ -58,12 +55,11 @@ void AddReadouts(WindowLayout& layout, const char* const (&names)[4], const int 
   }
 }
 
-void AddBusSwitches(WindowLayout& layout, const Box (&boxes)[4], int firstTabOrder) {
-  for (int i = 0; i < 4; ++i) {
-    layout.Add(Switch(kBusSwitches[i], boxes[i], "0", firstTabOrder + i));
-    layout.Name(kBusSwitches[i], "D" + std::to_string(i + 1));
-    layout.Describe(kBusSwitches[i], "vstup ze sběrnice");
-  }
+void AddRegisterSwitches(WindowLayout& layout, const std::vector<Control>& own, const Box (&busBoxes)[4]) {
+  std::vector<Control> switches = own;
+  for (int i = 0; i < 4; ++i)
+    switches.push_back({kBusSwitches[i], "D" + std::to_string(i + 1), busBoxes[i], "0", "vstup ze sběrnice"});
+  kit::AddSwitches(layout, switches, 0, kBold16, Kind::BitButton);
 }
 
 RegisterWindow::RegisterWindow(const WindowLayout& layout, const LatchWires& wires)

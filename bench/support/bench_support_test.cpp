@@ -17,7 +17,7 @@ class Shrinking : public kit::CircuitLogic {
       l.frame = {0, 0, 208, 127};  // client 200 x 100
       kit::AddHWire(l, 10, 10, 60, false, "Wire");
       l.Add(kit::Label("Count", 100, 40, "10", {19, true, kit::kBlue}));
-      l.Add(kit::PushButton("Switch", {10, 70, 25, 25}, "0", kit::kSwitchFont, 0));
+      l.Add(kit::PushButton("Switch", {10, 70, 25, 25}, "0", kit::kBold16, 0));
       return l;
     }();
     return layout;

@@ -19,32 +19,14 @@ using counter::ToggleflopWindow;
 
 constexpr kit::Rgb kGrey = kit::kBorderGrey;
 
-const std::string& Caption(const ToggleflopWindow& w, const char* name) {
-  return w.circuit().Caption(w.layout().Id(name));
-}
-
 void ExpectState(const ToggleflopWindow& w, bool q, int row) {
   testsupport::ExpectStoredBit(w, Jk::Q, Jk::NotQ, q, row, ToggleflopWindow::kTableRows);
 }
 
 TEST(Toggleflop, OpensAsTheSettledCircuitWithAllInputsZero) {
   ToggleflopWindow w;
-  const kit::WindowLayout& l = w.layout();
-  EXPECT_EQ(l.title, "klopný obvod JK");
-  EXPECT_LE(l.frame.outerWidth, 1024);
-  EXPECT_LE(l.frame.outerHeight, 768);
-  for (const char* s : {"J", "K", "C", "R"}) {
-    EXPECT_EQ(Caption(w, s), "0") << s;
-    EXPECT_EQ(l[l.Id(s)].accessibleName, s);
-  }
-  EXPECT_EQ(l[l.Id("Q")].accessibleName, "Q");
-  EXPECT_EQ(l[l.Id("NotQ")].accessibleName, "Q negované");
-  ExpectState(w, false, 0);
-  // Settling what the layout shows changes nothing: one quiet round.
-  const kit::Settling s = w.SettleNow();
-  EXPECT_TRUE(s.settled);
-  EXPECT_EQ(s.rounds, 1);
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  testsupport::ExpectOpensSettled(w, "klopný obvod JK", {"J", "K", "C", "R"}, Jk::Q, Jk::NotQ,
+                                  ToggleflopWindow::kTableRows);
 }
 
 struct Step {

@@ -44,18 +44,18 @@ const WindowLayout& Layout() {
     WindowLayout l;
     l.frame = {0, 0, 208, 187, kit::kBorderGrey};
     l.accessibleName = "zkušební okno";
-    l.Add(kit::Label("Title", 60, 2, "zkušební okno", kit::kSwitchFont));
+    l.Add(kit::Label("Title", 60, 2, "zkušební okno", kit::kBold16));
     l.Add(Launching("Gate2", {120, 60, 20, 20}, "strokegate"));
     l.Add(Launching("Gate1", {20, 30, 20, 20}, "trigate"));
     l.Add(Launching("Gate3", {60, 60, 20, 20}, "octsel", "dekodér zdroje"));
     l.Add(kit::LitHSeg("Lamp", {20, 120, 40, 3}));
     l.Name("Lamp", "kontrolka");
-    l.Add(kit::Label("Out", 80, 120, "0", kit::kSwitchFont));
+    l.Add(kit::Label("Out", 80, 120, "0", kit::kBold16));
     l.Name("Out", "výstup");
     l.Speak("kontrolka slovy", {20, 110, 40, 20},
             [lamp = l.Id("Lamp")](const kit::Circuit& c) { return c.IsLit(lamp) ? "svítí" : "nesvítí"; });
-    l.Add(kit::PushButton("S1", {20, 130, 17, 17}, "0", kit::kSwitchFont, 1));
-    l.Add(kit::PushButton("S2", {40, 130, 17, 17}, "0", kit::kSwitchFont, 0));
+    l.Add(kit::PushButton("S1", {20, 130, 17, 17}, "0", kit::kBold16, 1));
+    l.Add(kit::PushButton("S2", {40, 130, 17, 17}, "0", kit::kBold16, 0));
     l.Add(kit::PushButton("Go", {100, 130, 60, 25}, "spustit", kit::kDefaultFont, 2));
     l.Name("S1", "A0");
     l.Name("S2", "A1");

@@ -27,7 +27,7 @@ class Small : public kit::CircuitLogic {
       kit::AddHWire(l, 11, 10, 60, false, "wire");
       kit::AddVWire(l, 81, 10, 60, true, "down");
       l.Add(kit::SymbolPicture("Gate", {120, 40, 25, 33}, kit::kBubble6x8, "strokegate"));
-      l.Add(kit::PushButton("Push", {10, 70, 17, 17}, "0", kit::kSwitchFont, 0));
+      l.Add(kit::PushButton("Push", {10, 70, 17, 17}, "0", kit::kBold16, 0));
     }
     return it->second;
   }

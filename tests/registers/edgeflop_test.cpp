@@ -26,21 +26,7 @@ void ExpectState(const EdgeflopWindow& w, bool q, int row) {
 
 TEST(Edgeflop, OpensAsTheSettledCircuitWithBothInputsZero) {
   EdgeflopWindow w;
-  const kit::WindowLayout& l = w.layout();
-  EXPECT_EQ(l.title, "klopný obvod D");
-  EXPECT_LE(l.frame.outerWidth, 1024);
-  EXPECT_LE(l.frame.outerHeight, 768);
-  for (const char* s : {"D", "T"}) {
-    EXPECT_EQ(Caption(w, s), "0") << s;
-    EXPECT_EQ(l[l.Id(s)].accessibleName, s);
-  }
-  EXPECT_EQ(l[l.Id("Q")].accessibleName, "Q");
-  EXPECT_EQ(l[l.Id("NotQ")].accessibleName, "Q negované");
-  ExpectState(w, false, 0);
-  const kit::Settling s = w.SettleNow();
-  EXPECT_TRUE(s.settled);
-  EXPECT_EQ(s.rounds, 1);
-  EXPECT_FALSE(w.circuit().HasPendingChanges());
+  testsupport::ExpectOpensSettled(w, "klopný obvod D", {"D", "T"}, Dl::Q, Dl::NotQ, EdgeflopWindow::kTableRows);
 }
 
 // Each click and what Q and the table show after it.

@@ -72,4 +72,27 @@ inline void ExpectStoredBit(const kit::SettlingLogic& w, int qNet, int notQNet, 
       EXPECT_EQ(w.circuit().IsLit(piece), r == row) << "row " << r;
 }
 
+// A flip-flop window as it opens: its title, a 1024 x 768 screen holds it, each input's
+// switch at "0" and named after the input, the read-outs named, Q = 0 with table row 0
+// marked, and the circuit the layout shows already settled: settling it once more is one
+// quiet round that changes nothing.
+inline void ExpectOpensSettled(kit::SettlingLogic& w, const std::string& title,
+                               std::initializer_list<const char*> inputs, int qNet, int notQNet, int rows) {
+  const kit::WindowLayout& l = w.layout();
+  EXPECT_EQ(l.title, title);
+  EXPECT_LE(l.frame.outerWidth, 1024);
+  EXPECT_LE(l.frame.outerHeight, 768);
+  for (const char* s : inputs) {
+    EXPECT_EQ(w.circuit().Caption(l.Id(s)), "0") << s;
+    EXPECT_EQ(l[l.Id(s)].accessibleName, s);
+  }
+  EXPECT_EQ(l[l.Id("Q")].accessibleName, "Q");
+  EXPECT_EQ(l[l.Id("NotQ")].accessibleName, "Q negované");
+  ExpectStoredBit(w, qNet, notQNet, false, 0, rows);
+  const kit::Settling s = w.SettleNow();
+  EXPECT_TRUE(s.settled);
+  EXPECT_EQ(s.rounds, 1);
+  EXPECT_FALSE(w.circuit().HasPendingChanges());
+}
+
 }  // namespace testsupport
