@@ -2,14 +2,17 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ./test's build folder; ./run has its own, with no tests in it.
 build="${BUILD_DIR:-$here/build}"
+run_build="${RUN_BUILD_DIR:-$here/build-run}"
 
-# To build the programs and the package; to build the tests and benchmarks; to run the
+# To build the programs and the package; to build the tests; the benchmarks; to run the
 # tests (a private X server and session bus, the accessibility bus, the validators of the
 # package's files, the manual's checker).
 build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins
                 fonts-liberation2 libfontconfig-dev dpkg-dev file)
-dev_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libatspi2.0-dev)
+dev_packages=(libgtest-dev libgmock-dev libxcb1-dev libatspi2.0-dev)
+bench_packages=(libbenchmark-dev)
 test_packages=(xvfb xdotool xauth dbus-daemon at-spi2-core desktop-file-utils appstream lintian man-db)
 
 # install_missing PACKAGE...: installs those not installed yet, with apt-get.
@@ -26,15 +29,18 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build_suite [target]: everything, or one target (./run builds only the programs). The
-# suite is installed into $build/stage, laid out as a package installs it.
+# build_suite FOLDER [TARGET [CONFIGURE-ARGUMENT...]]: configures FOLDER, builds
+# everything or one target (./run builds only the programs) and installs the suite into
+# FOLDER/stage, laid out as a package installs it.
 build_suite() {
+  local folder="$1" target="${2:-}"
+  shift $(($# < 2 ? $# : 2))
   # shellcheck disable=SC2086  # extra configure arguments, e.g. a compiler launcher
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr ${SUITE_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$build" -j "$(nproc)" ${1:+--target "$1"}
-  cmake --install "$build" --prefix "$build/stage" >/dev/null
+  cmake -S "$here" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+    "$@" ${SUITE_CMAKE_ARGS:-} >/dev/null
+  cmake --build "$folder" -j "$(nproc)" ${target:+--target "$target"}
+  cmake --install "$folder" --prefix "$folder/stage" >/dev/null
 }
 
-# The installed programs' folder in the stage, and the names declared in cmake/Programs.cmake.
-stage_programs="$build/stage/libexec/hradla"
+# The names declared in cmake/Programs.cmake.
 declared_programs() { sed -n 's/^hradla_program(\([a-z0-9_]*\).*/\1/p' "$here/cmake/Programs.cmake"; }
