@@ -107,7 +107,6 @@ SettlingParts Build() {
 
   TruthTableShape table;
   table.title = "charakteristická tabulka (Q po sestupné hraně C)";
-  l.Add(Label({}, 706, 72, table.title, kBold11));
   table.left = 712;
   table.top = 100;
   table.header = {"R", "J", "K", "Q", ""};
@@ -118,8 +117,7 @@ SettlingParts Build() {
                 {"0", "1", "1", "~Q", "překlopení"},
                 {"1", "x", "x", "0", "nulování ihned"}};
   table.outputs = 2;
-  b.tableRows = AddTruthTable(l, table).rows;
-  b.inputs = AddSwitchColumn(l, kSwitches);
+  AddTableAndSwitches(b, table, kSwitches);
   return b;
 }
 

@@ -96,6 +96,12 @@ std::vector<Input> AddSwitchColumn(WindowLayout& layout, const std::vector<Switc
   return inputs;
 }
 
+void AddTableAndSwitches(SettlingParts& parts, const TruthTableShape& table, const std::vector<SwitchPlace>& switches) {
+  parts.layout.Add(Label({}, table.left - 6, table.top - 28, table.title, kBold11));
+  parts.tableRows = AddTruthTable(parts.layout, table).rows;
+  parts.inputs = AddSwitchColumn(parts.layout, switches);
+}
+
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle) {
   layout.Add(Label({}, 16, 8, title, kBold19));
   layout.Add(Readable(Label({}, 16, 34, subtitle, kDefaultFont)));

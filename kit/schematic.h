@@ -12,6 +12,7 @@
 #include "kit/layout.h"
 #include "kit/settle.h"
 #include "kit/symbol_art.h"
+#include "kit/truth_table.h"
 
 namespace kit {
 
@@ -78,6 +79,10 @@ inline constexpr int kSwitchSize = 25;
 // Where an input wire leaves its switch.
 inline constexpr int kSwitchWireStart = kSwitchLeft + kSwitchSize - 1;
 std::vector<Input> AddSwitchColumn(WindowLayout& layout, const std::vector<SwitchPlace>& switches);
+
+// What a flip-flop window ends with: its table under a heading 28 px above it, the
+// marks of its rows into `parts`, then the switches.
+void AddTableAndSwitches(SettlingParts& parts, const TruthTableShape& table, const std::vector<SwitchPlace>& switches);
 
 // The window's bold title with a line under it on what the circuit is.
 void AddTitle(WindowLayout& layout, const char* title, const char* subtitle);

@@ -70,15 +70,13 @@ SettlingParts Build() {
 
   TruthTableShape table;
   table.title = "charakteristická tabulka";
-  l.Add(Label({}, 554, 72, table.title, kBold11));
   table.left = 560;
   table.top = 100;
   table.header = {"T", "D", "Q", ""};
   table.widths = {28, 34, 34, 100};
   table.rows = {{"0", "x", "Q", "beze změny"}, {"1", "0", "0", "zápis 0"}, {"1", "1", "1", "zápis 1"}};
   table.outputs = 2;
-  b.tableRows = AddTruthTable(l, table).rows;
-  b.inputs = AddSwitchColumn(l, kSwitches);
+  AddTableAndSwitches(b, table, kSwitches);
   return b;
 }
 
