@@ -33,7 +33,6 @@ void DrawFlipFlop(QImage& image) {
 }
 const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop", true};
 
-
 // The diagram's geometry: baseline rows of in, a, b, c, d; a high level sits 16 px above.
 constexpr int kBaseline[kTraceCount] = {376, 424, 472, 520, 568};
 constexpr int kAxisX = 56;
