@@ -8,6 +8,7 @@
 
 #include "computer/examples.h"
 #include "computer/model/program_file.h"
+#include "kit/controls.h"
 #include "kit/link.h"
 #include "kit/schematic.h"
 #include "kit/symbol_art.h"

@@ -59,10 +59,10 @@ kit::WindowLayout MakeLayout(bool stored) {
   lower.anchorY = 105;
   l.SetLinks("Block", {upper, lower});
   for (const char* name : {"A", "B"}) {
-    l.Add(kit::PushButton(std::string("Switch") + name, {100, name[0] == 'A' ? 0 : 30, 17, 17}, "0", kit::kSwitchFont, 0));
+    l.Add(kit::PushButton(std::string("Switch") + name, {100, name[0] == 'A' ? 0 : 30, 17, 17}, "0", kit::kBold16, 0));
     l.Name(std::string("Switch") + name, name);
   }
-  l.Add(kit::PushButton("Reset", {100, 60, 40, 17}, "R", kit::kSwitchFont, 2));
+  l.Add(kit::PushButton("Reset", {100, 60, 40, 17}, "R", kit::kBold16, 2));
   return l;
 }
 
