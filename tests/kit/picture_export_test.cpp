@@ -225,7 +225,7 @@ class Sheet : public kit::CircuitLogic {
       kit::AddHWire(l, 10, 10, 60, true, "lit");
       kit::AddHWire(l, 30, 10, 60, false, "idle");
       l.Add(kit::Label("Sum", 10, 40, "7", {19, true, kit::kBlue}));
-      l.Add(kit::BitButton("Switch", {80, 10, 17, 17}, "0", kit::kSwitchFont, 0));
+      l.Add(kit::BitButton("Switch", {80, 10, 17, 17}, "0", kit::kBold16, 0));
       return l;
     }();
     return layout;
