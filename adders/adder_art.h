@@ -2,7 +2,7 @@
 // 6 x 8 ring).
 #pragma once
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 
 namespace adders {
 

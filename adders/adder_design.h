@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "kit/circuit.h"
-#include "kit/layout.h"
+#include "kit/core/circuit.h"
+#include "kit/core/layout.h"
 
 namespace adders {
 

@@ -8,7 +8,7 @@
 #include "adders/adder_art.h"
 #include "adders/adder_design.h"
 #include "adders/cell_logic.h"
-#include "kit/controls.h"
+#include "kit/core/controls.h"
 
 namespace adders {
 

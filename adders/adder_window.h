@@ -7,7 +7,7 @@
 
 #include "adders/adder_design.h"
 #include "adders/nand_cells.h"
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace adders {
 

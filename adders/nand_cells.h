@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "adders/cell_logic.h"
-#include "kit/circuit.h"
-#include "kit/nand_gate.h"
+#include "kit/core/circuit.h"
+#include "kit/core/nand_gate.h"
 
 namespace adders {
 

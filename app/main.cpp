@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/accessibility.h"
-#include "kit/cli.h"
-#include "kit/program.h"
+#include "kit/view/accessibility.h"
+#include "kit/view/cli.h"
+#include "kit/view/program.h"
 
 namespace {
 

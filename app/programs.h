@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace app {
 

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "kit/fonts.h"
-#include "kit/logic.h"
-#include "kit/symbol_art.h"
+#include "kit/view/fonts.h"
+#include "kit/core/logic.h"
+#include "kit/view/symbol_art.h"
 
 #include "app/programs.h"
 

@@ -8,10 +8,10 @@
 
 #include "computer/examples.h"
 #include "computer/model/program_file.h"
-#include "kit/controls.h"
-#include "kit/link.h"
-#include "kit/schematic.h"
-#include "kit/symbol_art.h"
+#include "kit/core/controls.h"
+#include "kit/core/link.h"
+#include "kit/view/schematic.h"
+#include "kit/view/symbol_art.h"
 
 namespace computer {
 

@@ -11,8 +11,8 @@
 
 #include "computer/model/machine.h"
 #include "control/matrix_parts.h"
-#include "kit/logic.h"
-#include "kit/transistor_art.h"
+#include "kit/core/logic.h"
+#include "kit/view/transistor_art.h"
 
 namespace computer {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/controls.h"
+#include "kit/core/controls.h"
 
 namespace control {
 

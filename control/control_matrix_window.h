@@ -6,7 +6,7 @@
 #include <array>
 
 #include "control/matrix_parts.h"
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace control {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "control/microcode.h"
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 
 namespace control {
 

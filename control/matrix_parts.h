@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "kit/circuit.h"
-#include "kit/layout.h"
+#include "kit/core/circuit.h"
+#include "kit/core/layout.h"
 
 namespace control {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 
 namespace counter {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace counter {
 

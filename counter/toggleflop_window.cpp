@@ -1,7 +1,7 @@
 #include "counter/toggleflop_window.h"
 
-#include "kit/schematic.h"
-#include "kit/truth_table.h"
+#include "kit/view/schematic.h"
+#include "kit/view/truth_table.h"
 
 namespace counter {
 

@@ -2,7 +2,7 @@
 // with a clear input, its characteristic table beside it.
 #pragma once
 
-#include "kit/settle.h"
+#include "kit/core/settle.h"
 
 namespace counter {
 

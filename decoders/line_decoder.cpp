@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/controls.h"
+#include "kit/core/controls.h"
 
 namespace decoders {
 

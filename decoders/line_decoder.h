@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/layout.h"
-#include "kit/logic.h"
+#include "kit/core/layout.h"
+#include "kit/core/logic.h"
 
 namespace decoders {
 

@@ -1,6 +1,6 @@
 #include "decoders/rowsel_window.h"
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 
 namespace decoders {
 

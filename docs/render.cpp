@@ -17,9 +17,9 @@
 #include <string>
 
 #include "app/programs.h"
-#include "kit/circuit_window.h"
-#include "kit/cli.h"
-#include "kit/fonts.h"
+#include "kit/view/circuit_window.h"
+#include "kit/view/cli.h"
+#include "kit/view/fonts.h"
 
 namespace {
 

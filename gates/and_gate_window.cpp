@@ -1,7 +1,7 @@
 #include "gates/and_gate_window.h"
 
-#include "kit/controls.h"
-#include "kit/symbol_art.h"
+#include "kit/core/controls.h"
+#include "kit/view/symbol_art.h"
 
 namespace gates {
 

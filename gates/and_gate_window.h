@@ -1,7 +1,7 @@
 // The large AND gate with three or four inputs: one switch per input, one output.
 #pragma once
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace gates {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "kit/controls.h"
-#include "kit/transistor_art.h"
-#include "kit/truth_table.h"
+#include "kit/core/controls.h"
+#include "kit/view/transistor_art.h"
+#include "kit/view/truth_table.h"
 
 namespace gates {
 

@@ -4,7 +4,7 @@
 // launches nothing.
 #pragma once
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace gates {
 

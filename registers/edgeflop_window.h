@@ -2,7 +2,7 @@
 // its table beside it. While T is 1, Q follows D; while T is 0, Q holds.
 #pragma once
 
-#include "kit/settle.h"
+#include "kit/core/settle.h"
 
 namespace registers {
 

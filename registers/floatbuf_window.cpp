@@ -1,8 +1,8 @@
 #include "registers/floatbuf_window.h"
 
-#include "kit/controls.h"
-#include "kit/transistor_art.h"
-#include "kit/truth_table.h"
+#include "kit/core/controls.h"
+#include "kit/view/transistor_art.h"
+#include "kit/view/truth_table.h"
 
 namespace registers {
 

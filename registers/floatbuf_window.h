@@ -4,7 +4,7 @@
 // function table.
 #pragma once
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace registers {
 

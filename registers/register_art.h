@@ -2,7 +2,7 @@
 // three-state block (the output ring is the kit's 6 x 8 bubble).
 #pragma once
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 
 namespace registers {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/controls.h"
-#include "kit/layout.h"
+#include "kit/core/controls.h"
+#include "kit/core/layout.h"
 
 namespace registers {
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "kit/circuit.h"
-#include "kit/logic.h"
+#include "kit/core/circuit.h"
+#include "kit/core/logic.h"
 #include "registers/register_layout.h"
 
 namespace registers {

@@ -20,7 +20,7 @@
 #include "adders/adder_window.h"
 #include "bench/support/bench_support.h"
 #include "gates/strokegate_window.h"
-#include "kit/cli.h"
+#include "kit/view/cli.h"
 
 namespace {
 

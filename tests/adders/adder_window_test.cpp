@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "kit/canvas.h"
+#include "kit/view/canvas.h"
 #include "tests/adders/gate_order.h"
 #include "tests/support/offscreen.h"
 

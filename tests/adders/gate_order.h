@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "kit/circuit.h"
+#include "kit/core/circuit.h"
 
 namespace testsupport {
 

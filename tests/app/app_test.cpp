@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/cli.h"
+#include "kit/view/cli.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/cli.h"
-#include "kit/logic.h"
+#include "kit/view/cli.h"
+#include "kit/core/logic.h"
 
 namespace {
 

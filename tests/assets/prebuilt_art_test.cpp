@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/programs.h"
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
 namespace {

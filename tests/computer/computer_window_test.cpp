@@ -9,8 +9,8 @@
 #include <string>
 
 #include "control/matrix_parts.h"
-#include "kit/accessibility.h"
-#include "kit/follow.h"
+#include "kit/view/accessibility.h"
+#include "kit/core/follow.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "decoders/octsel_window.h"
 #include "decoders/rowsel_window.h"
-#include "kit/canvas.h"
+#include "kit/view/canvas.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kit/accessibility.h"
-#include "kit/settings.h"
+#include "kit/view/accessibility.h"
+#include "kit/view/settings.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/text_events.h"
 

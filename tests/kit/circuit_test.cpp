@@ -1,9 +1,9 @@
-#include "kit/circuit.h"
+#include "kit/core/circuit.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/logic.h"
-#include "kit/symbol_art.h"
+#include "kit/core/logic.h"
+#include "kit/view/symbol_art.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/cli.h"
-#include "kit/follow.h"
-#include "kit/logic.h"
-#include "kit/symbol_art.h"
+#include "kit/view/cli.h"
+#include "kit/core/follow.h"
+#include "kit/core/logic.h"
+#include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/launch.h"
+#include "kit/core/launch.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "kit/palette.h"
-#include "kit/symbol_art.h"
+#include "kit/view/palette.h"
+#include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/picture_export.h"
-#include "kit/zoom.h"
+#include "kit/view/picture_export.h"
+#include "kit/view/zoom.h"
 #include "tests/support/offscreen.h"
 
 namespace {

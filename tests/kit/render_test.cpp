@@ -1,7 +1,7 @@
 // Pictures and labels as the user sees them, read back at layout coordinates.
 #include <gtest/gtest.h>
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Settling a circuit with feedback: a pass stops at the first quiet round, a glitch
 // inside a pass never reaches the screen, and a circuit that circulates is reported at
 // the bound instead of running forever.
-#include "kit/settle.h"
+#include "kit/core/settle.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "app/programs.h"
-#include "kit/accessibility.h"
+#include "kit/view/accessibility.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/text_events.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/zoom.h"
+#include "kit/view/zoom.h"
 #include "tests/support/offscreen.h"
 
 namespace {

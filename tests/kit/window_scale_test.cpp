@@ -9,9 +9,9 @@
 #include <tuple>
 
 #include "app/programs.h"
-#include "kit/canvas.h"
-#include "kit/symbol_art.h"
-#include "kit/zoom.h"
+#include "kit/view/canvas.h"
+#include "kit/view/symbol_art.h"
+#include "kit/view/zoom.h"
 #include "tests/support/offscreen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <map>
 
-#include "kit/symbol_art.h"
-#include "kit/zoom.h"
+#include "kit/view/symbol_art.h"
+#include "kit/view/zoom.h"
 #include "tests/support/offscreen.h"
 
 namespace {

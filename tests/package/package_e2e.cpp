@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "control/control_matrix_window.h"
-#include "kit/cli.h"
-#include "kit/svg_module.h"
+#include "kit/view/cli.h"
+#include "kit/view/svg_module.h"
 #include "tests/support/e2e.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/symbol_art.h"
+#include "kit/view/symbol_art.h"
 #include "registers/register_a_window.h"
 #include "registers/register_b_window.h"
 #include "tests/support/offscreen.h"

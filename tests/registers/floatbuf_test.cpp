@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/palette.h"
-#include "kit/transistor_art.h"
-#include "kit/truth_table.h"
+#include "kit/view/palette.h"
+#include "kit/view/transistor_art.h"
+#include "kit/view/truth_table.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/window_checks.h"
 

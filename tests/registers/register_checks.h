@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/logic.h"
+#include "kit/core/logic.h"
 
 namespace registertest {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "kit/circuit_window.h"
+#include "kit/view/circuit_window.h"
 #include "tests/support/offscreen.h"
 
 namespace soak {

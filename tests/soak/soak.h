@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/layout.h"
-#include "kit/logic.h"
+#include "kit/core/layout.h"
+#include "kit/core/logic.h"
 
 namespace soak {
 

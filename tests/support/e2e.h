@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/layout.h"
+#include "kit/core/layout.h"
 
 namespace e2e {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "kit/fonts.h"
+#include "kit/view/fonts.h"
 
 namespace testsupport {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/circuit_window.h"
-#include "kit/logic.h"
+#include "kit/view/circuit_window.h"
+#include "kit/core/logic.h"
 
 namespace testsupport {
 

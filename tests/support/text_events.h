@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/accessibility.h"
+#include "kit/view/accessibility.h"
 
 namespace testsupport {
 

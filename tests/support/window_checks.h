@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "kit/logic.h"
-#include "kit/settle.h"
+#include "kit/core/logic.h"
+#include "kit/core/settle.h"
 #include "tests/support/offscreen.h"
 
 namespace testsupport {

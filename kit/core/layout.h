@@ -1,0 +1,244 @@
+// A window's layout: the ordered list of its components. The order is the paint
+// order; nothing here touches the window toolkit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/core/link.h"
+
+namespace kit {
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+inline constexpr Rgb kIdleGreen = 0x008000;
+inline constexpr Rgb kLitRed = 0xFF0000;
+// A wire that no gate drives (a three-state output while it is off): neither 0 nor 1.
+inline constexpr Rgb kFloating = 0x2060FF;
+inline constexpr Rgb kBlack = 0x000000;
+inline constexpr Rgb kWhite = 0xFFFFFF;
+inline constexpr Rgb kBlue = 0x0000FF;
+// The standard scheme's active and inactive border colour.
+inline constexpr Rgb kBorderGrey = 0xD4D0C8;
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int right() const { return left + width - 1; }
+  int bottom() const { return top + height - 1; }
+  bool contains(int x, int y) const {
+    return x >= left && x < left + width && y >= top && y < top + height;
+  }
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// A horizontal run at row y over columns x1..x2 (inclusive), `thickness` rows.
+constexpr Box HRun(int y, int x1, int x2, int thickness) { return {x1, y, x2 - x1 + 1, thickness}; }
+// A vertical run at column x over rows y1..y2 (inclusive), `thickness` columns.
+constexpr Box VRun(int x, int y1, int y2, int thickness) { return {x, y1, thickness, y2 - y1 + 1}; }
+
+struct Font {
+  int px = 11;  // character height in pixels
+  bool bold = false;
+  Rgb colour = kBlack;
+};
+
+// The suite's fonts, one of each.
+inline constexpr Font kDefaultFont{11, false, kBlack};  // the window's, notes
+inline constexpr Font kBold11{11, true, kBlack};        // headings, row numbers, small buttons
+inline constexpr Font kBold16{16, true, kBlack};        // switches, bit read-outs, names, table cells
+inline constexpr Font kBold19{19, true, kBlack};        // titles, operand names, the counter's clock
+inline constexpr Font kBlue11{11, false, kBlue};        // "LSB" in the adders and registers
+inline constexpr Font kBlueBold16{16, true, kBlue};     // the adders' switches; push buttons show black
+inline constexpr Font kBlueBold19{19, true, kBlue};     // decimal read-outs
+
+enum class Kind : std::uint8_t { Picture, Label, PushButton, BitButton };
+
+// How a picture's bitmap is made.
+enum class Look : std::uint8_t {
+  Solid,      // one colour, bitmapWidth x bitmapHeight
+  MatrixDot,  // a 6 x 6 dot of one colour with white corner pixels
+  Symbol,     // drawn art (gate and block symbols)
+};
+
+struct SymbolArt;  // defined in symbol_art.h, on the toolkit side
+
+struct Component {
+  Kind kind = Kind::Picture;
+  std::string name;
+  Box box{};
+
+  // Pictures. The bitmap lies at the box's top-left and is cut to the box; at a scale
+  // the view draws it again at that scale, never enlarged.
+  Look look = Look::Solid;
+  Rgb colour = kBlack;
+  int bitmapWidth = 0;
+  int bitmapHeight = 0;
+  const SymbolArt* art = nullptr;
+  bool shown = true;
+  std::string launches;  // the sibling a click starts: gate and block symbols, a launch button
+  // How the sibling follows the part the picture shows; several where a click picks one
+  // part of a block (the bit nearest to it). None: the sibling opens in its start state.
+  std::vector<Link> links;
+
+  // Labels and buttons. A label's box follows its caption; only its top-left is fixed
+  // (a designed width and height, where given, hold until the first caption change).
+  std::string caption;
+  Font font = kDefaultFont;
+  bool transparent = false;
+  int tabOrder = -1;
+
+  // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
+  // read-out shows ("S0", "součet"), the output a lit piece stands for ("výstup 5").
+  // Empty for static labels and unnamed pieces. A note that a screen reader should read
+  // too is named by its own text.
+  std::string accessibleName;
+  // What the window says about it beside its name: a switch's note ("hodiny"), the
+  // instruction written beside a row, the title on a block that opens a program.
+  std::string accessibleDescription;
+
+  // Buttons: a key that presses it ("T", "Ctrl+Z"), shown in its tooltip; and whether it
+  // is a toggle, checked while its shown flag is set (a bit switch's state is its caption).
+  std::string shortcut;
+  bool toggle = false;
+
+  bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
+};
+
+struct WindowFrame {
+  int left = 0;
+  int top = 0;
+  int outerWidth = 0;   // frame and title bar included
+  int outerHeight = 0;
+  Rgb background = kBorderGrey;
+};
+
+// The designed outer size includes a classic frame: 4 px borders on every side and a
+// 19 px title bar. Layout coordinates are client coordinates.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 27;
+
+class Circuit;
+
+// A read-out that no one label holds, worded from the window's state (the marked table
+// row, the timing diagram drawn so far): assistive technology reads it, nothing paints it.
+struct SpokenReadout {
+  std::string name;
+  Box box;  // the part of the window it speaks for
+  std::function<std::string(const Circuit&)> text;
+};
+
+struct TimerSetting {
+  std::string name;
+  int intervalMs = 0;
+};
+
+// An entry of the window menu that the window's logic serves (CircuitLogic::RunCommand).
+enum class CommandKind : std::uint8_t {
+  Action,    // runs at once
+  OpenFile,  // the view asks for a file to open first
+  SaveFile,  // the view asks for a file to save to first
+};
+struct Command {
+  std::string text;      // the menu entry
+  std::string shortcut;  // portable key text ("Ctrl+O"); empty for none
+  CommandKind kind = CommandKind::Action;
+  std::string submenu;     // the submenu it stands in; empty for the menu itself
+  std::string fileFilter;  // file dialogs: the kinds of file offered ("Programy (*.hrd)")
+};
+
+class WindowLayout {
+ public:
+  WindowFrame frame;
+  // The title bar's text.
+  std::string title = "Form1";
+  // The window's name for assistive technology: its title label's text, or a short
+  // Czech name of what it shows.
+  std::string accessibleName;
+  std::vector<Component> components;
+  std::vector<TimerSetting> timers;
+  // Read after the labelled read-outs, in the order given.
+  std::vector<SpokenReadout> spoken;
+  // The window's own menu entries, above the suite's (colours, about).
+  std::vector<Command> commands;
+  // The command a file named on the command line is opened with; -1 where the program
+  // takes no file.
+  int fileCommand = -1;
+
+  int clientWidth() const { return frame.outerWidth - kFrameWidth; }
+  int clientHeight() const { return frame.outerHeight - kFrameHeight; }
+
+  // Appends a component and returns its id (its index in paint order).
+  int Add(Component c);
+  int AddTimer(std::string name, int intervalMs);
+
+  // The id of the component with this name; -1 if there is none.
+  int Find(std::string_view name) const;
+  // Like Find, but the name must exist.
+  int Id(std::string_view name) const;
+  int TimerId(std::string_view name) const;
+  // Gives the named component its accessible name.
+  void Name(std::string_view component, std::string accessible);
+  void Describe(std::string_view component, std::string description);
+  // Gives the named launching picture the links its sibling follows.
+  void SetLinks(std::string_view component, std::vector<Link> links);
+  void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
+
+  const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
+  int size() const { return static_cast<int>(components.size()); }
+};
+
+// What the window is called: its accessible name, or its title where it has none.
+std::string WindowName(const WindowLayout& layout);
+
+// Stops the program with a clear message when a window's set-up finds its layout other
+// than it was built: a count that does not match, a piece that is not where it belongs.
+void CheckLayout(bool holds, std::string_view what);
+
+// What assistive technology calls input `index` (from 0) of a word of `bits` switches that
+// the window does not label: "vstup 1" onwards, the least significant marked as the
+// window marks it ("vstup 4 (LSB)").
+std::string InputName(int index, int bits);
+
+// Stock lamp pictures. Strips are longer than any box, so the box sets the drawn length.
+Component IdleHSeg(std::string name, Box box, int strip = 1000);
+Component IdleVSeg(std::string name, Box box, int strip = 1000);
+Component LitHSeg(std::string name, Box box, bool shown = false, int strip = 1000);
+Component LitVSeg(std::string name, Box box, bool shown = false, int strip = 1000);
+Component IdleDot(std::string name, Box box);
+Component LitDot(std::string name, Box box, bool shown = false);
+Component MatrixDot(std::string name, Box box, Rgb colour, bool shown = true);
+// A one-colour picture of any size (the timing diagram's black strokes).
+Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, int bitmapHeight,
+                       bool shown = true);
+// A gate or block symbol; `launches` names the sibling a click starts ("" for none).
+Component SymbolPicture(std::string name, Box box, const SymbolArt& art, std::string launches = {});
+
+Component Label(std::string name, int left, int top, std::string caption, Font font = kDefaultFont,
+                bool transparent = false);
+// A label with its designed box: it covers at least that box until its caption changes,
+// for labels laid over wire ends they must hide.
+Component Label(std::string name, Box designed, std::string caption, Font font = kDefaultFont,
+                bool transparent = false);
+// The label, read by assistive technology as it reads: a note on how the circuit works.
+Component Readable(Component label);
+Component PushButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
+Component BitButton(std::string name, Box box, std::string caption, Font font, int tabOrder);
+
+// Wire pieces given as the lit run, with the idle trace under it at the same top-left:
+// AddHWire(layout, y, x1, x2) adds the 2 px idle trace and then the 3 px overlay over
+// x1..x2 and returns the overlay's id. The ...Pair variants take both runs apart for
+// the places where the two differ.
+int AddHWire(WindowLayout& layout, int y, int x1, int x2, bool lit = false, std::string litName = {});
+int AddVWire(WindowLayout& layout, int x, int y1, int y2, bool lit = false, std::string litName = {});
+int AddDot(WindowLayout& layout, int x, int y, bool lit = false, std::string litName = {});
+int AddHWirePair(WindowLayout& layout, Box idle, Box litBox, bool lit = false, std::string litName = {});
+int AddVWirePair(WindowLayout& layout, Box idle, Box litBox, bool lit = false, std::string litName = {});
+
+}  // namespace kit

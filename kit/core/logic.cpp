@@ -1,0 +1,241 @@
+#include "kit/core/logic.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <limits>
+#include <set>
+
+#include "kit/core/launch.h"
+
+namespace kit {
+
+CircuitLogic::CircuitLogic(const WindowLayout& layout)
+    : circuit_(layout),
+      layout_(&layout),
+      clickHandlers_(layout.components.size()),
+      timerHandlers_(layout.timers.size()),
+      launcher_([](Launch launch) { LaunchSibling(launch.program, launch.arguments, launch.input); }) {}
+
+void CircuitLogic::SetLauncher(std::function<void(std::string_view program)> launcher) {
+  launcher_ = [launcher = std::move(launcher)](Launch launch) {
+    if (launch.input >= 0) ::close(launch.input);
+    launcher(launch.program);
+  };
+}
+
+void CircuitLogic::OnClick(std::string_view name, std::function<void()> handler) { OnClick(Id(name), std::move(handler)); }
+
+void CircuitLogic::OnClick(int component, std::function<void()> handler) {
+  clickHandlers_[static_cast<std::size_t>(component)] = std::move(handler);
+}
+
+void CircuitLogic::OnTimer(std::string_view name, std::function<void()> handler) {
+  timerHandlers_[static_cast<std::size_t>(layout_->TimerId(name))] = std::move(handler);
+}
+
+bool CircuitLogic::Clickable(int component) const {
+  const auto i = static_cast<std::size_t>(component);
+  return clickHandlers_[i] || !layout_->components[i].launches.empty();
+}
+
+void CircuitLogic::Click(int component) {
+  const auto i = static_cast<std::size_t>(component);
+  if (clickHandlers_[i]) {
+    clickHandlers_[i]();
+  } else if (!layout_->components[i].launches.empty()) {
+    const std::vector<Link>& links = layout_->components[i].links;
+    Open(component, links.empty() ? nullptr : &links.front());
+  }
+  if (quiet_ == 0) Publish();
+}
+
+void CircuitLogic::ClickAt(int component, int x, int y) {
+  const auto i = static_cast<std::size_t>(component);
+  const std::vector<Link>& links = layout_->components[i].links;
+  if (clickHandlers_[i] || links.size() < 2) {
+    Click(component);
+    return;
+  }
+  std::size_t nearest = 0;
+  long best = std::numeric_limits<long>::max();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const long dx = links[i].anchorX - x, dy = links[i].anchorY - y;
+    if (dx * dx + dy * dy < best) {
+      best = dx * dx + dy * dy;
+      nearest = i;
+    }
+  }
+  OpenPart(component, nearest);
+}
+
+void CircuitLogic::OpenPart(int component, std::size_t link) {
+  const std::vector<Link>& links = layout_->components[static_cast<std::size_t>(component)].links;
+  if (link >= links.size()) return;
+  Open(component, &links[link]);
+  if (quiet_ == 0) Publish();
+}
+
+void CircuitLogic::Open(int component, const Link* link) {
+  Launch launch{layout_->components[static_cast<std::size_t>(component)].launches, {}, -1};
+  if (link != nullptr) {
+    launch.arguments = link->options;
+    for (const Setting& s : LinkSettings(*link, circuit_)) {
+      launch.arguments.push_back("--set");
+      launch.arguments.push_back(s.name + (s.value ? "=1" : "=0"));
+    }
+    // One way: the parent only sends, the child only receives.
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
+      ::shutdown(ends[0], SHUT_RD);
+      ::shutdown(ends[1], SHUT_WR);
+      launch.arguments.push_back("--follow");
+      launch.arguments.push_back(WindowName(*layout_) + (link->part.empty() ? "" : ", " + link->part));
+      launch.input = ends[1];
+      followers_.Add(ends[0], *link, circuit_);
+    }
+  }
+  launcher_(std::move(launch));
+}
+
+void CircuitLogic::UserClick(int component) {
+  Detaching(component);
+  Click(component);
+}
+
+void CircuitLogic::UserClickAt(int component, int x, int y) {
+  Detaching(component);
+  ClickAt(component, x, y);
+}
+
+// A control whose handler changes the circuit: a switch, a reset button. Launching
+// pictures and buttons change nothing here.
+void CircuitLogic::Detaching(int component) {
+  if (linkState_ == LinkState::Following && clickHandlers_[static_cast<std::size_t>(component)] &&
+      layout_->components[static_cast<std::size_t>(component)].isButton())
+    linkState_ = LinkState::Detached;
+}
+
+namespace {
+// A "0"/"1" switch that a handler serves: what --set and a link's lines may set.
+bool IsSwitch(const Component& c) { return c.isButton() && !c.toggle && (c.caption == "0" || c.caption == "1"); }
+}  // namespace
+
+int CircuitLogic::SwitchNamed(std::string_view name) const {
+  for (int id = 0; id < layout_->size(); ++id) {
+    const Component& c = (*layout_)[id];
+    if (IsSwitch(c) && c.accessibleName == name && clickHandlers_[static_cast<std::size_t>(id)]) return id;
+  }
+  return -1;
+}
+
+std::vector<std::string> CircuitLogic::SwitchNames() const {
+  // Each name once, as SwitchNamed finds it: the first switch that has it.
+  std::vector<std::string> names;
+  std::set<std::string_view> seen;
+  for (int id = 0; id < layout_->size(); ++id) {
+    const Component& c = (*layout_)[id];
+    if (IsSwitch(c) && !c.accessibleName.empty() && clickHandlers_[static_cast<std::size_t>(id)] &&
+        seen.insert(c.accessibleName).second)
+      names.push_back(c.accessibleName);
+  }
+  return names;
+}
+
+void CircuitLogic::Set(int switchId, bool value) {
+  if ((circuit_.Caption(switchId) == "1") != value) Click(switchId);
+}
+
+bool CircuitLogic::Apply(const std::vector<Setting>& settings) {
+  std::vector<int> ids;
+  for (const Setting& s : settings) {
+    ids.push_back(SwitchNamed(s.name));
+    if (ids.back() < 0) return false;
+  }
+  ++quiet_;
+  for (std::size_t i = 0; i < settings.size(); ++i) Set(ids[i], settings[i].value);
+  --quiet_;
+  Publish();
+  return true;
+}
+
+void CircuitLogic::Publish() {
+  if (followers_.size() > 0) followers_.Update(circuit_);
+}
+
+void CircuitLogic::FollowParent(std::string source) {
+  source_ = std::move(source);
+  linkState_ = LinkState::Following;
+}
+
+void CircuitLogic::FeedLink(std::string_view bytes) {
+  ++quiet_;
+  for (const std::string& text : reader_.Feed(bytes)) {
+    const std::optional<LinkLine> line = ParseLinkLine(text);
+    if (!line) continue;
+    std::vector<std::pair<int, bool>> settings;
+    for (const Setting& s : line->settings) settings.emplace_back(SwitchNamed(s.name), s.value);
+    bool known = true;
+    for (const auto& [id, value] : settings) known = known && id >= 0;
+    if (!known) continue;
+    switch (line->kind) {
+      case LinkLine::Kind::Input: {
+        const auto [id, value] = settings.front();
+        bool seen = false;
+        for (auto& [was, old] : latest_)
+          if (was == id) {
+            old = value;
+            seen = true;
+          }
+        if (!seen) latest_.emplace_back(id, value);
+        if (linkState_ == LinkState::Following) Set(id, value);
+        break;
+      }
+      case LinkLine::Kind::Restore:
+        restore_ = std::move(settings);
+        break;
+      case LinkLine::Kind::Sync:
+        if (linkState_ == LinkState::Following) Reach();
+        break;
+    }
+  }
+  --quiet_;
+  Publish();
+}
+
+void CircuitLogic::Reach() {
+  for (const auto& [id, value] : restore_) Set(id, value);
+  for (const auto& [id, value] : latest_) Set(id, value);
+}
+
+void CircuitLogic::EndLink() { linkState_ = LinkState::Free; }
+
+void CircuitLogic::FollowAgain() {
+  if (linkState_ != LinkState::Detached) return;
+  linkState_ = LinkState::Following;
+  ++quiet_;
+  Reach();
+  --quiet_;
+  Publish();
+}
+
+std::string CircuitLogic::Title() const {
+  switch (linkState_) {
+    case LinkState::Following: return WindowName(*layout_) + " ← " + source_;
+    case LinkState::Detached: return WindowName(*layout_) + " – nesleduje: " + source_;
+    case LinkState::Free: break;
+  }
+  return layout_->title;
+}
+
+std::string CircuitLogic::RunCommand(int, const std::string&) { return {}; }
+bool CircuitLogic::CommandChecked(int) const { return false; }
+std::vector<CircuitLogic::ContextItem> CircuitLogic::ContextItems(int, int, int) { return {}; }
+
+void CircuitLogic::Tick(int timer) {
+  const auto i = static_cast<std::size_t>(timer);
+  if (timerHandlers_[i]) timerHandlers_[i]();
+  if (quiet_ == 0) Publish();
+}
+
+}  // namespace kit

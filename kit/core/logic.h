@@ -1,0 +1,134 @@
+// The behaviour side of a window: its circuit state and its handlers, with no display.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/core/circuit.h"
+#include "kit/core/follow.h"
+#include "kit/core/layout.h"
+
+namespace kit {
+
+// The start of a sibling: its bare name, its arguments, and the receiving end of the
+// socket it is to read as its standard input, owned by whoever gets the launch (-1 for
+// none: it opens in its start state and follows nothing).
+struct Launch {
+  std::string program;
+  std::vector<std::string> arguments;
+  int input = -1;
+};
+using Launcher = std::function<void(Launch)>;
+
+class CircuitLogic {
+ public:
+  // The layout must outlive the logic (windows keep theirs in a function-local static).
+  explicit CircuitLogic(const WindowLayout& layout);
+  virtual ~CircuitLogic() = default;
+  CircuitLogic(const CircuitLogic&) = delete;
+  CircuitLogic& operator=(const CircuitLogic&) = delete;
+
+  const WindowLayout& layout() const { return *layout_; }
+  Circuit& circuit() { return circuit_; }
+  const Circuit& circuit() const { return circuit_; }
+
+  // Serves a click on a component: its bound handler, or for a gate symbol the launch
+  // of its sibling. Components without either ignore the click.
+  void Click(int component);
+  void Click(std::string_view name) { Click(layout_->Id(name)); }
+  // The same at a layout point: on a picture with several links the point picks the
+  // part, the link whose anchor lies nearest (without one, the first link).
+  void ClickAt(int component, int x, int y);
+  // Opens the part of a picture with several that link `link` stands for, as a click on
+  // that part would.
+  void OpenPart(int component, std::size_t link);
+  bool Clickable(int component) const;
+  void Tick(int timer);
+
+  // A click by the user (pointer, keyboard or accessibility action), where a click by
+  // the link is not: a following window whose circuit the user changes stops following.
+  void UserClick(int component);
+  void UserClickAt(int component, int x, int y);
+
+  // The window's switches: the buttons captioned "0" or "1", by accessible name.
+  int SwitchNamed(std::string_view name) const;
+  std::vector<std::string> SwitchNames() const;
+  // Sets each named switch by a click where it differs, in order; false (and nothing
+  // set) if a name is not a switch of the window.
+  bool Apply(const std::vector<Setting>& settings);
+
+  // The parent's side of the live links: sends every following child what changed. Runs
+  // after each click and tick; the view calls it after its own events too.
+  void Publish();
+  const Followers& followers() const { return followers_; }
+
+  // The child's side. Following: the window was opened from a part of another, named by
+  // `source` ("čtyřbitová sčítačka, hradlo 7"), and reads that part's changes.
+  enum class LinkState { Free, Following, Detached };
+  void FollowParent(std::string source);
+  // Bytes read from the link, possibly parts of lines; what it does not understand it ignores.
+  void FeedLink(std::string_view bytes);
+  // The end of the link's input: the parent is gone, and the window is free.
+  void EndLink();
+  // Follows again from the part's state as the link last told it; only while detached.
+  void FollowAgain();
+  LinkState linkState() const { return linkState_; }
+  // The title bar's text: the layout's while free; what the window follows and whether
+  // it follows it while linked.
+  std::string Title() const;
+
+  // The window menu's own entries (the layout's commands): runs command `index`, with the
+  // file the user chose for a file command. Returns what went wrong, for the user to read;
+  // empty when it went well.
+  virtual std::string RunCommand(int index, const std::string& path);
+  // Whether command `index` is checked now (a mark in the menu); no command is by default.
+  virtual bool CommandChecked(int index) const;
+
+  // What the context menu at a layout point offers besides the window menu: each entry a
+  // text, whether it is checked, and what it does. `component` is the one under the
+  // point (-1 for none).
+  struct ContextItem {
+    std::string text;
+    bool checked = false;
+    std::function<void()> run;
+  };
+  virtual std::vector<ContextItem> ContextItems(int component, int x, int y);
+
+  // Where sibling launches go; LaunchSibling unless a test puts something else here.
+  void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+  // A launcher that takes only the name: the sibling gets no link.
+  void SetLauncher(std::function<void(std::string_view program)> launcher);
+
+ protected:
+  int Id(std::string_view name) const { return layout_->Id(name); }
+  void OnClick(std::string_view name, std::function<void()> handler);
+  void OnClick(int component, std::function<void()> handler);
+  void OnTimer(std::string_view name, std::function<void()> handler);
+
+  Circuit circuit_;
+
+ private:
+  void Open(int component, const Link* link);
+  void Detaching(int component);
+  // Sets one switch by a click where it differs.
+  void Set(int switchId, bool value);
+  // The restore record, then every input as last told.
+  void Reach();
+
+  const WindowLayout* layout_;
+  std::vector<std::function<void()>> clickHandlers_;
+  std::vector<std::function<void()>> timerHandlers_;
+  Launcher launcher_;
+  Followers followers_;
+  int quiet_ = 0;  // while above 0, clicks do not publish: a batch publishes once
+
+  LinkState linkState_ = LinkState::Free;
+  std::string source_;
+  LineReader reader_;
+  std::vector<std::pair<int, bool>> restore_;  // switch, value: the last restore record
+  std::vector<std::pair<int, bool>> latest_;   // switch, value: each input as last told
+};
+
+}  // namespace kit

@@ -1,0 +1,665 @@
+#include "kit/view/circuit_window.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QSocketNotifier>
+#include <QToolTip>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <map>
+
+#include "kit/view/accessibility.h"
+#include "kit/view/cli.h"
+#include "kit/view/fonts.h"
+#include "kit/view/settings.h"
+#include "kit/view/symbol_art.h"
+#include "kit/view/zoom.h"
+
+namespace kit {
+
+namespace {
+// The classic scheme's 3D colours.
+const QColor kHighlight(255, 255, 255);
+const QColor kShadow(128, 128, 128);
+const QColor kDarkShadow(64, 64, 64);
+const QColor kFace(0xD4, 0xD0, 0xC8);
+
+// A dotted frame `t` device pixels thick just inside `outer` (painter in device pixels),
+// over a solid one in `under` where that is given: black dots as long as the line is
+// thick, as far apart.
+void DottedFrame(QPainter& p, const QRect& outer, int t, const QColor* under = nullptr) {
+  if (t == 1) {
+    QPen pen(under ? *under : QColor(Qt::black), 1);
+    pen.setCosmetic(true);
+    if (under) {
+      p.setPen(pen);
+      p.drawRect(outer.adjusted(0, 0, -1, -1));
+      pen.setColor(Qt::black);
+    }
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(outer.adjusted(0, 0, -1, -1));
+    return;
+  }
+  const auto square = [&p, t](int x, int y) { p.fillRect(QRect(x, y, t, t), Qt::black); };
+  if (under) {
+    const QRect inner = outer.adjusted(t, t, -t, -t);
+    p.fillRect(QRect(outer.left(), outer.top(), outer.width(), t), *under);
+    p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), t), *under);
+    p.fillRect(QRect(outer.left(), outer.top(), t, outer.height()), *under);
+    p.fillRect(QRect(inner.right() + 1, outer.top(), t, outer.height()), *under);
+  }
+  for (int x = outer.left(); x + t - 1 <= outer.right(); x += 2 * t) {
+    square(x, outer.top());
+    square(x, outer.bottom() - t + 1);
+  }
+  for (int y = outer.top(); y + t - 1 <= outer.bottom(); y += 2 * t) {
+    square(outer.left(), y);
+    square(outer.right() - t + 1, y);
+  }
+}
+}  // namespace
+
+SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
+    : QAbstractButton(parent),
+      component_(id),
+      font_(c.font),
+      // A push button writes in the button-text colour whatever its font says.
+      captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
+  setText(QString::fromStdString(c.caption));
+  setObjectName(QString::fromStdString(c.name));
+  setGeometry(ToQRect(c.box));
+  setFont(UiFont(c.font));
+  setFocusPolicy(Qt::StrongFocus);
+  // A bit switch's state is its bit, a toggle's its shown flag; the other push buttons
+  // only act.
+  if (c.toggle) {
+    setCheckable(true);
+    setChecked(c.shown);
+  } else if (c.caption == "0" || c.caption == "1") {
+    setCheckable(true);
+    setChecked(c.caption == "1");
+  }
+  toggle_ = c.toggle;
+  if (!c.shortcut.empty()) {
+    const QString key = QKeySequence(QString::fromStdString(c.shortcut)).toString(QKeySequence::NativeText);
+    setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromStdString(c.caption), key));
+  }
+  setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
+  setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
+}
+
+// The window paints the button under it (see PaintFace): a button is transparent, so
+// its repaints reach the window.
+void SwitchButton::paintEvent(QPaintEvent*) {}
+
+void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool focusFrame) const {
+  const bool down = isDown() || (toggle_ && isChecked());
+  const bool focus = focusFrame && hasFocus();
+  // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
+  const int t = std::max(1, static_cast<int>(std::lround(scale)));
+  const auto fill = [&p](QColor colour, int left, int top, int right, int bottom) {
+    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+  };
+  const auto frame = [&fill, t](QColor colour, const QRect& f) {
+    fill(colour, f.left(), f.top(), f.right(), f.top() + t - 1);
+    fill(colour, f.left(), f.bottom() - t + 1, f.right(), f.bottom());
+    fill(colour, f.left(), f.top(), f.left() + t - 1, f.bottom());
+    fill(colour, f.right() - t + 1, f.top(), f.right(), f.bottom());
+  };
+  p.fillRect(r, kFace);
+  QRect bevel = r;
+  if (focus) {
+    frame(Qt::black, r);
+    bevel = r.adjusted(t, t, -t, -t);
+  }
+  const int l = bevel.left(), top = bevel.top(), rr = bevel.right(), b = bevel.bottom();
+  if (down) {
+    frame(kShadow, bevel);
+  } else {
+    fill(kHighlight, l, top, rr - t, top + t - 1);
+    fill(kHighlight, l, top, l + t - 1, b - t);
+    fill(kDarkShadow, l, b - t + 1, rr, b);
+    fill(kDarkShadow, rr - t + 1, top, rr, b);
+    fill(kShadow, l + t, b - 2 * t + 1, rr - t, b - t);
+    fill(kShadow, rr - 2 * t + 1, top + t, rr - t, b - t);
+  }
+  Font caption = font_;
+  caption.px = static_cast<int>(std::lround(caption.px * scale));
+  p.setFont(UiFont(caption));
+  p.setPen(captionColour_);
+  p.drawText(down ? r.translated(t, t) : r, Qt::AlignCenter | Qt::TextDontClip, text());
+  if (focus) DottedFrame(p, r.adjusted(4 * t, 4 * t, -4 * t, -4 * t), t);
+}
+
+CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
+    : QWidget(parent), logic_(&logic), canvas_(logic.circuit()) {
+  // Before any child exists: Qt keeps the first interface it makes for an object.
+  InstallAccessibility();
+  const WindowLayout& layout = logic.layout();
+  setWindowTitle(QString::fromStdString(logic.Title()));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(layout.clientWidth(), layout.clientHeight());
+  move(layout.frame.left, layout.frame.top);
+
+  // Buttons are created in tab order: the focus chain follows creation, and the
+  // stacking among them never shows since buttons do not overlap.
+  buttons_.assign(layout.components.size(), nullptr);
+  std::vector<int> order;
+  for (int id = 0; id < layout.size(); ++id)
+    if (layout[id].isButton()) order.push_back(id);
+  std::stable_sort(order.begin(), order.end(),
+                   [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
+  for (int id : order) {
+    auto* button = new SwitchButton(id, layout[id], this);
+    // A window whose logic drew its state before the window existed shows that state.
+    if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
+      button->setText(QString::fromStdString(caption));
+      if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
+    }
+    if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
+    if (!layout[id].shortcut.empty()) {
+      auto* key = new QShortcut(QKeySequence(QString::fromStdString(layout[id].shortcut)), this);
+      connect(key, &QShortcut::activated, this, [this, id] { Serve(id); });
+    }
+    buttons_[static_cast<std::size_t>(id)] = button;
+  }
+  buttonOrder_ = std::move(order);
+
+  // Launching pictures take the keyboard focus after the buttons, in reading order; the
+  // window holds that focus itself and draws the frame of the picture that has it.
+  for (int id = 0; id < layout.size(); ++id)
+    if (layout[id].kind == Kind::Picture && !layout[id].launches.empty()) launchPictures_.push_back(id);
+  std::stable_sort(launchPictures_.begin(), launchPictures_.end(), [&layout](int a, int b) {
+    const Box& x = layout[a].box;
+    const Box& y = layout[b].box;
+    return x.top != y.top ? x.top < y.top : x.left < y.left;
+  });
+  if (!launchPictures_.empty()) {
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);  // the pointing hand over launching pictures
+  }
+
+  for (std::size_t t = 0; t < layout.timers.size(); ++t) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(layout.timers[t].intervalMs);
+    connect(timer, &QTimer::timeout, this, [this, t] { ServeTimer(static_cast<int>(t)); });
+    timers_.push_back(timer);
+    timerStarts_.push_back(0);
+  }
+
+  const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, auto step) {
+    for (const QKeySequence& key : keys)
+      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { SetZoomStep(step(zoomStep_)); });
+  };
+  zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
+  zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
+  zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+  AddPictureActions();
+  // The menu holds the keys of the window's own commands, so they work from the start.
+  if (!layout.commands.empty()) WindowMenu();
+  Rescale();
+}
+
+double CircuitWindow::Ratio() const { return devicePixelRatioF(); }
+
+void CircuitWindow::SetZoomStep(int step) {
+  step = std::clamp(step, 0, kZoomStepCount - 1);
+  // A step the screen cannot hold is not taken: the zoom stays where it is.
+  if (step > zoomStep_ && zoom_ < kZoomSteps[zoomStep_]) return;
+  zoomStep_ = step;
+  Rescale();
+}
+
+void CircuitWindow::Rescale() {
+  const WindowLayout& layout = logic_->layout();
+  const QScreen* shown = screen();
+  const QSize client(layout.clientWidth(), layout.clientHeight());
+  const double ratio = Ratio();
+  zoom_ = shown ? WindowZoom(zoomStep_, client, shown->availableGeometry().size(), ratio) : kZoomSteps[zoomStep_];
+  canvas_.SetScale(ratio * zoom_);
+  resize(ToLogical(canvas_.DeviceSize(), ratio));
+  for (int id = 0; id < layout.size(); ++id) {
+    QAbstractButton* b = button(id);
+    if (b == nullptr) continue;
+    b->setGeometry(ToLogical(DeviceBox(id), ratio));
+    Font font = layout[id].font;
+    font.px = static_cast<int>(std::lround(font.px * zoom_));
+    b->setFont(UiFont(font));
+  }
+  update();
+}
+
+QRect CircuitWindow::DeviceBox(int id) const {
+  return canvas_.Scaled(ToQRect(logic_->layout()[id].box));
+}
+
+QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
+
+void CircuitWindow::SetPalette(Palette palette) {
+  if (palette == canvas_.palette()) return;
+  canvas_.SetPalette(palette);
+  update();
+}
+
+void CircuitWindow::Serve(int component) {
+  logic_->UserClick(component);
+  Flush();
+}
+
+void CircuitWindow::ServeAt(int component, QPoint at) {
+  logic_->UserClickAt(component, at.x(), at.y());
+  Flush();
+}
+
+bool CircuitWindow::Apply(const std::vector<Setting>& settings) {
+  const bool known = logic_->Apply(settings);
+  Flush();
+  return known;
+}
+
+void CircuitWindow::FollowInput(int fd) {
+  delete input_;
+  input_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(input_, &QSocketNotifier::activated, this, [this, fd] {
+    // One read after the notice that there is something: it never waits.
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      logic_->FeedLink(std::string_view(buffer, static_cast<std::size_t>(got)));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      input_->setEnabled(false);
+      logic_->EndLink();
+    }
+    Flush();
+  });
+}
+
+void CircuitWindow::ServeTimer(int timer) {
+  logic_->Tick(timer);
+  Flush();
+}
+
+void CircuitWindow::Flush() {
+  logic_->Publish();
+  // A child whose socket is full gets the latest values once it has room: tried again
+  // soon, then less and less often while it takes nothing.
+  if (logic_->followers().Backlogged()) {
+    if (retry_ == nullptr) {
+      retry_ = new QTimer(this);
+      retry_->setSingleShot(true);
+      connect(retry_, &QTimer::timeout, this, [this] {
+        retry_->setInterval(std::min(2 * retry_->interval(), 1000));
+        Flush();
+      });
+    }
+    if (!retry_->isActive()) {
+      if (!retryPending_) retry_->setInterval(20);
+      retry_->start();
+    }
+    retryPending_ = true;
+  } else {
+    retryPending_ = false;
+  }
+  if (const QString title = QString::fromStdString(logic_->Title()); title != windowTitle()) setWindowTitle(title);
+  lastChanges_ = logic_->circuit().TakeChanges();
+  const Circuit& circuit = logic_->circuit();
+  for (int id : lastChanges_) {
+    if (QAbstractButton* b = button(id)) {
+      const QString caption = QString::fromStdString(circuit.Caption(id));
+      b->setText(caption);
+      if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
+      else if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
+    }
+  }
+  NotifyChanges(*this, lastChanges_);
+  lastRepaint_ = canvas_.Apply(lastChanges_);
+  if (!lastRepaint_.isEmpty()) update(ToLogical(lastRepaint_, Ratio()));
+
+  for (std::size_t t = 0; t < timers_.size(); ++t) {
+    const int id = static_cast<int>(t);
+    if (timers_[t]->interval() != circuit.TimerInterval(id)) timers_[t]->setInterval(circuit.TimerInterval(id));
+    if (!circuit.TimerEnabled(id)) {
+      timers_[t]->stop();
+    } else if (circuit.TimerStarts(id) != timerStarts_[t] || !timers_[t]->isActive()) {
+      timers_[t]->start();
+    }
+    timerStarts_[t] = circuit.TimerStarts(id);
+  }
+}
+
+void CircuitWindow::paintEvent(QPaintEvent* event) {
+  const double ratio = Ratio();
+  QRegion clip = ToDevice(event->region(), ratio);
+  if (canvas_.scale() != ratio * zoom_) {  // moved to a screen of another density
+    canvas_.SetScale(ratio * zoom_);
+    clip = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
+  }
+  QPainter p(this);
+  // The canvas paints device pixels itself.
+  if (ratio != 1) p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  PaintClient(p, canvas_, clip, true);
+}
+
+void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion& clip, bool focusFrames) const {
+  canvas.Paint(p, clip);
+  for (int id : buttonOrder_) {
+    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[id].box));
+    if (clip.intersects(box))
+      static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
+  }
+  if (!focusFrames) return;
+  if (const int focused = FocusedPicture(); focused >= 0) {
+    const double ratio = Ratio();
+    // A dotted frame 2 px outside the picture's box, black dots on white, a pixel of the
+    // screen thick: whole device pixels at any ratio.
+    const int t = std::max(1, static_cast<int>(std::lround(ratio)));
+    const int gap = static_cast<int>(std::lround(2 * ratio));
+    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[focused].box));
+    const QColor white(Qt::white);
+    DottedFrame(p, QRect(QPoint(box.left() - gap, box.top() - gap), QPoint(box.right() + gap, box.bottom() + gap)), t,
+                &white);
+  }
+}
+
+// In widget coordinates, so the frame follows the picture at any zoom.
+QRect CircuitWindow::FocusFrame(int component) const {
+  const Box& b = logic_->layout()[component].box;
+  const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
+  const int left = at(b.left), top = at(b.top);
+  return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);
+}
+
+int CircuitWindow::FocusedPicture() const {
+  if (launchPictures_.empty() || !hasFocus()) return -1;
+  return launchPictures_[static_cast<std::size_t>(pictureIndex_)];
+}
+
+void CircuitWindow::MovePictureFocus(int index) {
+  if (const int old = FocusedPicture(); old >= 0) update(FocusFrame(old).adjusted(-1, -1, 2, 2));
+  pictureIndex_ = index;
+  if (const int now = FocusedPicture(); now >= 0) {
+    update(FocusFrame(now).adjusted(-1, -1, 2, 2));
+    NotifyPictureFocus(*this, now);
+  }
+}
+
+void CircuitWindow::FocusPicture(int component) {
+  const auto at = std::find(launchPictures_.begin(), launchPictures_.end(), component);
+  if (at == launchPictures_.end()) return;
+  pictureIndex_ = static_cast<int>(at - launchPictures_.begin());
+  if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+  MovePictureFocus(pictureIndex_);
+}
+
+void CircuitWindow::focusInEvent(QFocusEvent* event) {
+  if (event->reason() == Qt::TabFocusReason) pictureIndex_ = 0;
+  if (event->reason() == Qt::BacktabFocusReason) pictureIndex_ = static_cast<int>(launchPictures_.size()) - 1;
+  MovePictureFocus(pictureIndex_);
+}
+
+void CircuitWindow::focusOutEvent(QFocusEvent*) {
+  if (!launchPictures_.empty())
+    update(FocusFrame(launchPictures_[static_cast<std::size_t>(pictureIndex_)]).adjusted(-1, -1, 2, 2));
+}
+
+bool CircuitWindow::focusNextPrevChild(bool next) {
+  if (hasFocus() && !launchPictures_.empty()) {
+    const int to = pictureIndex_ + (next ? 1 : -1);
+    if (to >= 0 && to < static_cast<int>(launchPictures_.size())) {
+      MovePictureFocus(to);
+      return true;
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void CircuitWindow::keyPressEvent(QKeyEvent* event) {
+  const int focused = FocusedPicture();
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (focused >= 0) {
+        Serve(focused);
+        return;
+      }
+      break;
+    case Qt::Key_Menu: {
+      const QWidget* at = focusWidget();
+      const QPoint local = focused >= 0 ? FocusFrame(focused).center()
+                           : at && at != this ? at->geometry().center()
+                                              : rect().center();
+      PopupMenu(focused, {}, mapToGlobal(local), false);
+      return;
+    }
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+int CircuitWindow::ComponentUnder(QPoint point) const {
+  for (int id : buttonOrder_)
+    if (logic_->layout()[id].box.contains(point.x(), point.y())) return id;
+  return canvas_.ComponentAt(point);
+}
+
+void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
+  const QPointF at = QPointF(event->pos()) / zoom_;
+  const QPoint point(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  PopupMenu(ComponentUnder(point), point, event->globalPos(), event->reason() == QContextMenuEvent::Mouse);
+}
+
+void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool pointer) {
+  std::vector<CircuitLogic::ContextItem> items;
+  if (pointer) items = logic_->ContextItems(component, point.x(), point.y());
+  // A block of several parts opens each from here too: the keyboard and a screen reader
+  // have no point to click nearest to.
+  if (component >= 0) {
+    const Component& c = logic_->layout()[component];
+    if (c.links.size() > 1)
+      for (std::size_t i = 0; i < c.links.size(); ++i)
+        items.push_back({"Otevřít: " + AccessibleLaunchName(c).toStdString() + ", " + c.links[i].part, false,
+                         [this, component, i] { logic_->OpenPart(component, i); }});
+  }
+  if (items.empty()) {
+    WindowMenu().popup(global);
+    return;
+  }
+  // The component's own entries first, then the window menu's.
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (CircuitLogic::ContextItem& item : items) {
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    connect(action, &QAction::triggered, this, [this, run = std::move(item.run)] {
+      run();
+      Flush();
+    });
+  }
+  menu->addSeparator();
+  menu->addActions(WindowMenu().actions());
+  menu->popup(global);
+}
+
+void CircuitWindow::RunCommand(int index) {
+  const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
+  const QString title = QString::fromStdString(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  QString path;
+  if (command.kind != CommandKind::Action) {
+    const QString filter = QString::fromStdString(command.fileFilter);
+    path = command.kind == CommandKind::OpenFile ? QFileDialog::getOpenFileName(this, title, lastFolder_, filter)
+                                                 : QFileDialog::getSaveFileName(this, title, lastFolder_, filter);
+    if (path.isEmpty()) return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+  }
+  const std::string error = logic_->RunCommand(index, path.toStdString());
+  Flush();
+  if (!error.empty()) ShowError(title, QString::fromStdString(error));
+}
+
+void CircuitWindow::ShowError(const QString& title, const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("error"));
+  box->open();
+}
+
+int CircuitWindow::LaunchPictureAt(QPoint point) const {
+  const int id = canvas_.ComponentAt(point);
+  return id >= 0 && !logic_->layout()[id].launches.empty() ? id : -1;
+}
+
+void CircuitWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (LaunchPictureAt(LayoutPoint(event)) >= 0) setCursor(Qt::PointingHandCursor);
+  else unsetCursor();
+  QWidget::mouseMoveEvent(event);
+}
+
+bool CircuitWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPointF at = QPointF(help->pos()) / zoom_;
+    if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+        id >= 0) {
+      QToolTip::showText(help->globalPos(), QStringLiteral("Otevře: ") + AccessibleLaunchName(logic_->layout()[id]),
+                         this, FocusFrame(id));
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+QMenu& CircuitWindow::WindowMenu() {
+  if (menu_ != nullptr) return *menu_;
+  menu_ = new QMenu(this);
+  // The window's own entries first, each in its submenu where it names one.
+  const std::vector<Command>& commands = logic_->layout().commands;
+  std::vector<std::pair<QAction*, int>> own;
+  std::map<std::string, QMenu*> submenus;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& command = commands[i];
+    QMenu* in = menu_;
+    if (!command.submenu.empty()) {
+      QMenu*& sub = submenus[command.submenu];
+      if (sub == nullptr) sub = menu_->addMenu(QString::fromStdString(command.submenu));
+      in = sub;
+    }
+    QAction* action = in->addAction(QString::fromStdString(command.text));
+    if (!command.shortcut.empty()) {
+      action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
+      // Keys work while the menu is closed too.
+      addAction(action);
+    }
+    const int index = static_cast<int>(i);
+    connect(action, &QAction::triggered, this, [this, index] { RunCommand(index); });
+    own.emplace_back(action, index);
+  }
+  if (!own.empty()) menu_->addSeparator();
+  // In a window opened from a part of another, while that one is open; it acts once the
+  // window is detached.
+  if (logic_->linkState() != CircuitLogic::LinkState::Free) {
+    QAction* followAgain = menu_->addAction(QStringLiteral("Sledovat znovu"));
+    QAction* followSeparator = menu_->addSeparator();
+    connect(followAgain, &QAction::triggered, this, [this] {
+      logic_->FollowAgain();
+      Flush();
+    });
+    const auto showFollow = [this, followAgain, followSeparator] {
+      const CircuitLogic::LinkState state = logic_->linkState();
+      followAgain->setVisible(state != CircuitLogic::LinkState::Free);
+      followSeparator->setVisible(state != CircuitLogic::LinkState::Free);
+      followAgain->setEnabled(state == CircuitLogic::LinkState::Detached);
+    };
+    showFollow();
+    connect(menu_, &QMenu::aboutToShow, this, showFollow);
+  }
+  menu_->addAction(savePicture_);
+  menu_->addAction(copyPicture_);
+  menu_->addSeparator();
+  connect(menu_, &QMenu::aboutToShow, this, [this, own] {
+    for (const auto& [action, index] : own) {
+      const bool checked = logic_->CommandChecked(index);
+      action->setCheckable(checked);
+      action->setChecked(checked);
+    }
+  });
+  auto* palettes = new QActionGroup(menu_);
+  palettes->setExclusive(true);
+  const std::pair<const char*, Palette> choices[] = {{"Barvy: červená / zelená", Palette::RedGreen},
+                                                       {"Barvy: modrá / oranžová", Palette::ColourSafe}};
+  for (const auto& [text, palette] : choices) {
+    QAction* action = menu_->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setActionGroup(palettes);
+    const Palette chosen = palette;
+    connect(action, &QAction::triggered, this, [this, chosen] {
+      SetPalette(chosen);
+      SavePalette(chosen);
+    });
+  }
+  // The marks follow the window's palette whenever the menu opens.
+  connect(menu_, &QMenu::aboutToShow, this, [this, palettes] {
+    palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
+  });
+  palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
+  menu_->addSeparator();
+  connect(menu_->addAction(QStringLiteral("O programu")), &QAction::triggered, this, [this] { ShowAbout(); });
+  return *menu_;
+}
+
+void CircuitWindow::ShowAbout() {
+  const std::string_view version = Version();
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
+                              QStringLiteral("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\n"
+                                             "Licence: GPL-3.0-or-later")
+                                  .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
+                                       AccessibleWindowName(logic_->layout()),
+                                       QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("about"));
+  box->open();
+}
+
+QPoint CircuitWindow::LayoutPoint(const QMouseEvent* event) const {
+  const QPointF at = event->position() / zoom_;
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+void CircuitWindow::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton ? canvas_.ComponentAt(LayoutPoint(event)) : -1;
+}
+
+void CircuitWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const int target = pressed_;
+  pressed_ = -1;
+  if (event->button() != Qt::LeftButton || target < 0) return;
+  if (canvas_.ComponentAt(LayoutPoint(event)) != target) return;
+  if (logic_->Clickable(target)) ServeAt(target, LayoutPoint(event));
+}
+
+QImage CircuitWindow::Snapshot() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace kit

@@ -1,0 +1,168 @@
+// The one window of every program: paints its layout, hosts its buttons above all
+// pictures, routes clicks and the timer to the logic, and repaints what a pass changed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "kit/view/canvas.h"
+#include "kit/core/logic.h"
+#include "kit/view/palette.h"
+
+class QAction;
+class QMenu;
+class QSocketNotifier;
+
+namespace kit {
+
+// A push button or bit button drawn in the classic raised style, caption centred. The
+// window paints it with the pictures, in device pixels, so no widget style is ever loaded
+// and its edges fall on whole device pixels at any scale. A bit switch is checkable and
+// checked while its caption is "1"; only the window's pass sets that state.
+class SwitchButton : public QAbstractButton {
+ public:
+  SwitchButton(int id, const Component& component, QWidget* parent);
+
+  int component() const { return component_; }
+  // Paints the button into `device` (device pixels, painter untransformed) at `scale`
+  // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
+  // frame is drawn only where `focusFrame` is set.
+  void PaintFace(QPainter& painter, const QRect& device, double scale, bool focusFrame = true) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
+
+ private:
+  int component_;
+  bool toggle_ = false;
+  Font font_;
+  QColor captionColour_;
+};
+
+class CircuitWindow : public QWidget {
+ public:
+  explicit CircuitWindow(CircuitLogic& logic, QWidget* parent = nullptr);
+
+  CircuitLogic& logic() { return *logic_; }
+  const Canvas& canvas() const { return canvas_; }
+  // Benchmarks and tests set the canvas's scale themselves, with no screen behind it.
+  Canvas& canvas() { return canvas_; }
+  QAbstractButton* button(int id) const;
+
+  // Paints the wires in the palette's colours from now on; buttons keep theirs.
+  void SetPalette(Palette palette);
+
+  // The zoom step (an index into kZoomSteps) and the zoom the window is drawn at: the
+  // step's, or less where the screen's available area would not hold it.
+  void SetZoomStep(int step);
+  int zoomStep() const { return zoomStep_; }
+  double zoom() const { return zoom_; }
+
+  // Runs a click on a component as the user's click would, then repaints; a click at a
+  // layout point picks the part of a picture with several.
+  void Serve(int component);
+  void ServeAt(int component, QPoint at);
+  void ServeTimer(int timer);
+
+  // Sets switches by name as --set does, then repaints; false if a name is unknown.
+  bool Apply(const std::vector<Setting>& settings);
+  // Reads the link to the window's parent from `fd` (its standard input) whenever it has
+  // something, never waiting on it; its end frees the window.
+  void FollowInput(int fd);
+
+  // The client area as the user sees it, buttons included.
+  QImage Snapshot();
+  // The client area as `canvas` draws it within `clip`, with the switches above it, into
+  // `painter` (device pixels, untransformed): the one paint path of the screen and of saved
+  // pictures. Focus frames are drawn only where `focusFrames` is set.
+  void PaintClient(QPainter& painter, const Canvas& canvas, const QRegion& clip, bool focusFrames) const;
+  // What the last served event repainted, and the components it changed.
+  const QRegion& LastRepaint() const { return lastRepaint_; }
+  const std::vector<int>& LastChanges() const { return lastChanges_; }
+
+  // Buttons in tab order, and the launching pictures in reading order (top to bottom,
+  // left to right); Tab reaches the pictures after the buttons.
+  const std::vector<int>& ButtonOrder() const { return buttonOrder_; }
+  const std::vector<int>& LaunchPictures() const { return launchPictures_; }
+  // The picture with the keyboard focus, or -1 while the window's focus is elsewhere.
+  int FocusedPicture() const;
+  // Gives the keyboard focus to a launching picture.
+  void FocusPicture(int component);
+
+  Palette WirePalette() const { return canvas_.palette(); }
+  // The window menu: the window's own commands, palettes and "O programu"; built when
+  // first asked for.
+  QMenu& WindowMenu();
+  // Runs a command of the window menu as its entry does: a file command asks for its file
+  // first; what went wrong is shown in a dialog.
+  void RunCommand(int index);
+  // "Uložit obrázek…": asks for a file and its type, then saves the picture; what went
+  // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
+  void SavePictureAs();
+  void CopyPicture();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void Flush();
+  int LaunchPictureAt(QPoint point) const;
+  // The button, picture or label under a layout point, or -1.
+  int ComponentUnder(QPoint point) const;
+  // The menu for a component (-1 for none) at `global`: its own entries (the logic's, for
+  // a click of the pointer at layout point `point`), one per part for a picture of several
+  // parts, then the window menu's.
+  void PopupMenu(int component, QPoint point, QPoint global, bool pointer);
+  QRect FocusFrame(int component) const;
+  void MovePictureFocus(int index);
+  void ShowAbout();
+  void ShowError(const QString& title, const QString& message);
+  // The picture entries: made with the window, so their keys work before the menu exists.
+  void AddPictureActions();
+  // Fits the zoom to the screen and lays the window out at device ratio x zoom.
+  void Rescale();
+  double Ratio() const;
+  // A component's layout box in device pixels, as the canvas places it.
+  QRect DeviceBox(int id) const;
+  QPoint LayoutPoint(const QMouseEvent* event) const;
+
+  CircuitLogic* logic_;
+  Canvas canvas_;
+  std::vector<QAbstractButton*> buttons_;  // by component id; null for the rest
+  std::vector<QTimer*> timers_;
+  std::vector<std::uint32_t> timerStarts_;
+  QRegion lastRepaint_;
+  std::vector<int> lastChanges_;
+  int pressed_ = -1;
+  std::vector<int> buttonOrder_;
+  std::vector<int> launchPictures_;
+  int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
+  QMenu* menu_ = nullptr;
+  QSocketNotifier* input_ = nullptr;
+  QTimer* retry_ = nullptr;  // runs while a following child's socket is full
+  bool retryPending_ = false;
+  QAction* savePicture_ = nullptr;
+  QAction* copyPicture_ = nullptr;
+  int pictureType_ = 0;  // the save dialog's file type last chosen
+  QString lastFolder_;
+  int zoomStep_ = 0;
+  double zoom_ = 1;
+};
+
+}  // namespace kit

@@ -1,0 +1,169 @@
+#include "kit/view/picture_export.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <memory>
+
+#include "kit/view/accessibility.h"
+#include "kit/view/circuit_window.h"
+#include "kit/view/svg_module.h"
+
+namespace kit {
+
+namespace {
+constexpr PictureType kTypes[] = {
+    {"PNG (*.png)", PictureFormat::Png, false},
+    {"SVG (*.svg)", PictureFormat::Svg, false},
+    {"PNG – pro tisk (*.png)", PictureFormat::Png, true},
+    {"SVG – pro tisk (*.svg)", PictureFormat::Svg, true},
+};
+
+QString Suffix(PictureFormat format) { return format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("svg"); }
+
+QString& ModulePath() {
+  static QString path;
+  return path;
+}
+
+// The module's entry. The module stays loaded when `library` goes, as the devices it makes
+// need its code; a later load of the same file finds it loaded.
+SvgDeviceFunction LoadSvgModule(QString* error) {
+  QLibrary library(SvgModulePath());
+  const auto make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
+  if (make == nullptr) *error = QStringLiteral("Nelze načíst zapisovač SVG (%1).").arg(library.errorString());
+  return make;
+}
+
+QString CannotSave(const QString& path, const QString& why) {
+  return QStringLiteral("Obrázek nelze uložit do „%1“:\n%2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// The window's canvas, in the print palette where asked for: the same boxes and scale.
+Canvas PictureCanvas(const CircuitWindow& window, bool print) {
+  Canvas canvas = window.canvas();
+  if (print) canvas.SetPalette(Palette::Print);
+  return canvas;
+}
+}  // namespace
+
+std::span<const PictureType> PictureTypes() { return kTypes; }
+
+QString WithPictureSuffix(const QString& path, PictureFormat format) {
+  const QString suffix = Suffix(format);
+  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0) return path;
+  return path + QLatin1Char('.') + suffix;
+}
+
+QKeySequence SavePictureKey(const WindowLayout& layout) {
+  const QKeySequence plain(Qt::CTRL | Qt::Key_S);
+  const auto takes = [&plain](const std::string& key) {
+    return !key.empty() && QKeySequence(QString::fromStdString(key)) == plain;
+  };
+  for (const Command& command : layout.commands)
+    if (takes(command.shortcut)) return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  for (const Component& c : layout.components)
+    if (takes(c.shortcut)) return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  return plain;
+}
+
+QKeySequence CopyPictureKey() { return QKeySequence(Qt::CTRL | Qt::Key_C); }
+
+QImage PictureImage(const CircuitWindow& window, bool print) {
+  const Canvas canvas = PictureCanvas(window, print);
+  QImage image(canvas.DeviceSize(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  window.PaintClient(painter, canvas, QRegion(image.rect()), false);
+  return image;
+}
+
+QString SvgModulePath() {
+  if (!ModulePath().isEmpty()) return ModulePath();
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kSvgModuleFile);
+}
+
+void SetSvgModulePath(const QString& path) { ModulePath() = path; }
+
+QString SavePicture(const CircuitWindow& window, const QString& path, const PictureType& type) {
+  SvgDeviceFunction makeSvg = nullptr;
+  if (type.format == PictureFormat::Svg) {
+    QString error;
+    makeSvg = LoadSvgModule(&error);
+    if (makeSvg == nullptr) return CannotSave(path, error);
+  }
+  // Made whole in memory first: the SVG writer does not report a short write.
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
+  if (type.format == PictureFormat::Png) {
+    QImageWriter writer(&picture, "png");
+    if (!writer.write(PictureImage(window, type.print))) return CannotSave(path, writer.errorString());
+  } else {
+    const Canvas canvas = PictureCanvas(window, type.print);
+    const QSize size = canvas.DeviceSize();
+    const std::unique_ptr<QPaintDevice> svg(makeSvg(&picture, size, AccessibleWindowName(canvas.layout())));
+    QPainter painter(svg.get());
+    window.PaintClient(painter, canvas, QRegion(QRect(QPoint(0, 0), size)), false);
+  }
+  // Written beside the target and renamed over it only when all of it is written: a failed
+  // save leaves the old file, or none, and no part of the new one.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return CannotSave(path, file.errorString());
+  if (file.write(picture.data()) != picture.size()) {
+    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Disk je plný.");
+    file.cancelWriting();
+    return CannotSave(path, why);
+  }
+  if (!file.commit()) return CannotSave(path, file.errorString());
+  return {};
+}
+
+void CircuitWindow::AddPictureActions() {
+  savePicture_ = new QAction(QStringLiteral("Uložit obrázek…"), this);
+  savePicture_->setShortcut(SavePictureKey(logic_->layout()));
+  connect(savePicture_, &QAction::triggered, this, [this] { SavePictureAs(); });
+  copyPicture_ = new QAction(QStringLiteral("Kopírovat obrázek"), this);
+  copyPicture_->setShortcut(CopyPictureKey());
+  connect(copyPicture_, &QAction::triggered, this, [this] { CopyPicture(); });
+  // On the window, so their keys work while the menu is closed.
+  addAction(savePicture_);
+  addAction(copyPicture_);
+}
+
+void CircuitWindow::SavePictureAs() {
+  const QString title = QStringLiteral("Uložit obrázek");
+  QStringList filters;
+  for (const PictureType& type : PictureTypes()) filters << QString::fromUtf8(type.filter);
+  QFileDialog dialog(this, title, lastFolder_, filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setObjectName(QStringLiteral("savePicture"));
+  dialog.selectNameFilter(filters[pictureType_]);
+  dialog.selectFile(QFileInfo(QCoreApplication::arguments().value(0)).completeBaseName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  pictureType_ = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+  const PictureType& type = PictureTypes()[static_cast<std::size_t>(pictureType_)];
+  const QString chosen = dialog.selectedFiles().front();
+  // The chosen type decides the format; a name that does not end in its suffix gets it, and
+  // a file of that name is not written over unasked.
+  const QString path = WithPictureSuffix(chosen, type.format);
+  if (path != chosen && QFileInfo::exists(path) &&
+      QMessageBox::question(this, title,
+                            QStringLiteral("Soubor „%1“ už existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))) !=
+          QMessageBox::Yes)
+    return;
+  lastFolder_ = QFileInfo(path).absolutePath();
+  if (const QString error = SavePicture(*this, path, type); !error.isEmpty()) ShowError(title, error);
+}
+
+void CircuitWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(PictureImage(*this, false)); }
+
+}  // namespace kit

@@ -1,0 +1,106 @@
+#include "kit/view/transistor_art.h"
+
+namespace kit {
+
+namespace {
+
+// Rows of the channel's three dashes; the terminal stubs cover its ends.
+constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
+
+void DrawTransistor(QImage& image, bool pChannel) {
+  image.fill(art::ToQRgb(kBorderGrey));
+  art::Fill(image, QRect(9, 12, 2, 28), kBlack);  // gate plate
+  for (const auto& dash : kDashes) art::Fill(image, QRect(14, dash[0], 2, dash[1] - dash[0] + 1), kBlack);
+  if (pChannel) art::Ring(image, QRect(1, 22, 8, 8), kBlack, kBorderGrey);
+  art::InkText(image, QRect(18, 19, 9, 14), pChannel ? QStringLiteral("P") : QStringLiteral("N"), true, 14);
+}
+
+Component Overlay(Box box, Rgb colour, bool shown) {
+  return SolidPicture({}, box, colour, box.width, box.height, shown);
+}
+
+TriPiece AddTri(WindowLayout& layout, Box idle, Box over, Level start) {
+  layout.Add(SolidPicture({}, idle, kIdleGreen, idle.width, idle.height));
+  const int lit = layout.Add(Overlay(over, kLitRed, start == Level::High));
+  const int floating = layout.Add(Overlay(over, kFloating, start == Level::Floating));
+  return {lit, floating};
+}
+
+}  // namespace
+
+const SymbolArt kPTransistor{30, 52, [](QImage& image) { DrawTransistor(image, true); }, "p-transistor-30x52", true};
+const SymbolArt kNTransistor{30, 52, [](QImage& image) { DrawTransistor(image, false); }, "n-transistor-30x52", true};
+
+const SymbolArt kRing11{11, 11,
+                        [](QImage& image) {
+                          image.fill(art::ToQRgb(kBorderGrey));
+                          art::Ring(image, QRect(0, 0, 11, 11));
+                        },
+                        "ring-11x11", true};
+
+TriPiece AddHTriWire(WindowLayout& layout, int y, int x1, int x2, Level start) {
+  return AddTri(layout, HRun(y, x1, x2, 2), HRun(y, x1, x2, 3), start);
+}
+
+TriPiece AddVTriWire(WindowLayout& layout, int x, int y1, int y2, Level start) {
+  return AddTri(layout, VRun(x, y1, y2, 2), VRun(x, y1, y2, 3), start);
+}
+
+TriPiece AddTriDot(WindowLayout& layout, int x, int y, Level start) {
+  return AddTri(layout, {x, y, 4, 4}, {x, y, 5, 5}, start);
+}
+
+void Drive(Circuit& circuit, const TriNode& node, Level level) {
+  circuit.Drive(node.lit, level == Level::High);
+  circuit.Drive(node.floating, level == Level::Floating);
+}
+
+TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, const Transistor& t,
+                                 bool conducts, bool passes) {
+  TransistorPictures ids{};
+  ids.symbol = layout.Add(SymbolPicture(name, {t.left, t.top, 30, 52}, t.pChannel ? kPTransistor : kNTransistor));
+  Component high = Overlay(t.channel(), kLitRed, conducts && passes);
+  high.name = name + "vede1";
+  ids.conductsHigh = layout.Add(high);
+  Component low = Overlay(t.channel(), kIdleGreen, conducts && !passes);
+  low.name = name + "vede0";
+  ids.conductsLow = layout.Add(low);
+  return ids;
+}
+
+namespace {
+const char* Conducts(bool conducts) { return conducts ? "vede" : "nevede"; }
+}  // namespace
+
+void AddConductsCaption(WindowLayout& layout, TransistorPictures& pictures, const std::string& name,
+                        const Transistor& t, bool conducts) {
+  pictures.caption = layout.Add(Label("Stav" + name, t.leadX() + 8, t.top + 19, Conducts(conducts)));
+  layout.Name("Stav" + name, "tranzistor " + name);
+}
+
+void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, bool passes) {
+  ShowChannel(circuit, t, conducts, passes ? Level::High : Level::Low);
+}
+
+void AddFloatingChannel(WindowLayout& layout, TransistorPictures& pictures, const Transistor& t) {
+  pictures.conductsFloating = layout.Add(Overlay(t.channel(), kFloating, false));
+}
+
+void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, Level passes) {
+  circuit.SetLit(t.conductsHigh, conducts && passes == Level::High);
+  circuit.SetLit(t.conductsLow, conducts && passes == Level::Low);
+  if (t.conductsFloating >= 0) circuit.SetLit(t.conductsFloating, conducts && passes == Level::Floating);
+  if (t.caption >= 0) circuit.SetCaption(t.caption, Conducts(conducts));
+}
+
+void AddUpperTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start) {
+  node.Add(AddHTriWire(layout, t.upperY(), t.channel().left, t.leadX() + 1, start));
+  node.Add(AddVTriWire(layout, t.leadX(), toY, t.upperY() + 1, start));
+}
+
+void AddLowerTerminal(WindowLayout& layout, TriNode& node, const Transistor& t, int toY, Level start) {
+  node.Add(AddHTriWire(layout, t.lowerY(), t.channel().left, t.leadX() + 1, start));
+  node.Add(AddVTriWire(layout, t.leadX(), t.lowerY(), toY, start));
+}
+
+}  // namespace kit
