@@ -19,9 +19,9 @@ using namespace kit;
 
 namespace {
 
-constexpr Font kBold11{11, true, kBlack};
 constexpr Font kBold13{13, true, kBlack};
-constexpr Font kBlue11{11, true, kBlue};
+// The mark beside the RAM row at PC.
+constexpr Font kPcMarkFont{11, true, kBlue};
 // Two digits fit a column of the strip.
 constexpr Font kStripFont{9, false, kBlack};
 constexpr Rgb kBreakpointRed = 0xB00000;
@@ -307,7 +307,7 @@ Built Build() {
     l.Add(Label({}, 856, y - 6, std::to_string(r), kBold11, true));
     p.code[row] = l.Add(Label("Code" + std::to_string(r), 946, y - 6, "NOP", kBold11, true));
     p.breakpoint[row] = l.Add(SolidPicture("Breakpoint" + std::to_string(r), {1006, y - 4, 8, 8}, kBreakpointRed, 8, 8, false));
-    p.pcMark[row] = l.Add(Label("PcMark" + std::to_string(r), 1016, y - 6, r == 0 ? "PC" : "", kBlue11, true));
+    p.pcMark[row] = l.Add(Label("PcMark" + std::to_string(r), 1016, y - 6, r == 0 ? "PC" : "", kPcMarkFont, true));
   }
 
   // The timing strip.
