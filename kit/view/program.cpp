@@ -83,8 +83,8 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
     // cannot be opened is reported in one line, and no window opens.
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-      // Options and their values are not files.
-      if (args[i].startsWith(QLatin1Char('-')) || args[i - 1] == QLatin1String("--set")) continue;
+      // The suite's own options are gone from the arguments by now; Qt's are not files.
+      if (args[i].startsWith(QLatin1Char('-'))) continue;
       const std::string error = logic->RunCommand(open, args[i].toStdString());
       if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", g_program, error.c_str());
