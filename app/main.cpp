@@ -13,6 +13,7 @@
 #include "app/programs.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/cli.h"
+#include "kit/view/language.h"
 #include "kit/view/program.h"
 
 namespace {
@@ -77,16 +78,22 @@ void Help() {
       "Opens PROGRAM's window, or the whole computer (%s), the top of the suite, when none\n"
       "is named. Clicking a gate or block opens the program that shows its inside.\n"
       "\n"
+      "  --lang LANG  the windows' language for this start: %s\n"
       "  --list     list the programs, each with one line in Czech and in English\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n",
-      first.c_str());
+      first.c_str(), kit::LanguageList().c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 1) return 2;
+  // The language first, so that help and errors speak it too.
+  if (const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv)) {
+    std::fprintf(stderr, "%s: %s\n", Str(Basename(argv[0])).c_str(), error->c_str());
+    return 2;
+  }
   if (const app::Program* program = app::FindProgram(Basename(argv[0]))) return Open(*program, argc, argv);
 
   // Run as `hradla`.

@@ -8,6 +8,7 @@
 
 #include "computer/examples.h"
 #include "computer/model/program_file.h"
+#include "kit/core/text.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
 #include "kit/view/schematic.h"
@@ -340,7 +341,7 @@ Built Build() {
     l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190}, [high, low, rows, buses](const Circuit& c) {
       std::string text;
       for (int t = 0; t < kControlSignals; ++t) {
-        text += std::string(t ? "; " : "") + std::string(SignalName(static_cast<ControlSignal>(t))) + ":";
+        text += std::string(t ? "; " : "") + Tr(SignalName(static_cast<ControlSignal>(t))) + ":";
         for (int k = 0; k < kStripColumns; ++k) {
           const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
           if (c.IsLit(high[ts][ks])) text += " 1";
@@ -348,7 +349,7 @@ Built Build() {
         }
       }
       for (const auto& [name, labels] : {std::pair{"řádek", &rows}, {"sběrnice", &buses}}) {
-        text += std::string("; ") + name + ":";
+        text += "; " + Tr(name) + ":";
         for (int id : *labels)
           if (!c.Caption(id).empty()) text += " " + c.Caption(id);
       }
@@ -357,7 +358,11 @@ Built Build() {
   }
 
   // What the row does, the buttons, the speed and the step count.
-  p.sentence = l.Add(Label("Sentence", 380, kSentenceTop, "", kBold13));
+  {
+    Component sentence = Label("Sentence", 380, kSentenceTop, "", kBold13);
+    sentence.worded = true;
+    p.sentence = l.Add(std::move(sentence));
+  }
   l.Name("Sentence", "krok");
   int tab = 0;
   const auto button = [&l, &tab](const char* name, const char* caption, Box box, const char* key) {
@@ -403,7 +408,7 @@ Built Build() {
     l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code](const Circuit& c) {
       std::string word;
       for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
-      return word + " " + c.Caption(code);
+      return word + " " + Tr(c.Caption(code));
     });
   }
 
@@ -641,24 +646,25 @@ std::string ComputerWindow::Sentence() const {
   }
   const std::optional<Word> bus = machine_.Bus();
   std::string what;
+  // Worded in the present language, piece by piece.
+  const auto n = [](int v) { return std::to_string(v); };
   if (c.stop) {
-    what = "hodiny stojí";
+    what = Tr("hodiny stojí");
   } else {
     std::string from;
-    if (c.Has(ControlSignal::RamR)) from = "slovo " + std::to_string(*bus) + " z adresy " + std::to_string(r.pc);
-    else if (c.Has(ControlSignal::AR)) from = "slovo " + std::to_string(*bus) + " z A";
-    else if (c.Has(ControlSignal::AddR)) from = "součet " + std::to_string(r.a) + " + " + std::to_string(r.b) + " = " + std::to_string(*bus);
+    if (c.Has(ControlSignal::RamR)) from = Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
+    else if (c.Has(ControlSignal::AR)) from = Tr("slovo %1 z A", {n(*bus)});
+    else if (c.Has(ControlSignal::AddR)) from = Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
     std::string to;
     for (auto [signal, reg] : {std::pair{ControlSignal::IrW, "IR"}, {ControlSignal::AW, "A"}, {ControlSignal::BW, "B"},
                                {ControlSignal::PcW, "PC"}})
       if (c.Has(signal)) to = reg;
-    if (!from.empty() && !to.empty()) what = from + " do " + to;
-    else if (!to.empty()) what = "sběrnice odpojena, " + to + " nezmění";
-    if (c.pcInc) what += (what.empty() ? "" : ", ") + std::string("PC z ") + std::to_string(r.pc) + " na " +
-                         std::to_string((r.pc + 1) % kWords);
-    if (what.empty()) what = "nic";
+    if (!from.empty() && !to.empty()) what = Tr("%1 do %2", {from, to});
+    else if (!to.empty()) what = Tr("sběrnice odpojena, %1 nezmění", {to});
+    if (c.pcInc) what += (what.empty() ? "" : ", ") + Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
+    if (what.empty()) what = Tr("nic");
   }
-  return (names.empty() ? std::string("řádek ") + std::to_string(r.ir) : names) + ": " + what;
+  return (names.empty() ? Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
 }
 
 void ComputerWindow::Show() {

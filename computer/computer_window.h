@@ -48,6 +48,7 @@ class ComputerWindow : public kit::CircuitLogic {
 
   std::string RunCommand(int index, const std::string& path) override;
   std::vector<ContextItem> ContextItems(int component, int x, int y) override;
+  void Retranslated() override { Show(); }
 
   // The window menu's own entries.
   enum CommandIndex { kNew, kOpen, kSave, kFirstExample };

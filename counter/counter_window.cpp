@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/core/text.h"
 #include "kit/view/symbol_art.h"
 
 namespace counter {
@@ -186,7 +187,7 @@ Built Build() {
     std::string text;
     for (std::size_t t = 0; t < levels.size(); ++t) {
       text += t == 0 ? "" : "; ";
-      text += names[t];
+      text += Tr(names[t]);
       text += ':';
       for (std::size_t k = 0; k < levels[t].size(); ++k)
         if (c.IsLit(levels[t][k]))

@@ -93,6 +93,9 @@ struct Component {
   Font font = kDefaultFont;
   bool transparent = false;
   int tabOrder = -1;
+  // A label whose passes word its caption in the present language (through Tr): shown as
+  // it is. Other captions are Czech, translated where they are shown.
+  bool worded = false;
 
   // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
   // read-out shows ("S0", "součet"), the output a lit piece stands for ("výstup 5").
@@ -131,6 +134,7 @@ class Circuit;
 struct SpokenReadout {
   std::string name;
   Box box;  // the part of the window it speaks for
+  // In the present language: it words its text through Tr.
   std::function<std::string(const Circuit&)> text;
 };
 

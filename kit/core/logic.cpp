@@ -7,6 +7,7 @@
 #include <set>
 
 #include "kit/core/launch.h"
+#include "kit/core/text.h"
 
 namespace kit {
 
@@ -94,6 +95,10 @@ void CircuitLogic::Open(int component, const Link* link) {
       launch.input = ends[1];
       followers_.Add(ends[0], *link, circuit_);
     }
+  }
+  if (!LaunchLanguage().empty()) {
+    launch.arguments.push_back("--lang");
+    launch.arguments.push_back(LaunchLanguage());
   }
   launcher_(std::move(launch));
 }
@@ -221,11 +226,11 @@ void CircuitLogic::FollowAgain() {
 
 std::string CircuitLogic::Title() const {
   switch (linkState_) {
-    case LinkState::Following: return WindowName(*layout_) + " ← " + source_;
-    case LinkState::Detached: return WindowName(*layout_) + " – nesleduje: " + source_;
+    case LinkState::Following: return Tr(WindowName(*layout_)) + " ← " + TrSource(source_);
+    case LinkState::Detached: return Tr("%1 – nesleduje: %2", {Tr(WindowName(*layout_)), TrSource(source_)});
     case LinkState::Free: break;
   }
-  return layout_->title;
+  return Tr(layout_->title);
 }
 
 std::string CircuitLogic::RunCommand(int, const std::string&) { return {}; }

@@ -95,6 +95,8 @@ class CircuitLogic {
     std::function<void()> run;
   };
   virtual std::vector<ContextItem> ContextItems(int component, int x, int y);
+  // The language changed: a window whose passes word captions in it words them again.
+  virtual void Retranslated() {}
 
   // Where sibling launches go; LaunchSibling unless a test puts something else here.
   void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }

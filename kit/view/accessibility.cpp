@@ -10,12 +10,14 @@
 
 #include "kit/view/circuit_window.h"
 #include "kit/core/layout.h"
+#include "kit/core/text.h"
+#include "kit/view/language.h"
 #include "kit/view/zoom.h"
 
 namespace kit {
 
 QString AccessibleWindowName(const WindowLayout& layout) {
-  return QString::fromStdString(WindowName(layout));
+  return T(WindowName(layout));
 }
 
 namespace {
@@ -25,10 +27,10 @@ ShowsLookup shows = nullptr;
 void SetShowsLookup(ShowsLookup lookup) { shows = lookup; }
 
 QString AccessibleLaunchName(const Component& picture) {
-  if (!picture.accessibleName.empty()) return QString::fromStdString(picture.accessibleName);
+  if (!picture.accessibleName.empty()) return T(picture.accessibleName);
   const std::string_view name = shows ? shows(picture.launches) : std::string_view{};
   const std::string_view said = name.empty() ? std::string_view(picture.launches) : name;
-  return QString::fromUtf8(said.data(), static_cast<qsizetype>(said.size()));
+  return T(said);
 }
 
 bool IsReadout(const Component& component) {
@@ -147,13 +149,13 @@ class LabelReadout : public ReadoutAccessible {
 
  private:
   QRect DeviceBox() const override { return window_->canvas().DeviceBoxOf(component_); }
-  QString Name() const override { return QString::fromStdString(layoutEntry().accessibleName); }
-  QString Description() const override { return QString::fromStdString(layoutEntry().accessibleDescription); }
+  QString Name() const override { return T(layoutEntry().accessibleName); }
+  QString Description() const override { return T(layoutEntry().accessibleDescription); }
   QString Caption() const override {
     if (!window_) return {};
     const Circuit& circuit = window_->logic().circuit();
     if (layoutEntry().kind == Kind::Picture) return circuit.IsLit(component_) ? QStringLiteral("1") : QStringLiteral("0");
-    return QString::fromStdString(circuit.Caption(component_));
+    return QString::fromStdString(window_->canvas().Shown(component_));
   }
   int component_;
 };
@@ -165,7 +167,7 @@ class SpokenAccessible : public ReadoutAccessible {
 
  private:
   QRect DeviceBox() const override { return window_->canvas().Scaled(ToQRect(spoken_->box)); }
-  QString Name() const override { return QString::fromStdString(spoken_->name); }
+  QString Name() const override { return T(spoken_->name); }
   QString Caption() const override {
     return window_ ? QString::fromStdString(spoken_->text(window_->logic().circuit())) : QString();
   }
@@ -192,8 +194,8 @@ class PictureAccessible : public ItemAccessible, public QAccessibleActionInterfa
       case QAccessible::Description: {
         const QString opens = AccessibleLaunchName(layoutEntry());
         const std::string& written = layoutEntry().accessibleDescription;
-        return written.empty() ? QStringLiteral("Otevře: ") + opens
-                               : QString::fromStdString(written) + QStringLiteral(", otevře: ") + opens;
+        return written.empty() ? T("Otevře: %1", {opens.toStdString()})
+                               : T("%1, otevře: %2", {Tr(written), opens.toStdString()});
       }
       default: return {};
     }

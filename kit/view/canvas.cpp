@@ -7,7 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include "kit/core/text.h"
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 #include "kit/view/symbol_art.h"
 
 namespace kit {
@@ -20,6 +22,17 @@ Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
   for (int id = 0; id < layout.size(); ++id)
     boxes_.push_back(layout[id].kind == Kind::Label ? StartBox(id) : ToQRect(layout[id].box));
   deviceBoxes_ = boxes_;
+}
+
+void Canvas::Relayout() {
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = 0; id < layout.size(); ++id) {
+    if (layout[id].kind != Kind::Label) continue;
+    // A label still showing its first caption keeps its designed box.
+    const std::size_t i = static_cast<std::size_t>(id);
+    boxes_[i] = circuit_->Caption(id) == layout[id].caption ? StartBox(id) : MeasureLabel(id);
+    deviceBoxes_[i] = DeviceBox(id);
+  }
 }
 
 void Canvas::SetScale(double scale) {
@@ -74,7 +87,7 @@ QSize TextSize(const Font& font, const std::string& caption) {
 
 QRect Canvas::MeasureLabel(int id) const {
   const Component& c = circuit_->layout()[id];
-  return QRect(QPoint(c.box.left, c.box.top), TextSize(c.font, circuit_->Caption(id)));
+  return QRect(QPoint(c.box.left, c.box.top), TextSize(c.font, Shown(id)));
 }
 
 // Our face runs a little narrower than the one the layouts were drawn with; a label with a
@@ -83,6 +96,11 @@ QRect Canvas::StartBox(int id) const {
   const QRect text = MeasureLabel(id);
   const Box& designed = circuit_->layout()[id].box;
   return QRect(text.topLeft(), QSize(std::max(text.width(), designed.width), std::max(text.height(), designed.height)));
+}
+
+std::string Canvas::Shown(int id) const {
+  const std::string& caption = circuit_->Caption(id);
+  return layout()[id].worded ? caption : Tr(caption);
 }
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }
@@ -96,7 +114,7 @@ QRect Canvas::DeviceBox(int id) const {
   QRect device = Scaled(box);
   if (c.kind == Kind::Label) {
     const QFontMetrics fm(UiFont(ScaledFont(c.font, scale_)));
-    device |= QRect(device.topLeft(), QSize(fm.horizontalAdvance(QString::fromStdString(circuit_->Caption(id))),
+    device |= QRect(device.topLeft(), QSize(fm.horizontalAdvance(QString::fromStdString(Shown(id))),
                                             fm.height()));
   }
   return device;
@@ -223,8 +241,7 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
       const QFont font = UiFont(ScaledFont(c.font, scale_));
       p.setFont(font);
       p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
-      p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()),
-                 QString::fromStdString(circuit_->Caption(id)));
+      p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()), QString::fromStdString(Shown(id)));
     }
   }
 }

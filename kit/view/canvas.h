@@ -53,6 +53,12 @@ class Canvas {
   // captions. Many small boxes are merged into a few bands, which cost less to paint.
   QRegion Apply(const std::vector<int>& changed);
 
+  // Measures every label again, after the language changed; the caller repaints.
+  void Relayout();
+
+  // A label's caption as it shows in the present language.
+  std::string Shown(int id) const;
+
   // The topmost shown picture or label under the point, or -1.
   int ComponentAt(QPoint point) const;
 

@@ -23,9 +23,11 @@
 #include <cmath>
 #include <map>
 
+#include "kit/core/text.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 #include "kit/view/settings.h"
 #include "kit/view/symbol_art.h"
 #include "kit/view/zoom.h"
@@ -81,7 +83,7 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
       font_(c.font),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
-  setText(QString::fromStdString(c.caption));
+  setText(T(c.caption));
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
@@ -96,12 +98,16 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
     setChecked(c.caption == "1");
   }
   toggle_ = c.toggle;
+  Retranslate(c);
+}
+
+void SwitchButton::Retranslate(const Component& c) {
   if (!c.shortcut.empty()) {
     const QString key = QKeySequence(QString::fromStdString(c.shortcut)).toString(QKeySequence::NativeText);
-    setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromStdString(c.caption), key));
+    setToolTip(QStringLiteral("%1 (%2)").arg(T(c.caption), key));
   }
-  setAccessibleName(QString::fromStdString(c.accessibleName.empty() ? c.caption : c.accessibleName));
-  setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
+  setAccessibleName(T(c.accessibleName.empty() ? c.caption : c.accessibleName));
+  setAccessibleDescription(T(c.accessibleDescription));
 }
 
 // The window paints the button under it (see PaintFace): a button is transparent, so
@@ -169,7 +175,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     auto* button = new SwitchButton(id, layout[id], this);
     // A window whose logic drew its state before the window existed shows that state.
     if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
-      button->setText(QString::fromStdString(caption));
+      button->setText(T(caption));
       if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
     }
     if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
@@ -322,10 +328,10 @@ void CircuitWindow::Flush() {
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_) {
     if (QAbstractButton* b = button(id)) {
-      const QString caption = QString::fromStdString(circuit.Caption(id));
-      b->setText(caption);
+      const std::string& caption = circuit.Caption(id);
+      b->setText(T(caption));
       if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
-      else if (b->isCheckable()) b->setChecked(caption == QLatin1String("1"));
+      else if (b->isCheckable()) b->setChecked(caption == "1");
     }
   }
   NotifyChanges(*this, lastChanges_);
@@ -476,7 +482,7 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
     const Component& c = logic_->layout()[component];
     if (c.links.size() > 1)
       for (std::size_t i = 0; i < c.links.size(); ++i)
-        items.push_back({"Otevřít: " + AccessibleLaunchName(c).toStdString() + ", " + c.links[i].part, false,
+        items.push_back({Tr("Otevřít: %1, %2", {AccessibleLaunchName(c).toStdString(), Tr(c.links[i].part)}), false,
                          [this, component, i] { logic_->OpenPart(component, i); }});
   }
   if (items.empty()) {
@@ -487,7 +493,7 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (CircuitLogic::ContextItem& item : items) {
-    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    QAction* action = menu->addAction(T(item.text));
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
     connect(action, &QAction::triggered, this, [this, run = std::move(item.run)] {
@@ -502,10 +508,10 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
 
 void CircuitWindow::RunCommand(int index) {
   const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
-  const QString title = QString::fromStdString(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  const QString title = T(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
   QString path;
   if (command.kind != CommandKind::Action) {
-    const QString filter = QString::fromStdString(command.fileFilter);
+    const QString filter = T(command.fileFilter);
     path = command.kind == CommandKind::OpenFile ? QFileDialog::getOpenFileName(this, title, lastFolder_, filter)
                                                  : QFileDialog::getSaveFileName(this, title, lastFolder_, filter);
     if (path.isEmpty()) return;
@@ -513,7 +519,7 @@ void CircuitWindow::RunCommand(int index) {
   }
   const std::string error = logic_->RunCommand(index, path.toStdString());
   Flush();
-  if (!error.empty()) ShowError(title, QString::fromStdString(error));
+  if (!error.empty()) ShowError(title, T(error));
 }
 
 void CircuitWindow::ShowError(const QString& title, const QString& message) {
@@ -540,7 +546,7 @@ bool CircuitWindow::event(QEvent* event) {
     const QPointF at = QPointF(help->pos()) / zoom_;
     if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
         id >= 0) {
-      QToolTip::showText(help->globalPos(), QStringLiteral("Otevře: ") + AccessibleLaunchName(logic_->layout()[id]),
+      QToolTip::showText(help->globalPos(), T("Otevře: %1", {AccessibleLaunchName(logic_->layout()[id]).toStdString()}),
                          this, FocusFrame(id));
     } else {
       QToolTip::hideText();
@@ -549,6 +555,35 @@ bool CircuitWindow::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+void CircuitWindow::Retranslate() {
+  setWindowTitle(QString::fromStdString(logic_->Title()));
+  const WindowLayout& layout = logic_->layout();
+  const Circuit& circuit = logic_->circuit();
+  for (int id : buttonOrder_) {
+    auto* b = static_cast<SwitchButton*>(button(id));
+    b->setText(T(circuit.Caption(id)));
+    b->Retranslate(layout[id]);
+  }
+  savePicture_->setText(T("Uložit obrázek…"));
+  copyPicture_->setText(T("Kopírovat obrázek"));
+  // The menu may be the one whose entry chose the language: it goes once its event is over,
+  // and its keys leave the window now.
+  if (menu_ != nullptr) {
+    for (QAction* action : actions())
+      if (action->parent() != this) removeAction(action);
+    menu_->deleteLater();
+    menu_ = nullptr;
+    if (!layout.commands.empty()) WindowMenu();
+  }
+  logic_->Retranslated();
+  (void)logic_->circuit().TakeChanges();
+  canvas_.Relayout();
+  std::vector<int> all(static_cast<std::size_t>(layout.size()));
+  for (int id = 0; id < layout.size(); ++id) all[static_cast<std::size_t>(id)] = id;
+  NotifyChanges(*this, all);
+  update();
 }
 
 QMenu& CircuitWindow::WindowMenu() {
@@ -563,10 +598,10 @@ QMenu& CircuitWindow::WindowMenu() {
     QMenu* in = menu_;
     if (!command.submenu.empty()) {
       QMenu*& sub = submenus[command.submenu];
-      if (sub == nullptr) sub = menu_->addMenu(QString::fromStdString(command.submenu));
+      if (sub == nullptr) sub = menu_->addMenu(T(command.submenu));
       in = sub;
     }
-    QAction* action = in->addAction(QString::fromStdString(command.text));
+    QAction* action = in->addAction(T(command.text));
     if (!command.shortcut.empty()) {
       action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
       // Keys work while the menu is closed too.
@@ -580,7 +615,7 @@ QMenu& CircuitWindow::WindowMenu() {
   // In a window opened from a part of another, while that one is open; it acts once the
   // window is detached.
   if (logic_->linkState() != CircuitLogic::LinkState::Free) {
-    QAction* followAgain = menu_->addAction(QStringLiteral("Sledovat znovu"));
+    QAction* followAgain = menu_->addAction(T("Sledovat znovu"));
     QAction* followSeparator = menu_->addSeparator();
     connect(followAgain, &QAction::triggered, this, [this] {
       logic_->FollowAgain();
@@ -610,7 +645,7 @@ QMenu& CircuitWindow::WindowMenu() {
   const std::pair<const char*, Palette> choices[] = {{"Barvy: červená / zelená", Palette::RedGreen},
                                                        {"Barvy: modrá / oranžová", Palette::ColourSafe}};
   for (const auto& [text, palette] : choices) {
-    QAction* action = menu_->addAction(QString::fromUtf8(text));
+    QAction* action = menu_->addAction(T(text));
     action->setCheckable(true);
     action->setActionGroup(palettes);
     const Palette chosen = palette;
@@ -625,15 +660,30 @@ QMenu& CircuitWindow::WindowMenu() {
   });
   palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
   menu_->addSeparator();
-  connect(menu_->addAction(QStringLiteral("O programu")), &QAction::triggered, this, [this] { ShowAbout(); });
+  // Each language named in itself; the choice is every window's, and is kept.
+  QMenu* languages = menu_->addMenu(T("Jazyk"));
+  languages->setObjectName(QStringLiteral("languages"));
+  for (const QString& code : Languages()) {
+    QAction* action = languages->addAction(LanguageName(code));
+    action->setCheckable(true);
+    action->setChecked(code == QString::fromStdString(LanguageCode()));
+    connect(action, &QAction::triggered, this, [code] {
+      SaveLanguage(code);
+      SetLaunchLanguage({});
+      if (code == QString::fromStdString(LanguageCode())) return;
+      UseLanguage(code);
+      RetranslateWindows();
+    });
+  }
+  menu_->addSeparator();
+  connect(menu_->addAction(T("O programu")), &QAction::triggered, this, [this] { ShowAbout(); });
   return *menu_;
 }
 
 void CircuitWindow::ShowAbout() {
   const std::string_view version = Version();
-  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
-                              QStringLiteral("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\n"
-                                             "Licence: GPL-3.0-or-later")
+  auto* box = new QMessageBox(QMessageBox::NoIcon, T("O programu"),
+                              T("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later")
                                   .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
                                        AccessibleWindowName(logic_->layout()),
                                        QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))),

@@ -30,6 +30,8 @@ class SwitchButton : public QAbstractButton {
   SwitchButton(int id, const Component& component, QWidget* parent);
 
   int component() const { return component_; }
+  // Its tooltip and accessible texts in the present language.
+  void Retranslate(const Component& component);
   // Paints the button into `device` (device pixels, painter untransformed) at `scale`
   // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
   // frame is drawn only where `focusFrame` is set.
@@ -107,6 +109,9 @@ class CircuitWindow : public QWidget {
   // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
   void SavePictureAs();
   void CopyPicture();
+  // Shows every text in the present language: title, labels and symbols (labels laid out
+  // again to their new widths), buttons, menus and what assistive technology reads.
+  void Retranslate();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <string>
 
+#include "kit/core/text.h"
+#include "kit/view/language.h"
+
 namespace kit {
 
 namespace {
@@ -30,7 +33,7 @@ std::string_view Version() { return HRADLA_VERSION; }
 std::string LayoutHelp(const WindowLayout& layout) {
   std::string help;
   if (layout.fileCommand >= 0) {
-    const std::string& open = layout.commands[static_cast<std::size_t>(layout.fileCommand)].text;
+    const std::string open = Tr(layout.commands[static_cast<std::size_t>(layout.fileCommand)].text);
     help += "  FILE              open FILE as \"" + open + "\" does; a file it cannot open is\n"
             "                    reported in one line, with exit status 2\n";
   }
@@ -42,8 +45,8 @@ std::string LayoutHelp(const WindowLayout& layout) {
     keys += line;
   };
   for (const Component& c : layout.components)
-    if (c.isButton()) key(c.shortcut, c.accessibleName.empty() ? c.caption : c.accessibleName);
-  for (const Command& c : layout.commands) key(c.shortcut, c.text);
+    if (c.isButton()) key(c.shortcut, Tr(c.accessibleName.empty() ? c.caption : c.accessibleName));
+  for (const Command& c : layout.commands) key(c.shortcut, Tr(c.text));
   if (!keys.empty()) help += "Keys:\n" + keys;
   return help;
 }
@@ -75,6 +78,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
                    "                    by a click where it differs; repeatable, applied in order.\n"
                    "                    Switches: %s\n"
                    "%s"
+                   "  --lang LANG       the windows' language for this start: %s\n"
                    "  --follow TEXT     follow the part TEXT names, as its standard input tells (the\n"
                    "                    suite starts a window so when a picture of another opens it)\n"
                    "  --help            print this help and exit\n"
@@ -83,7 +87,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
                    "program. `hradla --list` lists every program of the suite.\n",
                    name.c_str(), Str(program.czech).c_str(), Str(program.english).c_str(),
                    names.empty() ? "none" : names.c_str(),
-                   ownOption.empty() ? "" : (Str(ownOption) + "\n").c_str());
+                   ownOption.empty() ? "" : (Str(ownOption) + "\n").c_str(), LanguageList().c_str());
       return 0;
     }
   }

@@ -17,6 +17,7 @@
 
 #include "kit/view/accessibility.h"
 #include "kit/view/circuit_window.h"
+#include "kit/view/language.h"
 #include "kit/view/svg_module.h"
 
 namespace kit {
@@ -41,12 +42,12 @@ QString& ModulePath() {
 SvgDeviceFunction LoadSvgModule(QString* error) {
   QLibrary library(SvgModulePath());
   const auto make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
-  if (make == nullptr) *error = QStringLiteral("Nelze načíst zapisovač SVG (%1).").arg(library.errorString());
+  if (make == nullptr) *error = T("Nelze načíst zapisovač SVG (%1).", {library.errorString().toStdString()});
   return make;
 }
 
 QString CannotSave(const QString& path, const QString& why) {
-  return QStringLiteral("Obrázek nelze uložit do „%1“:\n%2").arg(QDir::toNativeSeparators(path), why);
+  return T("Obrázek nelze uložit do „%1“:\n%2", {QDir::toNativeSeparators(path).toStdString(), why.toStdString()});
 }
 
 // The window's canvas, in the print palette where asked for: the same boxes and scale.
@@ -119,7 +120,7 @@ QString SavePicture(const CircuitWindow& window, const QString& path, const Pict
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return CannotSave(path, file.errorString());
   if (file.write(picture.data()) != picture.size()) {
-    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Disk je plný.");
+    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : T("Disk je plný.");
     file.cancelWriting();
     return CannotSave(path, why);
   }
@@ -128,10 +129,10 @@ QString SavePicture(const CircuitWindow& window, const QString& path, const Pict
 }
 
 void CircuitWindow::AddPictureActions() {
-  savePicture_ = new QAction(QStringLiteral("Uložit obrázek…"), this);
+  savePicture_ = new QAction(T("Uložit obrázek…"), this);
   savePicture_->setShortcut(SavePictureKey(logic_->layout()));
   connect(savePicture_, &QAction::triggered, this, [this] { SavePictureAs(); });
-  copyPicture_ = new QAction(QStringLiteral("Kopírovat obrázek"), this);
+  copyPicture_ = new QAction(T("Kopírovat obrázek"), this);
   copyPicture_->setShortcut(CopyPictureKey());
   connect(copyPicture_, &QAction::triggered, this, [this] { CopyPicture(); });
   // On the window, so their keys work while the menu is closed.
@@ -140,9 +141,9 @@ void CircuitWindow::AddPictureActions() {
 }
 
 void CircuitWindow::SavePictureAs() {
-  const QString title = QStringLiteral("Uložit obrázek");
+  const QString title = T("Uložit obrázek");
   QStringList filters;
-  for (const PictureType& type : PictureTypes()) filters << QString::fromUtf8(type.filter);
+  for (const PictureType& type : PictureTypes()) filters << T(type.filter);
   QFileDialog dialog(this, title, lastFolder_, filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setObjectName(QStringLiteral("savePicture"));
@@ -157,7 +158,7 @@ void CircuitWindow::SavePictureAs() {
   const QString path = WithPictureSuffix(chosen, type.format);
   if (path != chosen && QFileInfo::exists(path) &&
       QMessageBox::question(this, title,
-                            QStringLiteral("Soubor „%1“ už existuje. Nahradit ho?").arg(QDir::toNativeSeparators(path))) !=
+                            T("Soubor „%1“ už existuje. Nahradit ho?", {QDir::toNativeSeparators(path).toStdString()})) !=
           QMessageBox::Yes)
     return;
   lastFolder_ = QFileInfo(path).absolutePath();

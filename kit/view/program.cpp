@@ -12,6 +12,7 @@
 #include "kit/view/circuit_window.h"
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 #include "kit/view/settings.h"
 
 namespace kit {
@@ -96,6 +97,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   if (link.follow) logic->FollowParent(*link.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
+  FollowLanguageChoice();
   window.show();
   window.Apply(link.settings);
   // Only a window that follows reads its standard input: that is the link to its parent.

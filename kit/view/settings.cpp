@@ -9,6 +9,7 @@ namespace {
 constexpr char kKey[] = "barvy";
 constexpr char kRedGreen[] = "cervena-zelena";
 constexpr char kColourSafe[] = "modra-oranzova";
+constexpr char kLanguageKey[] = "jazyk";
 
 QSettings Store() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "hradla", "hradla"); }
 }  // namespace
@@ -26,5 +27,19 @@ void SavePalette(Palette palette) {
   QSettings settings = Store();
   settings.setValue(kKey, palette == Palette::ColourSafe ? kColourSafe : kRedGreen);
 }
+
+QString LoadLanguage() {
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const QString value = Store().value(kLanguageKey).toString();
+  qInstallMessageHandler(previous);
+  return value.isEmpty() ? QStringLiteral("cs") : value;
+}
+
+void SaveLanguage(const QString& code) {
+  QSettings settings = Store();
+  settings.setValue(kLanguageKey, code);
+}
+
+QString SettingsFile() { return Store().fileName(); }
 
 }  // namespace kit

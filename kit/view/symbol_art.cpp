@@ -1,5 +1,8 @@
 #include "kit/view/symbol_art.h"
 
+#include "kit/core/text.h"
+#include "kit/view/language.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -190,21 +193,24 @@ void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
 }
 
 const QImage& ArtImage(const SymbolArt& art, Palette palette) {
-  static std::map<std::pair<const SymbolArt*, Palette>, QImage> cache;
-  auto it = cache.find({&art, palette});
+  // Symbols with words in them are drawn again for each language; the prebuilt ones are Czech.
+  using Key = std::tuple<const SymbolArt*, Palette, std::string>;
+  static std::map<Key, QImage> cache;
+  const Key key{&art, palette, LanguageCode()};
+  auto it = cache.find(key);
   if (it == cache.end()) {
     if (palette != Palette::RedGreen) {
       QImage image = ArtImage(art).copy();
       Recolour(image, palette);
-      return cache.emplace(std::make_pair(&art, palette), std::move(image)).first->second;
+      return cache.emplace(key, std::move(image)).first->second;
     }
     QImage image;
-    if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
+    if (const PrebuiltArt* p = Czech() ? FindPrebuiltArt(art) : nullptr) {
       image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
     } else {
       image = DrawArt(art);
     }
-    it = cache.emplace(std::make_pair(&art, palette), std::move(image)).first;
+    it = cache.emplace(key, std::move(image)).first;
   }
   return it->second;
 }
@@ -214,12 +220,12 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoi
   // The symbol's pixels depend on the offset of its placement only, so symbols placed
   // alike share one image.
   const QPointF offset = PlacementOffset(scale, at);
-  using Key = std::tuple<const SymbolArt*, Palette, double, long, long>;
+  using Key = std::tuple<const SymbolArt*, Palette, double, long, long, std::string>;
   static std::map<Key, QImage> cache;
-  const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6)};
+  const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6), LanguageCode()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, 2) : nullptr;
+  const PrebuiltArt* two = scale == 2 && art.scales && Czech() ? FindPrebuiltArt(art, 2) : nullptr;
   QImage image = two != nullptr ? UnpackRuns(*two) : DrawArt(art, scale, at);
   Recolour(image, palette);
   return cache.emplace(key, std::move(image)).first->second;
@@ -334,8 +340,9 @@ void Blit(QImage& image, const QImage& scratch, const QRect& ink, QPoint at, Rgb
 }
 }  // namespace
 
-void InkText(QImage& image, const QRect& logicalArea, const QString& text, bool bold, int logicalMaxPx, bool upward,
+void InkText(QImage& image, const QRect& logicalArea, const QString& czech, bool bold, int logicalMaxPx, bool upward,
              Rgb colour) {
+  const QString text = T(czech.toStdString());
   const Map m(image);
   const QRect area = m.Area(logicalArea);
   // Sized by the scale alone, so the text is one size wherever the symbol lies; the area
@@ -487,7 +494,8 @@ void Line(QImage& image, QPoint a, QPoint b, Rgb ink) {
   }
 }
 
-void Text(QImage& image, const QRect& rect, int flags, const QString& text, const Font& font) {
+void Text(QImage& image, const QRect& rect, int flags, const QString& czech, const Font& font) {
+  const QString text = T(czech.toStdString());
   const Map m(image);
   QPainter p(&image);
   p.setFont(UiFont({static_cast<int>(std::lround(font.px * m.s)), font.bold, font.colour}));

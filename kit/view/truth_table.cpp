@@ -1,5 +1,6 @@
 #include "kit/view/truth_table.h"
 
+#include "kit/core/text.h"
 #include "kit/view/schematic.h"
 
 namespace kit {
@@ -64,11 +65,11 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
   const Box tableBox{shape.left - 6, shape.top, width + 17, rowsTop + rowsHeight - shape.top};
   std::string all;
   for (const std::string& row : spokenRows) all += (all.empty() ? "" : "; ") + row;
-  layout.Speak(shape.title, tableBox, [all](const Circuit&) { return all; });
+  layout.Speak(shape.title, tableBox, [all](const Circuit&) { return Tr(all); });
   layout.Speak("řádek tabulky", tableBox,
                [table, spokenRows](const Circuit& circuit) {
                  const int row = table.Marked(circuit);
-                 return row < 0 ? std::string() : spokenRows[static_cast<std::size_t>(row)];
+                 return row < 0 ? std::string() : Tr(spokenRows[static_cast<std::size_t>(row)]);
                });
   const auto cellX = [&](int column) { return lefts[static_cast<std::size_t>(column)]; };
   for (int c = 0; c < columns; ++c)

@@ -1,0 +1,169 @@
+#include "kit/core/text.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+
+namespace {
+struct State {
+  std::string code = "cs";
+  Catalogue catalogue;
+  // Painting asks for the same captions over and over.
+  std::unordered_map<std::string, std::string> cache;
+  std::function<void(std::string_view)> recorder;
+  std::string launch;
+};
+State& Now() {
+  static State state;
+  return state;
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+std::vector<std::string_view> Numbers(std::string_view text) {
+  std::vector<std::string_view> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!Digit(text[i]) || (i > 0 && text[i - 1] == '%')) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && Digit(text[end])) ++end;
+    numbers.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return numbers;
+}
+
+std::string Substitute(std::string_view text, const std::vector<std::string_view>& args) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::optional<std::string> LookupOne(std::string_view czech) {
+  State& s = Now();
+  if (std::optional<std::string> exact = s.catalogue(czech)) return exact;
+  const std::vector<std::string_view> numbers = Numbers(czech);
+  if (numbers.empty() || numbers.size() > 9) return std::nullopt;
+  if (std::optional<std::string> pattern = s.catalogue(Pattern(czech))) return Substitute(*pattern, numbers);
+  return std::nullopt;
+}
+
+bool HasLetter(std::string_view text) {
+  for (unsigned char c : text)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0) return true;
+  return false;
+}
+
+std::optional<std::string> Lookup(std::string_view czech) {
+  if (!Now().catalogue) return std::nullopt;
+  if (std::optional<std::string> whole = LookupOne(czech)) return whole;
+  // A list read out as one text (the rows of a table) is translated item by item.
+  if (czech.find(kListSeparator) == std::string_view::npos) return std::nullopt;
+  std::string out;
+  for (std::string_view item : ListItems(czech)) {
+    if (!out.empty()) out += kListSeparator;
+    if (!HasLetter(item)) {
+      out += item;
+    } else if (std::optional<std::string> translated = LookupOne(item)) {
+      out += *translated;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<std::string_view> ListItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kListSeparator, from);
+    items.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return items;
+    from = at + kListSeparator.size();
+  }
+}
+
+void SetCatalogue(std::string code, Catalogue catalogue) {
+  State& s = Now();
+  s.code = catalogue ? std::move(code) : "cs";
+  s.catalogue = std::move(catalogue);
+  s.cache.clear();
+}
+
+const std::string& LanguageCode() { return Now().code; }
+bool Czech() { return !Now().catalogue; }
+
+std::string Pattern(std::string_view text) {
+  std::string out;
+  int n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    // A place for a value already (%1) stays one.
+    if (!Digit(text[i]) || (i > 0 && text[i - 1] == '%')) {
+      out += text[i++];
+      continue;
+    }
+    while (i < text.size() && Digit(text[i])) ++i;
+    out += '%';
+    out += static_cast<char>('1' + std::min(n, 8));
+    ++n;
+  }
+  return out;
+}
+
+bool Translates(std::string_view czech) { return Lookup(czech).has_value(); }
+
+std::string Tr(std::string_view czech) {
+  State& s = Now();
+  if (s.recorder) s.recorder(czech);
+  if (!s.catalogue) return std::string(czech);
+  std::string key(czech);
+  if (const auto found = s.cache.find(key); found != s.cache.end()) return found->second;
+  std::string text = Lookup(czech).value_or(key);
+  // Sentences worded from values would grow it for ever.
+  if (s.cache.size() >= 4096) s.cache.clear();
+  s.cache.emplace(std::move(key), text);
+  return text;
+}
+
+std::string TrSource(std::string_view source) {
+  const std::size_t comma = source.find(", ");
+  if (comma == std::string_view::npos) return Tr(source);
+  return Tr(source.substr(0, comma)) + ", " + Tr(source.substr(comma + 2));
+}
+
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
+  return Substitute(text, std::vector<std::string_view>(args));
+}
+
+std::string Tr(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  State& s = Now();
+  if (s.recorder) s.recorder(pattern);
+  std::string translated(pattern);
+  if (s.catalogue) translated = s.catalogue(pattern).value_or(translated);
+  return Fill(translated, args);
+}
+
+void SetLaunchLanguage(std::string code) { Now().launch = std::move(code); }
+const std::string& LaunchLanguage() { return Now().launch; }
+
+void SetTextRecorder(std::function<void(std::string_view)> recorder) { Now().recorder = std::move(recorder); }
+
+}  // namespace kit

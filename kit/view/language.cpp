@@ -1,0 +1,137 @@
+#include "kit/view/language.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTranslator>
+#include <QWidget>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "kit/core/text.h"
+#include "kit/view/circuit_window.h"
+#include "kit/view/settings.h"
+
+namespace kit {
+
+namespace {
+constexpr char kContext[] = "hradla";
+constexpr char kCzech[] = "cs";
+
+QString CataloguePath(const QString& code) { return QStringLiteral(":/i18n/hradla_%1.qm").arg(code); }
+
+// Loaded once each, kept while the program runs.
+const QTranslator* LoadedCatalogue(const QString& code) {
+  static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+  if (const auto found = loaded.find(code); found != loaded.end()) return found->second.get();
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(CataloguePath(code))) return nullptr;
+  return loaded.emplace(code, std::move(translator)).first->second.get();
+}
+}  // namespace
+
+QString T(std::string_view czech) { return QString::fromStdString(Tr(czech)); }
+
+QString T(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  return QString::fromStdString(Tr(pattern, args));
+}
+
+QStringList Languages() {
+  QStringList codes{QString::fromLatin1(kCzech)};
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hradla_*.qm")}, QDir::Files, QDir::Name))
+    codes << file.mid(7, file.size() - 10);
+  return codes;
+}
+
+QString LanguageName(const QString& code) {
+  // Each catalogue names its language as its translation of "čeština".
+  const QString czech = QStringLiteral("čeština");
+  if (code == QLatin1String(kCzech)) return czech;
+  const QTranslator* catalogue = LoadedCatalogue(code);
+  const QString name = catalogue ? catalogue->translate(kContext, "čeština") : QString();
+  return name.isEmpty() ? code : name;
+}
+
+std::string LanguageList() {
+  QStringList said;
+  for (const QString& code : Languages()) said << QStringLiteral("%1 (%2)").arg(code, LanguageName(code));
+  return said.join(QStringLiteral(", ")).toStdString();
+}
+
+bool UseLanguage(const QString& code) {
+  if (code == QLatin1String(kCzech)) {
+    SetCatalogue(kCzech, {});
+    return true;
+  }
+  const QTranslator* catalogue = LoadedCatalogue(code);
+  if (catalogue == nullptr) return false;
+  SetCatalogue(code.toStdString(), [catalogue](std::string_view czech) -> std::optional<std::string> {
+    const std::string key(czech);
+    const QString text = catalogue->translate(kContext, key.c_str());
+    if (text.isEmpty()) return std::nullopt;
+    return text.toStdString();
+  });
+  return true;
+}
+
+std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
+  QString chosen;
+  bool given = false;
+  int out = 1;
+  std::vector<char*> rest(argv, argv + argc);
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--lang") == 0) {
+      if (i + 1 >= argc) return "--lang needs a language: " + LanguageList();
+      chosen = QString::fromUtf8(argv[++i]);
+      given = true;
+    } else if (std::strncmp(a, "--lang=", 7) == 0) {
+      chosen = QString::fromUtf8(a + 7);
+      given = true;
+    } else {
+      rest[static_cast<std::size_t>(out++)] = argv[i];
+    }
+  }
+  if (given && !Languages().contains(chosen))
+    return "there is no language '" + chosen.toStdString() + "'; the languages are: " + LanguageList();
+  if (!given) {
+    UseLanguage(LoadLanguage());
+    return std::nullopt;
+  }
+  UseLanguage(chosen);
+  // Windows opened from this one speak the same.
+  SetLaunchLanguage(chosen.toStdString());
+  for (int i = 0; i < out; ++i) argv[i] = rest[static_cast<std::size_t>(i)];
+  argc = out;
+  argv[argc] = nullptr;
+  return std::nullopt;
+}
+
+void RetranslateWindows() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<CircuitWindow*>(widget)) window->Retranslate();
+}
+
+void FollowLanguageChoice() {
+  auto* watcher = new QFileSystemWatcher(qApp);
+  const QFileInfo file(SettingsFile());
+  // The file is replaced on every save, so its folder is what is watched; where it does not
+  // exist yet, the folder above it.
+  const QString folder = file.absolutePath();
+  watcher->addPath(QFileInfo::exists(folder) ? folder : QFileInfo(folder).absolutePath());
+  auto seen = std::make_shared<QString>(LoadLanguage());
+  const auto reread = [watcher, seen, folder] {
+    if (QFileInfo::exists(folder) && !watcher->directories().contains(folder)) watcher->addPath(folder);
+    const QString stored = LoadLanguage();
+    if (stored == *seen) return;
+    *seen = stored;
+    if (stored == QString::fromStdString(LanguageCode()) || !UseLanguage(stored)) return;
+    SetLaunchLanguage({});
+    RetranslateWindows();
+  };
+  QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, qApp, reread);
+}
+
+}  // namespace kit
