@@ -6,17 +6,17 @@
         <message>
             <source>%1 V</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1 V</translation>
         </message>
         <message>
             <source>%1 do %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1 into %2</translation>
         </message>
         <message>
             <source>%1 kroků/s</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1 steps/s</translation>
         </message>
         <message>
             <source>%1 – %2
@@ -25,1048 +25,1053 @@ verze %3
 Součást výukové sady hradla.
 Licence: GPL-3.0-or-later</source>
             <comment>kit/view/circuit_window.cpp:686</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1 – %2
+version %3
+
+Part of the hradla teaching suite.
+Licence: GPL-3.0-or-later</translation>
         </message>
         <message>
             <source>%1 – nesleduje: %2</source>
             <comment>kit/core/logic.cpp:230</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1 – not following: %2</translation>
         </message>
         <message>
             <source>%1, otevře: %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1, opens: %2</translation>
         </message>
         <message>
             <source>%1. stupeň (master)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>stage %1 (master)</translation>
         </message>
         <message>
             <source>%1. stupeň (slave)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>stage %1 (slave)</translation>
         </message>
         <message>
             <source>+%1 V</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>+%1 V</translation>
         </message>
         <message>
             <source>A</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message>
             <source>A%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A%1</translation>
         </message>
         <message>
             <source>A/R</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A/R</translation>
         </message>
         <message>
             <source>A/W</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A/W</translation>
         </message>
         <message>
             <source>A=%1, B=%2, C=%3, Y=%4</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A=%1, B=%2, C=%3, Y=%4</translation>
         </message>
         <message>
             <source>A=%1, B=%2, Y=%3</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>A=%1, B=%2, Y=%3</translation>
         </message>
         <message>
             <source>ADD</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>ADD</translation>
         </message>
         <message>
             <source>ADD/R</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>ADD/R</translation>
         </message>
         <message>
             <source>B</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message>
             <source>B%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>B%1</translation>
         </message>
         <message>
             <source>B/W</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>B/W</translation>
         </message>
         <message>
             <source>Barvy: modrá / oranžová</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Colours: blue / orange</translation>
         </message>
         <message>
             <source>Barvy: červená / zelená</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Colours: red / green</translation>
         </message>
         <message>
             <source>Běh</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Run</translation>
         </message>
         <message>
             <source>C</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>C</translation>
         </message>
         <message>
             <source>D</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>D</translation>
         </message>
         <message>
             <source>D%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>D%1</translation>
         </message>
         <message>
             <source>DEK.URČENÍ</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>DEST. DEC.</translation>
         </message>
         <message>
             <source>DEK.ZDROJE</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>SOURCE DEC.</translation>
         </message>
         <message>
             <source>DEKODÉR ADRESY</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>ADDRESS DECODER</translation>
         </message>
         <message>
             <source>DEKODÉR PAMĚTI ROM</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>MEMORY ROW DECODER</translation>
         </message>
         <message>
             <source>Disk je plný.</source>
             <comment>kit/view/picture_export.cpp:123</comment>
-            <translation type="unfinished"></translation>
+            <translation>The disk is full.</translation>
         </message>
         <message>
             <source>Form%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Form%1</translation>
         </message>
         <message>
             <source>HLT</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>HLT</translation>
         </message>
         <message>
             <source>HODINY</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>CLOCK</translation>
         </message>
         <message>
             <source>IR</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>IR</translation>
         </message>
         <message>
             <source>IR/W</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>IR/W</translation>
         </message>
         <message>
             <source>Instrukce</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Instruction</translation>
         </message>
         <message>
             <source>J</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>J</translation>
         </message>
         <message>
             <source>JMP</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>JMP</translation>
         </message>
         <message>
             <source>JMP %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>JMP %1</translation>
         </message>
         <message>
             <source>Jazyk</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Language</translation>
         </message>
         <message>
             <source>K</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>K</translation>
         </message>
         <message>
             <source>Klopný obvod D</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>D flip-flop</translation>
         </message>
         <message>
             <source>Klopný obvod JK</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>JK flip-flop</translation>
         </message>
         <message>
             <source>Kopírovat obrázek</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Copy Picture</translation>
         </message>
         <message>
             <source>LDA</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>LDA</translation>
         </message>
         <message>
             <source>LDA %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>LDA %1</translation>
         </message>
         <message>
             <source>LSB</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>LSB</translation>
         </message>
         <message>
             <source>MOV</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>MOV</translation>
         </message>
         <message>
             <source>N</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>N</translation>
         </message>
         <message>
             <source>NOP</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>NOP</translation>
         </message>
         <message>
             <source>NULOVÁNÍ</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RESET</translation>
         </message>
         <message>
             <source>Nelze načíst zapisovač SVG (%1).</source>
             <comment>kit/view/picture_export.cpp:45</comment>
-            <translation type="unfinished"></translation>
+            <translation>Cannot load the SVG writer (%1).</translation>
         </message>
         <message>
             <source>Nový</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>New</translation>
         </message>
         <message>
             <source>Nulování</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Reset</translation>
         </message>
         <message>
             <source>Násobení opakovaným sčítáním</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Multiplication by repeated addition</translation>
         </message>
         <message>
             <source>O programu</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>About</translation>
         </message>
         <message>
             <source>Obrázek nelze uložit do „%1“:
 %2</source>
             <comment>kit/view/picture_export.cpp:50</comment>
-            <translation type="unfinished"></translation>
+            <translation>Cannot save the picture to “%1”:
+%2</translation>
         </message>
         <message>
             <source>Odčítání přičtením doplňku</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Subtraction by adding the complement</translation>
         </message>
         <message>
             <source>Otevře: %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Opens: %1</translation>
         </message>
         <message>
             <source>Otevřít: %1, %2</source>
             <comment>kit/view/circuit_window.cpp:485</comment>
-            <translation type="unfinished"></translation>
+            <translation>Open: %1, %2</translation>
         </message>
         <message>
             <source>Otevřít…</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Open…</translation>
         </message>
         <message>
             <source>P</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>P</translation>
         </message>
         <message>
             <source>PC</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PC</translation>
         </message>
         <message>
             <source>PC z %1 na %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PC from %1 to %2</translation>
         </message>
         <message>
             <source>PC/I</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PC/I</translation>
         </message>
         <message>
             <source>PC/W</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PC/W</translation>
         </message>
         <message>
             <source>POČÍTADLO</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PULSE COUNT</translation>
         </message>
         <message>
             <source>POČÍTADLO:</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>PULSE COUNT:</translation>
         </message>
         <message>
             <source>Počítání ve smyčce se skokem JMP</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Counting in a loop with JMP</translation>
         </message>
         <message>
             <source>Programy (*.hrd *.txt);;Všechny soubory (*)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Programs (*.hrd *.txt);;All files (*)</translation>
         </message>
         <message>
             <source>Programy (*.hrd)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Programs (*.hrd)</translation>
         </message>
         <message>
             <source>Při T = %1 Q sleduje D</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>At T = %1 Q follows D</translation>
         </message>
         <message>
             <source>Příklady</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Examples</translation>
         </message>
         <message>
             <source>Q</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Q</translation>
         </message>
         <message>
             <source>Q negované</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>not Q</translation>
         </message>
         <message>
             <source>Q se mění jen při sestupné hraně hodin C (z %1 na %2). R = %3 nuluje Q ihned a drží ho v %4.</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Q changes only on the falling edge of clock C (from %1 to %2). R = %3 clears Q at once and holds it at %4.</translation>
         </message>
         <message>
             <source>Q%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Q%1</translation>
         </message>
         <message>
             <source>R</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R</translation>
         </message>
         <message>
             <source>R=%1, J=%2, K=%3, Q=%4, nastavení</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R=%1, J=%2, K=%3, Q=%4, set</translation>
         </message>
         <message>
             <source>R=%1, J=%2, K=%3, Q=%4, nulování</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R=%1, J=%2, K=%3, Q=%4, reset</translation>
         </message>
         <message>
             <source>R=%1, J=%2, K=%3, Q=Q negované, překlopení</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R=%1, J=%2, K=%3, Q=not Q, toggle</translation>
         </message>
         <message>
             <source>R=%1, J=%2, K=%3, Q=Q, beze změny</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R=%1, J=%2, K=%3, Q=Q, no change</translation>
         </message>
         <message>
             <source>R=%1, J=x, K=x, Q=%2, nulování ihned</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>R=%1, J=x, K=x, Q=%2, immediate reset</translation>
         </message>
         <message>
             <source>RAM</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RAM</translation>
         </message>
         <message>
             <source>RAM %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RAM %1</translation>
         </message>
         <message>
             <source>RAM %1, bit %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RAM %1, bit %2</translation>
         </message>
         <message>
             <source>RAM/R</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RAM/R</translation>
         </message>
         <message>
             <source>REGISTR</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>REGISTER</translation>
         </message>
         <message>
             <source>Registr A</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Register A</translation>
         </message>
         <message>
             <source>Registr B</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Register B</translation>
         </message>
         <message>
             <source>S%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>S%1</translation>
         </message>
         <message>
             <source>SBĚRNICE</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>BUS</translation>
         </message>
         <message>
             <source>STOP</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>STOP</translation>
         </message>
         <message>
             <source>Sledovat znovu</source>
             <comment>kit/view/circuit_window.cpp:618</comment>
-            <translation type="unfinished"></translation>
+            <translation>Follow Again</translation>
         </message>
         <message>
             <source>Soubor „%1“ už existuje. Nahradit ho?</source>
             <comment>kit/view/picture_export.cpp:161</comment>
-            <translation type="unfinished"></translation>
+            <translation>The file “%1” already exists. Replace it?</translation>
         </message>
         <message>
             <source>SČÍTAČKA</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>ADDER</translation>
         </message>
         <message>
             <source>T</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>T</translation>
         </message>
         <message>
             <source>T=%1, D=%2, Q=%3, zápis %4</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>T=%1, D=%2, Q=%3, write %4</translation>
         </message>
         <message>
             <source>T=%1, D=x, Q=Q, beze změny</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>T=%1, D=x, Q=Q, no change</translation>
         </message>
         <message>
             <source>Takt</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Step</translation>
         </message>
         <message>
             <source>TŘÍSTAVOVÝ OBVOD</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>THREE-STATE CIRCUIT</translation>
         </message>
         <message>
             <source>Uložit obrázek</source>
             <comment>kit/view/picture_export.cpp:144</comment>
-            <translation type="unfinished"></translation>
+            <translation>Save Picture</translation>
         </message>
         <message>
             <source>Uložit obrázek…</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Save Picture…</translation>
         </message>
         <message>
             <source>Uložit…</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Save…</translation>
         </message>
         <message>
             <source>VSTUP ZE SBĚRNICE</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>INPUT FROM BUS</translation>
         </message>
         <message>
             <source>VÝSTUP DO SČÍTAČKY</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>OUTPUT TO ADDER</translation>
         </message>
         <message>
             <source>VÝSTUP NA SBĚRNICI</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>OUTPUT TO BUS</translation>
         </message>
         <message>
             <source>Y</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Y</translation>
         </message>
         <message>
             <source>Z</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Z</translation>
         </message>
         <message>
             <source>Zarážka na adrese %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Breakpoint at address %1</translation>
         </message>
         <message>
             <source>Zpět</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Back</translation>
         </message>
         <message>
             <source>ZÁPIS DO REGISTRU</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>WRITE TO REGISTER</translation>
         </message>
         <message>
             <source>a</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>a</translation>
         </message>
         <message>
             <source>b</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>b</translation>
         </message>
         <message>
             <source>beze změny</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>no change</translation>
         </message>
         <message>
             <source>bit %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>bit %1</translation>
         </message>
         <message>
             <source>c</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>c</translation>
         </message>
         <message>
             <source>charakteristická tabulka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>characteristic table</translation>
         </message>
         <message>
             <source>charakteristická tabulka (Q po sestupné hraně C)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>characteristic table (Q after the falling edge of C)</translation>
         </message>
         <message>
             <source>d</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>d</translation>
         </message>
         <message>
             <source>data</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>data</translation>
         </message>
         <message>
             <source>dekodér %1 na %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1-to-%2 decoder</translation>
         </message>
         <message>
             <source>dekodér %1/%2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>%1/%2 decoder</translation>
         </message>
         <message>
             <source>dekodér adresy RAM</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>RAM address decoder</translation>
         </message>
         <message>
             <source>dekodér určení</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>destination decoder</translation>
         </message>
         <message>
             <source>dekodér zdroje</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>source decoder</translation>
         </message>
         <message>
             <source>dekodér řádků paměti</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>memory row decoder</translation>
         </message>
         <message>
             <source>dvoubitová sčítačka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>two-bit adder</translation>
         </message>
         <message>
             <source>dvoustupňový (master-slave), z hradel NAND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>two-stage (master-slave), made of NAND gates</translation>
         </message>
         <message>
             <source>dvouvstupové hradlo NAND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>two-input NAND gate</translation>
         </message>
         <message>
             <source>funkční tabulka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>function table</translation>
         </message>
         <message>
             <source>hodiny</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>clock</translation>
         </message>
         <message>
             <source>hodiny stojí</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>clock stopped</translation>
         </message>
         <message>
             <source>hradla zápisu</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>write gates</translation>
         </message>
         <message>
             <source>hradlo %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>gate %1</translation>
         </message>
         <message>
             <source>hradlo NAND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>NAND gate</translation>
         </message>
         <message>
             <source>in</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>in</translation>
         </message>
         <message>
             <source>invertor %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>inverter %1</translation>
         </message>
         <message>
             <source>klopný obvod D</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>D flip-flop</translation>
         </message>
         <message>
             <source>klopný obvod JK</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>JK flip-flop</translation>
         </message>
         <message>
             <source>klopný obvod a</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>flip-flop a</translation>
         </message>
         <message>
             <source>klopný obvod b</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>flip-flop b</translation>
         </message>
         <message>
             <source>klopný obvod c</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>flip-flop c</translation>
         </message>
         <message>
             <source>klopný obvod d</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>flip-flop d</translation>
         </message>
         <message>
             <source>krok</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>step</translation>
         </message>
         <message>
             <source>kroky</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>steps</translation>
         </message>
         <message>
             <source>kroky:</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>steps:</translation>
         </message>
         <message>
             <source>log. %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>logic %1</translation>
         </message>
         <message>
             <source>max</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>max</translation>
         </message>
         <message>
             <source>nastavení</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>set</translation>
         </message>
         <message>
             <source>nevede</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>does not conduct</translation>
         </message>
         <message>
             <source>nic</source>
             <comment>computer/computer_window.cpp:665</comment>
-            <translation type="unfinished"></translation>
+            <translation>nothing</translation>
         </message>
         <message>
             <source>nulování</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>reset</translation>
         </message>
         <message>
             <source>nulování ihned</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>immediate reset</translation>
         </message>
         <message>
             <source>odpojeno (Z)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>disconnected (Z)</translation>
         </message>
         <message>
             <source>paměť</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>memory</translation>
         </message>
         <message>
             <source>paměťová buňka registru, z hradel NAND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>storage cell of a register, made of NAND gates</translation>
         </message>
         <message>
             <source>plný kanál tranzistoru: vede, přerušený: nevede</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>channel solid: conducts, broken: does not conduct</translation>
         </message>
         <message>
             <source>pomaleji</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>slower</translation>
         </message>
         <message>
             <source>pravdivostní tabulka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>truth table</translation>
         </message>
         <message>
             <source>překlopení</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>toggle</translation>
         </message>
         <message>
             <source>přenos</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>carry</translation>
         </message>
         <message>
             <source>přenos %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>carry %1</translation>
         </message>
         <message>
             <source>při T = %1 si obvod Q pamatuje.</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>at T = %1 the circuit holds Q.</translation>
         </message>
         <message>
             <source>registr A</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>register A</translation>
         </message>
         <message>
             <source>registr B</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>register B</translation>
         </message>
         <message>
             <source>registr IR</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>register IR</translation>
         </message>
         <message>
             <source>registr PC</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>register PC</translation>
         </message>
         <message>
             <source>rychleji</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>faster</translation>
         </message>
         <message>
             <source>rychlost</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>speed</translation>
         </message>
         <message>
             <source>sběr.</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>bus</translation>
         </message>
         <message>
             <source>sběrnice</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>bus</translation>
         </message>
         <message>
             <source>sběrnice %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>bus %1</translation>
         </message>
         <message>
             <source>sběrnice odpojena, %1 nezmění</source>
             <comment>computer/computer_window.cpp:663</comment>
-            <translation type="unfinished"></translation>
+            <translation>bus disconnected, %1 unchanged</translation>
         </message>
         <message>
             <source>slovo %1 z A</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>word %1 from A</translation>
         </message>
         <message>
             <source>slovo %1 z adresy %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>word %1 from address %2</translation>
         </message>
         <message>
             <source>součet</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>sum</translation>
         </message>
         <message>
             <source>součet %1 + %2 = %3</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>sum %1 + %2 = %3</translation>
         </message>
         <message>
             <source>sčítačka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>adder</translation>
         </message>
         <message>
             <source>tranzistor N</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>transistor N</translation>
         </message>
         <message>
             <source>tranzistor N%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>transistor N%1</translation>
         </message>
         <message>
             <source>tranzistor P</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>transistor P</translation>
         </message>
         <message>
             <source>tranzistor P vede při %1 na hradle, N při %2</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>P transistor conducts at gate %1, N at %2</translation>
         </message>
         <message>
             <source>tranzistor P%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>transistor P%1</translation>
         </message>
         <message>
             <source>třístavový obvod</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>three-state circuit</translation>
         </message>
         <message>
             <source>třívstupové hradlo AND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>three-input AND gate</translation>
         </message>
         <message>
             <source>třívstupové hradlo NAND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>three-input NAND gate</translation>
         </message>
         <message>
             <source>třívstupé hradlo AND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>three-input AND gate</translation>
         </message>
         <message>
             <source>vede</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>conducts</translation>
         </message>
         <message>
             <source>vstup %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>input %1</translation>
         </message>
         <message>
             <source>vstup %1 (LSB)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>input %1 (LSB)</translation>
         </message>
         <message>
             <source>vstup ze sběrnice</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>input from the bus</translation>
         </message>
         <message>
             <source>výstup</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>output</translation>
         </message>
         <message>
             <source>výstup %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>output %1</translation>
         </message>
         <message>
             <source>výstup do sčítačky</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>output to the adder</translation>
         </message>
         <message>
             <source>výstup na sběrnici</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>output onto the bus</translation>
         </message>
         <message>
             <source>výstupní stupeň s tranzistory</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>output stage with transistors</translation>
         </message>
         <message>
             <source>x</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>x</translation>
         </message>
         <message>
             <source>zapojení CMOS</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>CMOS circuit</translation>
         </message>
         <message>
             <source>změněno</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>changed</translation>
         </message>
         <message>
             <source>značka (jeden díl bloku registru A)</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>symbol (one section of the register A block)</translation>
         </message>
         <message>
             <source>značka hradla</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>gate symbol</translation>
         </message>
         <message>
             <source>zápis</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>write</translation>
         </message>
         <message>
             <source>zápis %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>write %1</translation>
         </message>
         <message>
             <source>zápis do registru</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>write into the register</translation>
         </message>
         <message>
             <source>ČTENÍ</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>READ</translation>
         </message>
         <message>
             <source>ČTENÍ Z REGISTRU</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>READ FROM REGISTER</translation>
         </message>
         <message>
             <source>ČTENÍ=%1, D=%2, Y=%3</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>READ=%1, D=%2, Y=%3</translation>
         </message>
         <message>
             <source>ČTENÍ=%1, D=%2, Y=Z</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>READ=%1, D=%2, Y=Z</translation>
         </message>
         <message>
             <source>Čítač</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>Counter</translation>
         </message>
         <message>
             <source>časový diagram</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>timing diagram</translation>
         </message>
         <message>
             <source>čeština</source>
@@ -1075,72 +1080,72 @@ Licence: GPL-3.0-or-later</source>
         <message>
             <source>čte se při %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>reads at %1</translation>
         </message>
         <message>
             <source>čtení z registru</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>read from the register</translation>
         </message>
         <message>
             <source>čtyřbitová sčítačka</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>four-bit adder</translation>
         </message>
         <message>
             <source>čtyřbitový počítač</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>four-bit computer</translation>
         </message>
         <message>
             <source>čtyřvstupové hradlo AND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>four-input AND gate</translation>
         </message>
         <message>
             <source>čtyřvstupé hradlo AND</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>four-input AND gate</translation>
         </message>
         <message>
             <source>čítač</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>counter</translation>
         </message>
         <message>
             <source>ŘADIČ</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>CONTROL UNIT</translation>
         </message>
         <message>
             <source>řadič</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>control unit</translation>
         </message>
         <message>
             <source>řádek</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>row</translation>
         </message>
         <message>
             <source>řádek %1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>row %1</translation>
         </message>
         <message>
             <source>řádek tabulky</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>table row</translation>
         </message>
         <message>
             <source>−</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>−</translation>
         </message>
         <message>
             <source>≥%1</source>
             <comment>a window</comment>
-            <translation type="unfinished"></translation>
+            <translation>≥%1</translation>
         </message>
     </context>
 </TS>
