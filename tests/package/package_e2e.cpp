@@ -61,4 +61,20 @@ TEST_F(ExtractedPackage, TheSvgWriterSitsBesideTheProgramsAndLoads) {
   EXPECT_NE(library.resolve(kit::kSvgDeviceSymbol), nullptr) << library.errorString().toStdString();
 }
 
+TEST_F(ExtractedPackage, TheManualIsThereInEnglishAndInCzech) {
+  // man finds a page by the folder of its language; its NAME line is what whatis shows.
+  const struct {
+    const char* page;
+    const char* whatis;
+  } pages[] = {{"usr/share/man/man1/hradla.1.gz", "hradla - the parts of a simple four-bit computer"},
+               {"usr/share/man/cs/man1/hradla.1.gz", "hradla - části jednoduchého čtyřbitového počítače"}};
+  for (const auto& [page, whatis] : pages) {
+    const fs::path path = root_ / page;
+    ASSERT_TRUE(fs::is_regular_file(path)) << "the package holds no " << page;
+    // In the C locale lexgrog drops what is not ASCII.
+    const std::string shown = e2e::Run("env", {"LC_ALL=C.UTF-8", "lexgrog", QString::fromStdString(path.string())});
+    EXPECT_NE(shown.find(whatis), std::string::npos) << page << " shows " << shown;
+  }
+}
+
 }  // namespace
