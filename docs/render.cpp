@@ -3,6 +3,7 @@
 // computer part way through its example program, and a window opened from a part of
 // another beside it, following it.
 // Usage: render OUTDIR   (the `docs` target runs it into docs/)
+//        render OUTDIR en  every window in English, to look at
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "kit/view/circuit_window.h"
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 
 namespace {
 
@@ -81,15 +83,53 @@ bool SaveDrillDown(const QString& file) {
 
 }  // namespace
 
+// Every window in another language, as it opens, named PROGRAM-LANG.png: to look at.
+bool SaveAll(const QString& out, const QString& language) {
+  if (!kit::UseLanguage(language)) return false;
+  for (const app::Program& program : app::Programs()) {
+    auto logic = program.make();
+    logic->SetLauncher([](std::string_view) {});
+    kit::CircuitWindow window(*logic);
+    const QString name = QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size()));
+    if (program.name == "nibblecpu")
+      for (int i = 0; i < 10; ++i) window.Serve(logic->layout().Id("Takt"));
+    if (!Save(window.Snapshot(), out + '/' + name + '-' + language + ".png")) return false;
+    if (program.variant != nullptr) {
+      std::istringstream values{std::string(program.optionValues)};
+      std::string value;
+      values >> value;
+      while (values >> value) {
+        auto variant = program.variant(std::stoi(value));
+        kit::CircuitWindow shown(*variant);
+        if (!Save(shown.Snapshot(), out + '/' + name + '-' + QString::fromStdString(value) + '-' + language + ".png"))
+          return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The computer part way through its example, in English, with its title.
+bool SaveEnglishComputer(const QString& file) {
+  if (!kit::UseLanguage(QStringLiteral("en"))) return false;
+  auto logic = app::Make(*app::FindProgram("nibblecpu"));
+  kit::CircuitWindow window(*logic);
+  for (int i = 0; i < 10; ++i) window.Serve(logic->layout().Id("Takt"));
+  const bool saved = Save(Titled(window.Snapshot(), QString::fromStdString(logic->Title())), file);
+  kit::UseLanguage(QStringLiteral("cs"));
+  return saved;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: render OUTDIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: render OUTDIR [LANGUAGE]\n");
     return 2;
   }
   kit::UseOwnFontsOnly();
   QApplication app(argc, argv);
   kit::LoadFonts();
   const QString out = QString::fromLocal8Bit(argv[1]);
+  if (argc == 3) return SaveAll(out, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   for (const app::Program& program : app::Programs()) {
     auto logic = program.make();
     logic->SetLauncher([](std::string_view) {});
@@ -119,5 +159,6 @@ int main(int argc, char** argv) {
     if (!Save(window.Snapshot(), out + "/pairsum-ones.png")) return 1;
   }
   if (!SaveDrillDown(out + "/drilldown.png")) return 1;
+  if (!SaveEnglishComputer(out + "/nibblecpu-english.png")) return 1;
   return 0;
 }

@@ -352,7 +352,7 @@ TEST(WindowMenu, PaletteChoiceIsStoredForEveryProgram) {
     if (a->text().startsWith("Barvy")) palettes << a;
   }
   EXPECT_EQ(texts, (QStringList{"Uložit obrázek…", "Kopírovat obrázek", "Barvy: červená / zelená",
-                                "Barvy: modrá / oranžová", "O programu"}));
+                                "Barvy: modrá / oranžová", "Jazyk", "O programu"}));
   ASSERT_EQ(palettes.size(), 2);
   EXPECT_TRUE(palettes[0]->isChecked());
   EXPECT_EQ(kit::LoadPalette(), kit::Palette::RedGreen);
