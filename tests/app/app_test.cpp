@@ -168,6 +168,29 @@ TEST(Binary, AsHradlaItListsOpensByNameAndRefusesUnknownNames) {
   EXPECT_NE(first.err.find("no display"), std::string::npos);
 }
 
+// --lang picks the language for one start, wherever it stands; any other value is one line
+// naming the languages there are, and status 2, before anything opens.
+TEST(Binary, LangChoosesALanguageForOneStartAndNamesTheOnesThereAre) {
+  for (const QStringList& args : {QStringList{"--lang", "xx", "pairsum"}, QStringList{"pairsum", "--lang=de"},
+                                  QStringList{"pairsum", "--lang"}}) {
+    const Result bad = Launch("hradla", args);
+    SCOPED_TRACE(args.join(' ').toStdString());
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+    EXPECT_NE(bad.err.find("cs (čeština), en (English)"), std::string::npos) << bad.err;
+  }
+  // The keys of the computer's help are named in the language chosen.
+  const Result english = Launch("nibblecpu", {"--lang", "en", "--help"});
+  EXPECT_EQ(english.code, 0);
+  EXPECT_NE(english.out.find("--lang LANG"), std::string::npos);
+  EXPECT_NE(english.out.find("Step"), std::string::npos) << english.out;
+  EXPECT_NE(Launch("nibblecpu", {"--help"}).out.find("Takt"), std::string::npos);
+  // Past the option, the program goes on as without it: here it finds no display.
+  const Result opened = Launch("hradla", {"--lang", "en", "pairsum"});
+  EXPECT_EQ(opened.code, 1);
+  EXPECT_NE(opened.err.find("no display"), std::string::npos) << opened.err;
+}
+
 // A program file on the command line is read before any window opens: a bad one is one
 // line on stderr and status 2, a missing one too; --help names the file and every key.
 TEST(Binary, TheComputerTakesAProgramFileAndListsItsKeys) {

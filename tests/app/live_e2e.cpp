@@ -3,6 +3,8 @@
 // follows the adder until its own switch is clicked, and is freed when the adder closes.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
 #include <string>
 
 #include "app/programs.h"
@@ -97,6 +99,42 @@ TEST(LiveDrillDown, SetOpensTheWindowInStateByClicks) {
   // The symbol's output wire is dark: Y = 0.
   EXPECT_EQ(gate.Pixel(230, 149), kit::kBorderGrey);
   EXPECT_EQ(gate.title(), "dvouvstupové hradlo NAND");
+}
+
+}  // namespace
+
+namespace {
+
+// The language chosen for one start is the window's and its children's; a choice stored by
+// another window of the suite switches an open window on the spot, and Czech comes back.
+TEST(Language, ChosenForOneStartGoesToOpenedWindowsAndAStoredChoiceSwitchesOpenOnes) {
+  auto adder = std::make_unique<e2e::Program>("nibblesum", std::string(), std::vector<std::string>{"--lang", "en"});
+  ASSERT_TRUE(adder->windowShown());
+  const std::vector<qint64> before = e2e::Ours("strokegate");
+  ClickOn(*adder, "nibblesum", "Image198");
+  const auto gate = e2e::NewWindowOf("strokegate", before);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(e2e::WaitFor([&] { return gate->title() == "two-input NAND gate ← four-bit adder, gate 7"; }))
+      << gate->title();
+  gate->Close();
+  adder->Close();
+
+  e2e::Program computer("nibblecpu");
+  ASSERT_TRUE(computer.windowShown());
+  EXPECT_EQ(computer.title(), "čtyřbitový počítač");
+  const QImage czech = computer.Capture();
+  QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "hradla", "hradla");
+  stored.setValue("jazyk", "en");
+  stored.sync();
+  EXPECT_TRUE(e2e::WaitFor([&] { return computer.title() == "four-bit computer"; })) << computer.title();
+  e2e::Settle(300);
+  EXPECT_NE(computer.Capture(), czech);
+  stored.setValue("jazyk", "cs");
+  stored.sync();
+  EXPECT_TRUE(e2e::WaitFor([&] { return computer.title() == "čtyřbitový počítač"; })) << computer.title();
+  e2e::Settle(300);
+  EXPECT_TRUE(computer.Capture() == czech);
+  stored.remove("jazyk");
 }
 
 }  // namespace
