@@ -22,6 +22,7 @@
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
 #include "kit/view/language.h"
+#include "kit/view/picture_export.h"
 
 namespace {
 
@@ -120,6 +121,22 @@ bool SaveEnglishComputer(const QString& file) {
   return saved;
 }
 
+// The two-bit adder with every input at 1, in English, saved as SVG by the window menu's
+// own code: the README shows it.
+bool SaveEnglishSvg(const QString& file) {
+  if (!kit::UseLanguage(QStringLiteral("en"))) return false;
+  auto logic = app::Make(*app::FindProgram("pairsum"));
+  kit::CircuitWindow window(*logic);
+  const auto& components = logic->layout().components;
+  for (int i = 0; i < static_cast<int>(components.size()); ++i)
+    if (components[i].isButton() && components[i].caption == "0") window.Serve(i);
+  kit::SetSvgModulePath(QStringLiteral(SUITE_SVG_MODULE));
+  const QString error = kit::SavePicture(window, file, kit::PictureTypes()[1]);
+  if (!error.isEmpty()) std::fprintf(stderr, "render: %s\n", qPrintable(error));
+  kit::UseLanguage(QStringLiteral("cs"));
+  return error.isEmpty();
+}
+
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: render OUTDIR [LANGUAGE]\n");
@@ -160,5 +177,6 @@ int main(int argc, char** argv) {
   }
   if (!SaveDrillDown(out + "/drilldown.png")) return 1;
   if (!SaveEnglishComputer(out + "/nibblecpu-english.png")) return 1;
+  if (!SaveEnglishSvg(out + "/pairsum-ones-english.svg")) return 1;
   return 0;
 }
