@@ -1,6 +1,7 @@
 // Draws every gate and block symbol of the suite once, at build time, and writes them as
 // a C++ table of pixels that the programs link: start-up then renders no text at the odd
-// sizes the symbols use. Symbols that scale are drawn at 2x as well, stored as runs.
+// sizes the symbols use. Symbols that scale are drawn at 2x as well, stored as runs, and
+// symbols whose words read differently in another language are drawn in it too.
 // Usage: symbolgen OUT.cpp. OUT.cpp is rewritten only when the table changed, so a
 // rebuild that changes no symbol recompiles nothing and relinks nothing for it.
 #include <QApplication>
@@ -10,8 +11,10 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 #include "kit/core/logic.h"
 #include "kit/view/symbol_art.h"
 
@@ -33,9 +36,10 @@ bool Collect(const kit::WindowLayout& layout) {
   return true;
 }
 
-std::string Entry(const std::string& name, const kit::SymbolArt& art, int index, int scale) {
+std::string Entry(const std::string& name, const kit::SymbolArt& art, int index, int scale, const char* language) {
   char line[200];
-  std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, kPixels%d, %d},\n", name.c_str(), art.width, art.height, index, scale);
+  std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, kPixels%d, %d, %s%s%s},\n", name.c_str(), art.width, art.height,
+                index, scale, language ? "\"" : "", language ? language : "nullptr", language ? "\"" : "");
   return line;
 }
 
@@ -64,32 +68,59 @@ int main(int argc, char** argv) {
   std::fprintf(out, "#include \"kit/view/symbol_art.h\"\n\nnamespace {\n\n");
   int index = 0;
   std::string table;
+  // A symbol's copies at 1x and, where it scales, 2x; `language` null for the Czech ones.
+  const auto put = [&](const std::string& name, const kit::SymbolArt& art, const QImage& image, const QImage& two,
+                        const char* language) {
+    const std::string tag = language ? std::string(" in ") + language : std::string();
+    const auto runs = [&](const QImage& pixels, const char* what) {
+      std::fprintf(out, "const std::uint32_t kPixels%d[] = {  // %s%s%s, as runs\n", index, name.c_str(), tag.c_str(), what);
+      int written = 0;
+      for (int at = 0, count = pixels.width() * pixels.height(); at < count;) {
+        const QRgb pixel = pixels.pixel(at % pixels.width(), at / pixels.width());
+        int n = 1;
+        while (at + n < count && pixels.pixel((at + n) % pixels.width(), (at + n) / pixels.width()) == pixel) ++n;
+        std::fprintf(out, "%d,0x%08x,%s", n, pixel | 0xff000000u, ++written % 8 == 0 ? "\n" : "");
+        at += n;
+      }
+      std::fprintf(out, "\n};\n");
+    };
+    // The Czech copy at 1x is the image itself, used where it lies; the others are unpacked.
+    if (language == nullptr) {
+      std::fprintf(out, "const std::uint32_t kPixels%d[] = {  // %s\n", index, name.c_str());
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+          std::fprintf(out, "0x%08x,%s", image.pixel(x, y) | 0xff000000u, (x + 1) % 8 == 0 ? "\n" : "");
+        std::fprintf(out, "\n");
+      }
+      std::fprintf(out, "};\n");
+    } else {
+      runs(image, "");
+    }
+    table += Entry(name, art, index, 1, language);
+    ++index;
+    if (!art.scales) return;
+    runs(two, " at 2x");
+    table += Entry(name, art, index, 2, language);
+    ++index;
+  };
+  std::map<std::string, std::pair<QImage, QImage>> czech;
   for (const auto& [name, art] : arts) {
-    const QImage image = kit::DrawArt(*art);
-    std::fprintf(out, "const std::uint32_t kPixels%d[] = {  // %s\n", index, name.c_str());
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x)
-        std::fprintf(out, "0x%08x,%s", image.pixel(x, y) | 0xff000000u, (x + 1) % 8 == 0 ? "\n" : "");
-      std::fprintf(out, "\n");
-    }
-    std::fprintf(out, "};\n");
-    table += Entry(name, *art, index, 1);
-    ++index;
-    if (!art->scales) continue;
-    const QImage two = kit::DrawArt(*art, 2);
-    std::fprintf(out, "const std::uint32_t kPixels%d[] = {  // %s at 2x, as runs\n", index, name.c_str());
-    int runs = 0;
-    for (int at = 0, count = two.width() * two.height(); at < count;) {
-      const QRgb pixel = two.pixel(at % two.width(), at / two.width());
-      int n = 1;
-      while (at + n < count && two.pixel((at + n) % two.width(), (at + n) / two.width()) == pixel) ++n;
-      std::fprintf(out, "%d,0x%08x,%s", n, pixel | 0xff000000u, ++runs % 8 == 0 ? "\n" : "");
-      at += n;
-    }
-    std::fprintf(out, "\n};\n");
-    table += Entry(name, *art, index, 2);
-    ++index;
+    const QImage image = kit::DrawArt(*art), two = art->scales ? kit::DrawArt(*art, 2) : QImage();
+    put(name, *art, image, two, nullptr);
+    czech[name] = {image, two};
   }
+  // In the other languages, the symbols whose words read differently.
+  std::vector<std::string> codes;
+  for (const QString& code : kit::Languages())
+    if (code != QLatin1String("cs")) codes.push_back(code.toStdString());
+  for (const std::string& code : codes) {
+    kit::UseLanguage(QString::fromStdString(code));
+    for (const auto& [name, art] : arts) {
+      const QImage image = kit::DrawArt(*art), two = art->scales ? kit::DrawArt(*art, 2) : QImage();
+      if (image != czech[name].first || two != czech[name].second) put(name, *art, image, two, code.c_str());
+    }
+  }
+  kit::UseLanguage(QStringLiteral("cs"));
   std::fprintf(out, "\nconst kit::PrebuiltArt kTable[] = {\n%s};\n\n", table.c_str());
   std::fprintf(out, "const bool registered = (kit::RegisterPrebuiltArt(kTable, %d), true);\n\n}  // namespace\n",
                index);

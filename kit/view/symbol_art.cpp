@@ -158,12 +158,15 @@ QPointF PlacementOffset(double scale, QPoint at) {
 
 const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale) {
   if (art.name == nullptr) return nullptr;
+  const PrebuiltArt* czech = nullptr;
   for (int i = 0; i < prebuiltCount; ++i) {
     const PrebuiltArt& p = prebuilt[i];
-    if (p.scale == scale && std::strcmp(p.name, art.name) == 0 && p.width == art.width && p.height == art.height)
-      return &p;
+    if (p.scale != scale || std::strcmp(p.name, art.name) != 0 || p.width != art.width || p.height != art.height)
+      continue;
+    if (p.language == nullptr) czech = &p;
+    else if (!Czech() && LanguageCode() == p.language) return &p;
   }
-  return nullptr;
+  return czech;
 }
 
 QImage UnpackRuns(const PrebuiltArt& prebuilt) {
@@ -193,7 +196,7 @@ void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
 }
 
 const QImage& ArtImage(const SymbolArt& art, Palette palette) {
-  // Symbols with words in them are drawn again for each language; the prebuilt ones are Czech.
+  // Symbols with words in them differ between languages.
   using Key = std::tuple<const SymbolArt*, Palette, std::string>;
   static std::map<Key, QImage> cache;
   const Key key{&art, palette, LanguageCode()};
@@ -205,8 +208,10 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette) {
       return cache.emplace(key, std::move(image)).first->second;
     }
     QImage image;
-    if (const PrebuiltArt* p = Czech() ? FindPrebuiltArt(art) : nullptr) {
-      image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
+    if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
+      image = p->language == nullptr
+                  ? QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32)
+                  : UnpackRuns(*p);
     } else {
       image = DrawArt(art);
     }
@@ -225,7 +230,7 @@ const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoi
   const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6), LanguageCode()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  const PrebuiltArt* two = scale == 2 && art.scales && Czech() ? FindPrebuiltArt(art, 2) : nullptr;
+  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, 2) : nullptr;
   QImage image = two != nullptr ? UnpackRuns(*two) : DrawArt(art, scale, at);
   Recolour(image, palette);
   return cache.emplace(key, std::move(image)).first->second;

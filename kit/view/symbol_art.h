@@ -40,14 +40,18 @@ struct PrebuiltArt {
   const char* name;
   int width;  // the symbol's own size
   int height;
-  // At 1x the pixels, 0xffRRGGBB row by row; at 2x runs of them, each a count followed
-  // by the pixel, which keeps the mostly white and black symbols small.
+  // The Czech copy at 1x: the pixels, 0xffRRGGBB row by row. At 2x, and another language's
+  // copy at 1x too: runs of them, each a count followed by the pixel, which keeps the
+  // mostly white and black symbols small.
   const std::uint32_t* pixels;
   int scale = 1;
+  // The language whose words it shows, where they differ from the Czech copy's; null for
+  // the Czech copy, which serves every language where its symbol has no words of its own.
+  const char* language = nullptr;
 };
 // Makes ArtImage take these; the table must outlive every window.
 void RegisterPrebuiltArt(const PrebuiltArt* table, int count);
-// The registered copy of a symbol at a scale of 1 or 2, if any.
+// The registered copy of a symbol at a scale of 1 or 2 in the present language, if any.
 const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale = 1);
 // The image of a 2x copy: runs of pixels unpacked.
 QImage UnpackRuns(const PrebuiltArt& prebuilt);

@@ -1,41 +1,50 @@
 // The programs show the symbols drawn at build time: they must be the very pixels the
-// drawing code gives now, at 1x and, for symbols that scale, at 2x, and no symbol may be
-// left to draw at start-up.
+// drawing code gives now, at 1x and, for symbols that scale, at 2x, in every language, and
+// no symbol may be left to draw at start-up.
 #include <gtest/gtest.h>
 
 #include "app/programs.h"
+#include "kit/view/language.h"
 #include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
 namespace {
 
-TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawing) {
+TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
   testsupport::EnsureApp();
   int symbols = 0;
-  for (const app::Program& program : app::Programs()) {
-    const auto logic = program.make();
-    const kit::WindowLayout& layout = logic->layout();
-    for (const kit::Component& c : layout.components) {
-      if (c.art == nullptr) continue;
-      ++symbols;
-      EXPECT_NE(c.art->name, nullptr) << c.name << " has a symbol without a name";
-      const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*c.art);
-      EXPECT_NE(prebuilt, nullptr) << c.name;
-      if (prebuilt == nullptr) continue;
-      QImage drawn(c.art->width, c.art->height, QImage::Format_RGB32);
-      drawn.fill(Qt::white);
-      c.art->draw(drawn);
-      EXPECT_EQ(kit::ArtImage(*c.art), drawn) << c.art->name;
-      EXPECT_EQ(kit::ArtImage(*c.art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
-      const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*c.art, 2);
-      EXPECT_EQ(two != nullptr, c.art->scales) << c.art->name;
-      if (two == nullptr) continue;
-      const QImage drawnTwice = kit::DrawArt(*c.art, 2, QPoint(c.box.left, c.box.top));
-      EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << c.art->name;
-      EXPECT_EQ(kit::ArtImage(*c.art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
-          << c.art->name;
+  for (const QString& language : kit::Languages()) {
+    ASSERT_TRUE(kit::UseLanguage(language));
+    SCOPED_TRACE(language.toStdString());
+    for (const app::Program& program : app::Programs()) {
+      const auto logic = program.make();
+      for (const kit::Component& c : logic->layout().components) {
+        if (c.art == nullptr) continue;
+        ++symbols;
+        EXPECT_NE(c.art->name, nullptr) << c.name << " has a symbol without a name";
+        const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*c.art);
+        EXPECT_NE(prebuilt, nullptr) << c.name;
+        if (prebuilt == nullptr) continue;
+        QImage drawn(c.art->width, c.art->height, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        c.art->draw(drawn);
+        EXPECT_EQ(kit::ArtImage(*c.art), drawn) << c.art->name;
+        // The Czech copy is shown where it lies in the program, not copied.
+        if (prebuilt->language == nullptr)
+          EXPECT_EQ(kit::ArtImage(*c.art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
+        else
+          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << c.art->name;
+        const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*c.art, 2);
+        EXPECT_EQ(two != nullptr, c.art->scales) << c.art->name;
+        if (two == nullptr) continue;
+        const QImage drawnTwice = kit::DrawArt(*c.art, 2, QPoint(c.box.left, c.box.top));
+        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << c.art->name;
+        EXPECT_EQ(kit::ArtImage(*c.art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
+            << c.art->name;
+      }
     }
   }
+  kit::UseLanguage("cs");
   EXPECT_GT(symbols, 0);
 }
 
