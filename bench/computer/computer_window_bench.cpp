@@ -1,7 +1,9 @@
 // The computer window: a step as the user's "Takt" click serves it (the model's step, the
-// pass that draws it, the repaint), at 100 % and 200 %, and a run's frame at "max".
+// pass that draws it, the repaint), at 100 % and 200 % and in English, a run's frame at
+// "max", and the window switched to English and back.
 #include "bench/support/bench_support.h"
 #include "computer/computer_window.h"
+#include "kit/view/language.h"
 
 namespace {
 
@@ -19,6 +21,35 @@ void BM_ServedStep(benchmark::State& state) {
   window.CountClicks(state, id, 2);
 }
 BENCHMARK(BM_ServedStep)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same step with every text translated as it is shown.
+void BM_ServedStepInEnglish(benchmark::State& state) {
+  kit::UseLanguage("en");
+  ComputerWindow logic;
+  logic.LoadProgram(kLoop);
+  benchsupport::ServedWindow window(logic);
+  const int id = window.Id("Takt");
+  for (auto _ : state) window.Serve(id);
+  window.CountClicks(state, id, 2);
+  kit::UseLanguage("cs");
+}
+BENCHMARK(BM_ServedStepInEnglish)->Unit(benchmark::kMicrosecond);
+
+// The menu's language choice in an open window: every text, label box, menu and symbol
+// again, and the whole window painted; there and back per iteration.
+void BM_SwitchLanguage(benchmark::State& state) {
+  ComputerWindow logic;
+  logic.LoadProgram(kLoop);
+  benchsupport::ServedWindow window(logic);
+  for (auto _ : state) {
+    for (const char* language : {"en", "cs"}) {
+      kit::UseLanguage(language);
+      window.window().Retranslate();
+      benchmark::DoNotOptimize(window.window().canvas().Render());
+    }
+  }
+}
+BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMillisecond);
 
 // One tick of a run at "max": the model steps for a frame's budget, then the pass draws
 // the last state once. Counter "steps_per_second": the model's rate inside the run.
