@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <memory>
 #include <string>
 
 #include "app/programs.h"
@@ -124,6 +125,11 @@ TEST(Language, ChosenForOneStartGoesToOpenedWindowsAndAStoredChoiceSwitchesOpenO
   EXPECT_EQ(computer.title(), "čtyřbitový počítač");
   const QImage czech = computer.Capture();
   QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "hradla", "hradla");
+  // Whatever fails below, the windows of the later tests open in Czech.
+  const std::unique_ptr<QSettings, void (*)(QSettings*)> forget(&stored, [](QSettings* s) {
+    s->remove("jazyk");
+    s->sync();
+  });
   stored.setValue("jazyk", "en");
   stored.sync();
   EXPECT_TRUE(e2e::WaitFor([&] { return computer.title() == "four-bit computer"; })) << computer.title();
@@ -134,7 +140,6 @@ TEST(Language, ChosenForOneStartGoesToOpenedWindowsAndAStoredChoiceSwitchesOpenO
   EXPECT_TRUE(e2e::WaitFor([&] { return computer.title() == "čtyřbitový počítač"; })) << computer.title();
   e2e::Settle(300);
   EXPECT_TRUE(computer.Capture() == czech);
-  stored.remove("jazyk");
 }
 
 }  // namespace
