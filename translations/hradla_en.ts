@@ -771,7 +771,7 @@ Licence: GPL-3.0-or-later</translation>
         <message>
             <source>nevede</source>
             <comment>a window</comment>
-            <translation>does not conduct</translation>
+            <translation>off</translation>
         </message>
         <message>
             <source>nic</source>
@@ -806,7 +806,7 @@ Licence: GPL-3.0-or-later</translation>
         <message>
             <source>plný kanál tranzistoru: vede, přerušený: nevede</source>
             <comment>a window</comment>
-            <translation>channel solid: conducts, broken: does not conduct</translation>
+            <translation>channel solid: on (conducts), broken: off</translation>
         </message>
         <message>
             <source>pomaleji</source>
@@ -931,7 +931,7 @@ Licence: GPL-3.0-or-later</translation>
         <message>
             <source>tranzistor P vede při %1 na hradle, N při %2</source>
             <comment>a window</comment>
-            <translation>P transistor conducts at gate %1, N at %2</translation>
+            <translation>P transistor on at gate %1, N at %2</translation>
         </message>
         <message>
             <source>tranzistor P%1</source>
@@ -961,7 +961,7 @@ Licence: GPL-3.0-or-later</translation>
         <message>
             <source>vede</source>
             <comment>a window</comment>
-            <translation>conducts</translation>
+            <translation>on</translation>
         </message>
         <message>
             <source>vstup %1</source>

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/programs.h"
 #include "kit/core/text.h"
+#include "kit/view/canvas.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/language.h"
 #include "kit/view/settings.h"
@@ -69,6 +71,55 @@ TEST_P(EveryWindow, ShowsEveryTextInEnglishAndNoCzech) {
   list.clear();
   for (const std::string& text : czech) list += "\n  " + text;
   EXPECT_TRUE(czech.empty()) << "English with Czech letters:" << list;
+}
+
+// A longer English text must not run over what its Czech text left free: over a seeded run
+// of clicks, each label's English box against every other component's box, where the Czech
+// box of the same caption cleared it.
+TEST_P(EveryWindow, NoEnglishLabelCoversWhatItsCzechLabelLeftFree) {
+  const std::unique_ptr<kit::CircuitLogic> logic = app::Make(*app::FindProgram(GetParam().program), GetParam().value);
+  logic->SetLauncher([](kit::Launch launch) {
+    if (launch.input >= 0) ::close(launch.input);
+  });
+  const kit::WindowLayout& layout = logic->layout();
+  kit::Canvas canvas(logic->circuit());
+  std::vector<int> labels, buttons;
+  for (int id = 0; id < layout.size(); ++id) {
+    if (layout[id].kind == kit::Kind::Label) labels.push_back(id);
+    if (layout[id].isButton()) buttons.push_back(id);
+  }
+  const auto boxes = [&](const char* language) {
+    kit::UseLanguage(language);
+    logic->Retranslated();
+    canvas.Relayout();
+    std::vector<QRect> all;
+    for (int id = 0; id < layout.size(); ++id) all.push_back(canvas.BoxOf(id));
+    return all;
+  };
+  std::set<std::string> covering;
+  std::mt19937 random(7);
+  for (int step = 0; step < 120; ++step) {
+    const std::vector<QRect> czech = boxes("cs"), english = boxes("en");
+    for (int l : labels) {
+      if (english[static_cast<std::size_t>(l)].width() <= czech[static_cast<std::size_t>(l)].width()) continue;
+      for (int other = 0; other < layout.size(); ++other) {
+        if (other == l) continue;
+        const QRect& o = czech[static_cast<std::size_t>(other)];
+        if (o.isEmpty() || czech[static_cast<std::size_t>(l)].intersects(o)) continue;
+        if (english[static_cast<std::size_t>(l)].intersects(o))
+          covering.insert("\"" + kit::Tr(logic->circuit().Caption(l)) + "\" over " +
+                          (layout[other].name.empty() ? "component " + std::to_string(other) : layout[other].name));
+      }
+    }
+    if (buttons.empty()) break;
+    kit::UseLanguage("cs");
+    logic->Click(buttons[random() % buttons.size()]);
+    (void)logic->circuit().TakeChanges();
+  }
+  kit::UseLanguage("cs");
+  std::string list;
+  for (const std::string& c : covering) list += "\n  " + c;
+  EXPECT_TRUE(covering.empty()) << "English labels running over their neighbours:" << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(Variants()),
