@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <algorithm>
 #include <random>
@@ -16,6 +17,7 @@
 #include "app/programs.h"
 #include "kit/core/text.h"
 #include "kit/view/canvas.h"
+#include "kit/view/fonts.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/language.h"
 #include "kit/view/settings.h"
@@ -110,6 +112,12 @@ TEST_P(EveryWindow, NoEnglishLabelCoversWhatItsCzechLabelLeftFree) {
           covering.insert("\"" + kit::Tr(logic->circuit().Caption(l)) + "\" over " +
                           (layout[other].name.empty() ? "component " + std::to_string(other) : layout[other].name));
       }
+    }
+    // A button keeps its box: its English caption must fit inside it.
+    for (int b : buttons) {
+      const QString caption = kit::T(logic->circuit().Caption(b));
+      const int width = QFontMetrics(kit::UiFont(layout[b].font)).horizontalAdvance(caption);
+      if (width > layout[b].box.width - 4) covering.insert("\"" + caption.toStdString() + "\" wider than its button");
     }
     if (buttons.empty()) break;
     kit::UseLanguage("cs");
