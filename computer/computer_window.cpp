@@ -172,23 +172,10 @@ struct Built {
   ComputerWindow::Pieces pieces;
 };
 
-// A wire of the picture along corner points, each step horizontal or vertical; its
-// pieces join `signal`.
+// A wire of the picture along corner points; its pieces join `signal`.
 void Wire(WindowLayout& l, Signal& signal, std::initializer_list<Point> path) {
-  const Point* from = path.begin();
-  for (const Point* to = from + 1; to != path.end(); from = to++) {
-    if (from->y == to->y) {
-      // In runs shorter than the stock strips.
-      const int x1 = std::min(from->x, to->x), x2 = std::max(from->x, to->x);
-      for (int x = x1; x <= x2; x += 600) {
-        const int end = std::min(x2, x + 599);
-        signal.pieces.push_back(AddHWirePair(l, HRun(from->y, x, end + 1, 2), HRun(from->y, x, end + 2, 3)));
-      }
-    } else {
-      const int y1 = std::min(from->y, to->y), y2 = std::max(from->y, to->y);
-      signal.pieces.push_back(AddVWirePair(l, VRun(from->x, y1, y2 + 1, 2), VRun(from->x, y1, y2 + 2, 3)));
-    }
-  }
+  const std::vector<int> ids = AddWirePath(l, path);
+  signal.pieces.insert(signal.pieces.end(), ids.begin(), ids.end());
 }
 
 ComputerWindow::Pieces::Register AddRegister(WindowLayout& l, const char* name, const Box& box, int lampsLeft,

@@ -23,23 +23,35 @@ const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41"
 Schematic::Schematic(WindowLayout& layout, std::vector<bool> startLit)
     : layout_(&layout), startLit_(std::move(startLit)), pieces_(startLit_.size()) {}
 
-void Schematic::Wire(int net, std::initializer_list<Point> path, std::string headName) {
-  const auto n = static_cast<std::size_t>(net);
-  const bool lit = startLit_[n];
+std::vector<int> AddWirePath(WindowLayout& layout, std::initializer_list<Point> path, bool lit, std::string headName) {
+  // The longest step one stock strip holds, its overlay's 2 px reach included.
+  constexpr int kLongestRun = 997;
+  std::vector<int> ids;
   const Point* from = path.begin();
   for (const Point* to = from + 1; to != path.end(); from = to++) {
-    // Only the net's first piece carries the given name.
-    std::string name = pieces_[n].empty() ? std::move(headName) : std::string();
-    int id;
     if (from->y == to->y) {
       const int x1 = std::min(from->x, to->x), x2 = std::max(from->x, to->x);
-      id = AddHWirePair(*layout_, HRun(from->y, x1, x2 + 1, 2), HRun(from->y, x1, x2 + 2, 3), lit, std::move(name));
+      for (int x = x1;; x += kLongestRun) {
+        const int end = std::min(x2, x + kLongestRun);
+        ids.push_back(AddHWirePair(layout, HRun(from->y, x, end + 1, 2), HRun(from->y, x, end + 2, 3), lit,
+                                   ids.empty() ? std::move(headName) : std::string()));
+        if (end == x2) break;
+      }
     } else {
       const int y1 = std::min(from->y, to->y), y2 = std::max(from->y, to->y);
-      id = AddVWirePair(*layout_, VRun(from->x, y1, y2 + 1, 2), VRun(from->x, y1, y2 + 2, 3), lit, std::move(name));
+      ids.push_back(AddVWirePair(layout, VRun(from->x, y1, y2 + 1, 2), VRun(from->x, y1, y2 + 2, 3), lit,
+                                 ids.empty() ? std::move(headName) : std::string()));
     }
-    pieces_[n].push_back(id);
   }
+  return ids;
+}
+
+void Schematic::Wire(int net, std::initializer_list<Point> path, std::string headName) {
+  const auto n = static_cast<std::size_t>(net);
+  // Only the net's first piece carries the given name.
+  const std::vector<int> ids =
+      AddWirePath(*layout_, path, startLit_[n], pieces_[n].empty() ? std::move(headName) : std::string());
+  pieces_[n].insert(pieces_[n].end(), ids.begin(), ids.end());
 }
 
 void Schematic::Dot(int net, Point at) {

@@ -23,6 +23,13 @@ struct Point {
   int y;
 };
 
+// A wire through the points, each step horizontal or vertical, as idle traces with their
+// lit overlays; segments reach past their end point by the trace's thickness, so corners
+// close, and a step longer than a stock strip is laid in pieces. The overlays' ids in
+// order, the first named `headName`.
+std::vector<int> AddWirePath(WindowLayout& layout, std::initializer_list<Point> path, bool lit = false,
+                             std::string headName = {});
+
 // A NAND gate box: 31 x 41, "&" inside, its bubble (the kit's 6 x 8 ring) on the right.
 inline constexpr int kGateWidth = 31;
 inline constexpr int kGateHeight = 41;
