@@ -166,12 +166,6 @@ std::map<std::string, std::string> TranslatedLiterals(const std::string& sourceD
   return found;
 }
 
-bool NeedsEntry(std::string_view text) {
-  for (unsigned char c : text)
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0) return true;
-  return false;
-}
-
 namespace {
 std::string EntryKey(std::string_view text) {
   for (char c : text)
@@ -182,10 +176,10 @@ std::string EntryKey(std::string_view text) {
 
 std::vector<std::string> EntryKeys(std::string_view text) {
   std::vector<std::string> keys;
-  if (!NeedsEntry(text)) return keys;
+  if (!kit::HasLetter(text)) return keys;
   if (text.find(kit::kListSeparator) == std::string_view::npos) return {EntryKey(text)};
   for (std::string_view item : kit::ListItems(text))
-    if (NeedsEntry(item)) keys.push_back(EntryKey(item));
+    if (kit::HasLetter(item)) keys.push_back(EntryKey(item));
   return keys;
 }
 

@@ -25,8 +25,6 @@ void AllWindowTexts(const Sink& sink);
 // under `sourceDir`; with the file and line where it stands.
 std::map<std::string, std::string> TranslatedLiterals(const std::string& sourceDir);
 
-// Whether a text needs an entry: it has a letter. Numbers alone and signs do not.
-bool NeedsEntry(std::string_view text);
 // The keys a catalogue holds a shown text under: its pattern where it has numbers in it;
 // a list's items each under its own (those that need an entry).
 std::vector<std::string> EntryKeys(std::string_view text);

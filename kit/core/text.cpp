@@ -7,7 +7,6 @@
 
 namespace kit {
 
-
 namespace {
 struct State {
   std::string code = "cs";
@@ -24,19 +23,25 @@ State& Now() {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-std::vector<std::string_view> Numbers(std::string_view text) {
-  std::vector<std::string_view> numbers;
+// The text with each run of digits as %1, %2 ... (past nine, %9), and the runs taken out.
+// A place for a value already (%1) stays one.
+std::string Split(std::string_view text, std::vector<std::string_view>* numbers) {
+  std::string out;
+  int n = 0;
   for (std::size_t i = 0; i < text.size();) {
     if (!Digit(text[i]) || (i > 0 && text[i - 1] == '%')) {
-      ++i;
+      out += text[i++];
       continue;
     }
     std::size_t end = i;
     while (end < text.size() && Digit(text[end])) ++end;
-    numbers.push_back(text.substr(i, end - i));
+    if (numbers != nullptr) numbers->push_back(text.substr(i, end - i));
+    out += '%';
+    out += static_cast<char>('1' + std::min(n, 8));
+    ++n;
     i = end;
   }
-  return numbers;
+  return out;
 }
 
 std::string Substitute(std::string_view text, const std::vector<std::string_view>& args) {
@@ -59,16 +64,11 @@ std::string Substitute(std::string_view text, const std::vector<std::string_view
 std::optional<std::string> LookupOne(std::string_view czech) {
   State& s = Now();
   if (std::optional<std::string> exact = s.catalogue(czech)) return exact;
-  const std::vector<std::string_view> numbers = Numbers(czech);
+  std::vector<std::string_view> numbers;
+  const std::string pattern = Split(czech, &numbers);
   if (numbers.empty() || numbers.size() > 9) return std::nullopt;
-  if (std::optional<std::string> pattern = s.catalogue(Pattern(czech))) return Substitute(*pattern, numbers);
+  if (std::optional<std::string> translated = s.catalogue(pattern)) return Substitute(*translated, numbers);
   return std::nullopt;
-}
-
-bool HasLetter(std::string_view text) {
-  for (unsigned char c : text)
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0) return true;
-  return false;
 }
 
 std::optional<std::string> Lookup(std::string_view czech) {
@@ -111,21 +111,12 @@ void SetCatalogue(std::string code, Catalogue catalogue) {
 const std::string& LanguageCode() { return Now().code; }
 bool Czech() { return !Now().catalogue; }
 
-std::string Pattern(std::string_view text) {
-  std::string out;
-  int n = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    // A place for a value already (%1) stays one.
-    if (!Digit(text[i]) || (i > 0 && text[i - 1] == '%')) {
-      out += text[i++];
-      continue;
-    }
-    while (i < text.size() && Digit(text[i])) ++i;
-    out += '%';
-    out += static_cast<char>('1' + std::min(n, 8));
-    ++n;
-  }
-  return out;
+std::string Pattern(std::string_view text) { return Split(text, nullptr); }
+
+bool HasLetter(std::string_view text) {
+  for (unsigned char c : text)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0) return true;
+  return false;
 }
 
 bool Translates(std::string_view czech) { return Lookup(czech).has_value(); }

@@ -28,6 +28,9 @@ bool Czech();
 std::string Tr(std::string_view czech);
 // The pattern form Tr falls back to: each run of digits as %1, %2 ...
 std::string Pattern(std::string_view text);
+// Whether a text has a letter (any non-ASCII character counts): numbers and signs alone
+// are never translated.
+bool HasLetter(std::string_view text);
 // The items of a list read out as one text, as Tr splits it.
 inline constexpr std::string_view kListSeparator = "; ";
 std::vector<std::string_view> ListItems(std::string_view text);

@@ -60,7 +60,7 @@ class EveryWindow : public InEnglish, public ::testing::WithParamInterface<Varia
 TEST_P(EveryWindow, ShowsEveryTextInEnglishAndNoCzech) {
   std::set<std::string> asked, missing, czech;
   shown::WindowTexts(*app::FindProgram(GetParam().program), GetParam().value, [&](std::string_view text) {
-    if (shown::NeedsEntry(text)) asked.emplace(text);
+    if (kit::HasLetter(text)) asked.emplace(text);
   });
   ASSERT_FALSE(asked.empty());
   for (const std::string& text : asked) {
