@@ -20,6 +20,12 @@ namespace {
 constexpr char kContext[] = "hradla";
 constexpr char kCzech[] = "cs";
 
+// The stored choice as the start read it, for the watcher to compare with.
+std::optional<QString>& StoredAtStart() {
+  static std::optional<QString> stored;
+  return stored;
+}
+
 QString CataloguePath(const QString& code) { return QStringLiteral(":/i18n/hradla_%1.qm").arg(code); }
 
 // Loaded once each, kept while the program runs.
@@ -97,7 +103,8 @@ std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
   if (given && !Languages().contains(chosen))
     return "there is no language '" + chosen.toStdString() + "'; the languages are: " + LanguageList();
   if (!given) {
-    UseLanguage(LoadLanguage());
+    StoredAtStart() = LoadLanguage();
+    UseLanguage(*StoredAtStart());
     return std::nullopt;
   }
   UseLanguage(chosen);
@@ -121,7 +128,7 @@ void FollowLanguageChoice() {
   // exist yet, the folder above it.
   const QString folder = file.absolutePath();
   watcher->addPath(QFileInfo::exists(folder) ? folder : QFileInfo(folder).absolutePath());
-  auto seen = std::make_shared<QString>(LoadLanguage());
+  auto seen = std::make_shared<QString>(StoredAtStart() ? *StoredAtStart() : LoadLanguage());
   const auto reread = [watcher, seen, folder] {
     if (QFileInfo::exists(folder) && !watcher->directories().contains(folder)) watcher->addPath(folder);
     const QString stored = LoadLanguage();
