@@ -11,7 +11,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "kit/view/fonts.h"
 #include "kit/view/language.h"
@@ -110,11 +109,10 @@ int main(int argc, char** argv) {
     czech[name] = {image, two};
   }
   // In the other languages, the symbols whose words read differently.
-  std::vector<std::string> codes;
-  for (const QString& code : kit::Languages())
-    if (code != QLatin1String("cs")) codes.push_back(code.toStdString());
-  for (const std::string& code : codes) {
-    kit::UseLanguage(QString::fromStdString(code));
+  for (const QString& language : kit::Languages()) {
+    if (language == QLatin1String("cs")) continue;
+    kit::UseLanguage(language);
+    const std::string code = language.toStdString();
     for (const auto& [name, art] : arts) {
       const QImage image = kit::DrawArt(*art), two = art->scales ? kit::DrawArt(*art, 2) : QImage();
       if (image != czech[name].first || two != czech[name].second) put(name, *art, image, two, code.c_str());
