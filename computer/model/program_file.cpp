@@ -12,11 +12,14 @@
 #include <cstring>
 #include <vector>
 
+#include "computer/model/scan.h"
 #include "control/microcode.h"
 
 namespace computer {
 
 namespace {
+
+using namespace scan;
 
 constexpr int kNoOpcode = -1;
 
@@ -31,63 +34,14 @@ constexpr bool ReadsOperand(int opcode) {
   return false;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 int OpcodeOf(std::string_view token) {
   for (int r = 0; r < control::kMicrocodeRows; ++r) {
     const char* name = control::kMicrocode[static_cast<std::size_t>(r)].name;
-    if (name == nullptr || std::strlen(name) != token.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < token.size(); ++i) same = same && Upper(token[i]) == name[i];
-    if (same) return r;
+    if (name != nullptr && scan::SameLetters(token, name)) return r;
   }
   return kNoOpcode;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// Splits off the first whitespace-separated token.
-std::string_view NextToken(std::string_view& s) {
-  s = Trim(s);
-  std::size_t n = 0;
-  while (n < s.size() && !IsSpace(s[n])) ++n;
-  const std::string_view token = s.substr(0, n);
-  s = Trim(s.substr(n));
-  return token;
-}
-
-// A token as an error message quotes it: control bytes escaped, long ones cut at a
-// character boundary.
-std::string Quote(std::string_view token) {
-  constexpr std::size_t kLongest = 40;
-  std::string out = "'";
-  std::size_t n = token.size();
-  if (n > kLongest) {
-    n = kLongest;
-    while (n > 0 && (static_cast<unsigned char>(token[n]) & 0xC0) == 0x80) --n;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(token[i]);
-    if (c < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (n < token.size()) out += "...";
-  return out + "'";
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
@@ -98,81 +52,7 @@ bool IsName(std::string_view s) {
   return true;
 }
 
-enum class NumberKind { NotANumber, Bad, Value };
-struct Number {
-  NumberKind kind = NumberKind::NotANumber;
-  long long value = 0;  // saturated far above 15
-};
-
-// Decimal digits, or 0b and binary digits. Anything that starts like a number but is none
-// is a bad number; a sign is taken so "-1" reads as out of range, not as a name.
-Number ParseNumber(std::string_view t) {
-  if (t.empty()) return {};
-  std::string_view digits = t;
-  bool negative = false;
-  if (digits.front() == '-' || digits.front() == '+') {
-    negative = digits.front() == '-';
-    digits.remove_prefix(1);
-  }
-  if (digits.empty() || !IsDigit(digits.front())) {
-    return {digits.size() == t.size() ? NumberKind::NotANumber : NumberKind::Bad, 0};
-  }
-  int base = 10;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'b' || digits[1] == 'B')) {
-    base = 2;
-    digits.remove_prefix(2);
-  }
-  long long value = 0;
-  for (char c : digits) {
-    const int d = c - '0';
-    if (!IsDigit(c) || d >= base) return {NumberKind::Bad, 0};
-    value = value > (LLONG_MAX - d) / base ? LLONG_MAX : value * base + d;
-  }
-  return {NumberKind::Value, negative ? -value : value};
-}
-
 bool InRange(long long v) { return v >= 0 && v < kWords; }
-
-bool ValidUtf8(std::string_view s, std::size_t* badAt) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    unsigned min = 0;
-    unsigned cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1, min = 0x80, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2, min = 0x800, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3, min = 0x10000, cp = c & 0x07;
-    } else {
-      *badAt = i;
-      return false;
-    }
-    if (i + extra >= s.size()) {
-      *badAt = i;
-      return false;
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) {
-        *badAt = i;
-        return false;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      *badAt = i;
-      return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
 
 struct LabelUse {
   std::size_t address;
@@ -182,6 +62,7 @@ struct LabelUse {
 
 struct Parser {
   std::string_view fileName;
+  const DirectiveHandler* directive = nullptr;
   Memory words{};
   std::size_t count = 0;
   std::vector<std::pair<std::string_view, std::size_t>> labels;
@@ -209,6 +90,11 @@ struct Parser {
   }
 
   bool Line(std::string_view text, int line) {
+    if (const std::optional<std::string_view> d = DirectiveOf(text)) {
+      if (directive == nullptr || !*directive) return true;
+      const std::string what = (*directive)(*d);
+      return what.empty() || Fail(line, what);
+    }
     if (const std::size_t semicolon = text.find(';'); semicolon != std::string_view::npos) text = text.substr(0, semicolon);
     text = Trim(text);
     if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
@@ -270,7 +156,24 @@ const char* Mnemonic(Word opcode) { return opcode < kWords ? control::kMicrocode
 
 bool TakesOperand(Word opcode) { return Mnemonic(opcode) != nullptr && ReadsOperand(opcode); }
 
-LoadResult ParseProgram(std::string_view text, std::string_view fileName) {
+std::optional<std::string_view> DirectiveOf(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '.') return std::nullopt;
+  return line;
+}
+
+bool HasDirectives(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (DirectiveOf(text.substr(0, end))) return true;
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive) {
   if (text.size() > kMaxProgramFileBytes) return {std::nullopt, std::string(fileName) + ": larger than 64 KiB"};
   std::size_t badAt = 0;
   if (!ValidUtf8(text, &badAt)) {
@@ -282,6 +185,7 @@ LoadResult ParseProgram(std::string_view text, std::string_view fileName) {
 
   Parser p;
   p.fileName = fileName;
+  p.directive = &directive;
   int line = 1;
   while (true) {
     const std::size_t end = text.find('\n');
@@ -294,7 +198,7 @@ LoadResult ParseProgram(std::string_view text, std::string_view fileName) {
   return {p.words, {}};
 }
 
-LoadResult LoadProgramFile(const std::string& path) {
+TextRead ReadProgramText(const std::string& path) {
   // Non-blocking, so a FIFO named as a program cannot hang the reader.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return {std::nullopt, Failure(path, "cannot be read", errno)};
@@ -308,10 +212,16 @@ LoadResult LoadProgramFile(const std::string& path) {
     ::close(fd);
     return {std::nullopt, path + ": not a regular file"};
   }
-  // One byte more than allowed tells a file that is too long, whatever its size claims.
-  std::string text(kMaxProgramFileBytes + 1, '\0');
+  // One byte more than allowed tells a file that is too long, whatever its size claims;
+  // the size it claims only sets where to start.
+  constexpr std::size_t kMost = kMaxProgramFileBytes + 1;
+  std::string text(std::min(kMost, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1), '\0');
   std::size_t got = 0;
-  while (got < text.size()) {
+  while (true) {
+    if (got == text.size()) {
+      if (text.size() == kMost) break;
+      text.resize(std::min(kMost, text.size() * 2));
+    }
     const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -325,7 +235,13 @@ LoadResult LoadProgramFile(const std::string& path) {
   ::close(fd);
   if (got > kMaxProgramFileBytes) return {std::nullopt, path + ": larger than 64 KiB"};
   text.resize(got);
-  return ParseProgram(text, path);
+  return {std::move(text), {}};
+}
+
+LoadResult LoadProgramFile(const std::string& path) {
+  const TextRead read = ReadProgramText(path);
+  if (!read.text) return {std::nullopt, read.error};
+  return ParseProgram(*read.text, path);
 }
 
 namespace {

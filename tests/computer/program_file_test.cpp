@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/computer/fuzz.h"
 #include "tests/computer/words.h"
 
 namespace {
@@ -277,22 +278,7 @@ TEST(ProgramFile, RandomBytesNeverCrashAndNeverHalfLoad) {
   std::mt19937 rng(1337);
   int loaded = 0, refused = 0;
   for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    if (i % 2 == 0) {
-      const std::size_t n = rng() % 200;
-      for (std::size_t k = 0; k < n; ++k) text += static_cast<char>(rng() % 256);
-    } else {
-      text = seeds[rng() % 3];
-      for (int edits = 1 + static_cast<int>(rng() % 4); edits > 0; --edits) {
-        const std::size_t at = rng() % (text.size() + 1);
-        const char c = alphabet[rng() % alphabet.size()];
-        switch (rng() % 3) {
-          case 0: text.insert(at, 1, c); break;
-          case 1: if (at < text.size()) text.erase(at, 1); break;
-          default: if (at < text.size()) text[at] = c; break;
-        }
-      }
-    }
+    const std::string text = computertest::FuzzText(i, 2, seeds, alphabet, rng);
     const computer::LoadResult r = computer::ParseProgram(text, "fuzz.hrd");
     if (r.words) {
       ++loaded;
