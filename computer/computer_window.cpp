@@ -33,8 +33,6 @@ constexpr int kSpeedCount = 7;
 // At "max" a tick steps for this long, then the picture is drawn.
 constexpr auto kFrameBudget = std::chrono::milliseconds(12);
 constexpr int kFrameMs = 16;
-// A run of "Instrukce" ends within a few steps on every row; this bounds it anyway.
-constexpr int kHistory = 4096;
 
 std::string Binary(int v) {
   std::string s(4, '0');
@@ -130,7 +128,7 @@ constexpr Route kRoutes[kControlSignals] = {
 };
 
 // The timing strip: a column a step, a trace a control signal, then the row and the bus.
-constexpr int kStripColumns = 16;
+constexpr int kStripColumns = Runner::kStripSteps;
 constexpr int kStripNames = 1044;
 constexpr int kStripLeft = 1088;
 constexpr int kStripStep = 15;
@@ -475,7 +473,7 @@ ComputerWindow::ComputerWindow()
     OnClick(pieces_->breakpoint[row], [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
   }
   if (!Examples().empty()) {
-    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) machine_.Load(*words);
+    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) runner_.Load(*words);
   }
   Show();
   // The window opens showing this state; nothing is pending.
@@ -484,56 +482,51 @@ ComputerWindow::ComputerWindow()
 
 void ComputerWindow::LoadProgram(const Memory& words) {
   StopRun();
-  machine_.Load(words);
-  past_.clear();
+  runner_.Load(words);
   Show();
 }
 
 void ComputerWindow::SetBreakpoint(int address, bool on) {
-  breakpoints_[static_cast<std::size_t>(address)] = on;
+  runner_.SetBreakpoint(address, on);
   Show();
 }
 
 int ComputerWindow::Speed() const { return kSpeeds[speedIndex_]; }
 
-bool ComputerWindow::StepOnce() {
-  const Registers before = machine_.registers();
-  const std::optional<Word> bus = machine_.Bus();
-  if (!machine_.Step()) return false;
-  past_.push_back({before, bus});
-  if (past_.size() > kHistory) past_.pop_front();
-  return true;
-}
-
 void ComputerWindow::StopRun() {
   running_ = false;
+  standstill_ = false;
   circuit_.EnableTimer(0, false);
 }
 
+void ComputerWindow::Ended(RunEnd end) {
+  if (end == RunEnd::Limit) return;
+  StopRun();
+  standstill_ = end == RunEnd::Standstill;
+}
+
 void ComputerWindow::TaktClick() {
-  StepOnce();
+  standstill_ = false;
+  runner_.Step();
   Show();
 }
 
 void ComputerWindow::InstrukceClick() {
-  // Until a step has loaded an opcode into IR, or the clock stops.
-  for (int n = 0; n < kWords + 2; ++n) {
-    if (!StepOnce()) break;
-    if (machine_.last().fetchedFrom >= 0) break;
-  }
+  standstill_ = runner_.Instruction() == RunEnd::Standstill;
   Show();
 }
 
 void ComputerWindow::ZpetClick() {
   StopRun();
-  if (machine_.Undo() && !past_.empty()) past_.pop_back();
+  runner_.Undo();
   Show();
 }
 
 void ComputerWindow::BehClick() {
   if (running_) {
     StopRun();
-  } else if (!machine_.Stopped()) {
+  } else if (!machine().Stopped()) {
+    standstill_ = false;
     running_ = true;
     circuit_.EnableTimer(0, true);
   }
@@ -542,8 +535,7 @@ void ComputerWindow::BehClick() {
 
 void ComputerWindow::NulovaniClick() {
   StopRun();
-  machine_.Reset();
-  past_.clear();
+  runner_.Reset();
   Show();
 }
 
@@ -559,28 +551,23 @@ void ComputerWindow::FasterClick() {
 
 void ComputerWindow::Timer1Timer() {
   if (!running_) return;
-  const auto stepAndCheck = [this] {
-    if (!StepOnce()) return false;
-    const int fetched = machine_.last().fetchedFrom;
-    return !(fetched >= 0 && Breakpoint(fetched)) && !machine_.Stopped();
-  };
-  bool goOn = true;
+  RunEnd end = RunEnd::Limit;
   if (Speed() > 0) {
-    goOn = stepAndCheck();
+    end = runner_.Run(1);
   } else {
     const auto until = std::chrono::steady_clock::now() + kFrameBudget;
-    while (goOn) {
-      for (int n = 0; n < 256 && goOn; ++n) goOn = stepAndCheck();
-      if (std::chrono::steady_clock::now() >= until) break;
-    }
+    do end = runner_.Run(256);
+    while (end == RunEnd::Limit && std::chrono::steady_clock::now() < until);
   }
-  if (!goOn) StopRun();
+  // A step into STOP ends the run at once, not a tick later.
+  if (end == RunEnd::Limit && machine().Stopped()) end = RunEnd::Stop;
+  Ended(end);
   Show();
 }
 
 void ComputerWindow::RamClick(int address, int bit) {
-  const Word word = machine_.ram()[static_cast<std::size_t>(address)];
-  machine_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
+  const Word word = machine().ram()[static_cast<std::size_t>(address)];
+  runner_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
   Show();
 }
 
@@ -597,7 +584,7 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
     }
     case kSave: {
       std::string error;
-      if (!SaveProgramFile(path, machine_.ram(), &error)) return error;
+      if (!SaveProgramFile(path, machine().ram(), &error)) return error;
       return {};
     }
     default: {
@@ -623,15 +610,15 @@ std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, 
 }
 
 std::string ComputerWindow::Sentence() const {
-  const Registers& r = machine_.registers();
-  const Controls c = machine_.controls();
+  const Registers& r = machine().registers();
+  const Controls c = machine().controls();
   std::string names;
   for (int s = 0; s < kControlSignals; ++s) {
     if (!c.Has(static_cast<ControlSignal>(s))) continue;
     if (!names.empty()) names += ", ";
     names += SignalName(static_cast<ControlSignal>(s));
   }
-  const std::optional<Word> bus = machine_.Bus();
+  const std::optional<Word> bus = machine().Bus();
   std::string what;
   // Worded in the present language, piece by piece.
   const auto n = [](int v) { return std::to_string(v); };
@@ -651,13 +638,15 @@ std::string ComputerWindow::Sentence() const {
     if (c.pcInc) what += (what.empty() ? "" : ", ") + Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
     if (what.empty()) what = Tr("nic");
   }
+  if (standstill_) what += "; " + Tr("běh zastaven, další krok by nic nezměnil");
   return (names.empty() ? Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
 }
 
 void ComputerWindow::Show() {
   Circuit& c = circuit_;
   const Pieces& p = *pieces_;
-  const Registers& regs = machine_.registers();
+  const Machine& machine = runner_.machine();
+  const Registers& regs = machine.registers();
 
   // The control unit: IR's bits select the row; the signals run on to their blocks.
   for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
@@ -667,14 +656,15 @@ void ComputerWindow::Show() {
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
 
   // The bus.
-  const std::optional<Word> bus = machine_.Bus();
+  const std::optional<Word> bus = machine.Bus();
   for (int bit = 0; bit < 4; ++bit)
     kit::Drive(c, p.bus[static_cast<std::size_t>(bit)],
                !bus ? Level::Floating : ((*bus >> bit) & 1) ? Level::High : Level::Low);
   c.SetCaption(p.busReadout, bus ? Value(*bus) : "Z");
 
   // Registers, their outputs and the sum.
-  const Registers before = past_.empty() ? regs : past_.back().before;
+  const StepRecord* last = runner_.LastStep();
+  const Registers before = last ? last->before : regs;
   const auto show = [&c](const Pieces::Register& reg, int value, bool changed) {
     for (int bit = 0; bit < 4; ++bit) c.SetLit(reg.lamps[static_cast<std::size_t>(bit)], ((value >> bit) & 1) != 0);
     c.SetCaption(reg.readout, Value(value));
@@ -684,38 +674,39 @@ void ComputerWindow::Show() {
   show(p.ir, regs.ir, regs.ir != before.ir);
   show(p.a, regs.a, regs.a != before.a);
   show(p.b, regs.b, regs.b != before.b);
-  show(p.sum, machine_.Sum(), false);
-  c.SetCaption(p.carry, machine_.Carry() ? "přenos 1" : "přenos 0");
+  show(p.sum, machine.Sum(), false);
+  c.SetCaption(p.carry, machine.Carry() ? "přenos 1" : "přenos 0");
   for (int bit = 0; bit < 4; ++bit) {
     const auto b = static_cast<std::size_t>(bit);
     c.Drive(p.aOut[b], ((regs.a >> bit) & 1) != 0);
     c.Drive(p.bOut[b], ((regs.b >> bit) & 1) != 0);
     c.Drive(p.pcOut[b], ((regs.pc >> bit) & 1) != 0);
   }
-  const std::optional<Word> busBefore = past_.empty() ? bus : past_.back().bus;
+  const std::optional<Word> busBefore = last ? last->bus : bus;
   for (int bit = 0; bit < 4; ++bit) {
     const auto level = [bit](const std::optional<Word>& w) { return w ? ((*w >> bit) & 1) : 2; };
     c.SetLit(p.busMarks[static_cast<std::size_t>(bit)], level(bus) != level(busBefore));
   }
 
   // The RAM.
-  const Memory& ram = machine_.ram();
+  const Memory& ram = machine.ram();
   for (int r = 0; r < kWords; ++r) {
     const auto row = static_cast<std::size_t>(r);
     c.SetLit(p.select[row], r == regs.pc);
     for (int bit = 0; bit < 4; ++bit) c.ShowBit(p.ram[row][static_cast<std::size_t>(bit)], ((ram[row] >> bit) & 1) != 0);
     c.SetCaption(p.code[row], WordAsCode(ram, r));
-    c.SetLit(p.breakpoint[row], breakpoints_[row]);
+    c.SetLit(p.breakpoint[row], runner_.Breakpoint(r));
     c.SetCaption(p.pcMark[row], r == regs.pc ? "PC" : "");
   }
 
   // The strip: the last steps, the newest on the right.
-  const std::size_t shown = std::min<std::size_t>(past_.size(), kStripColumns);
+  std::array<StepRecord, Runner::kStripSteps> strip;
+  const int shown = runner_.Strip(strip);
   for (int k = 0; k < kStripColumns; ++k) {
     const auto ks = static_cast<std::size_t>(k);
-    const bool has = ks < shown;
-    const Past* step = has ? &past_[past_.size() - shown + ks] : nullptr;
-    const Past* previous = has && ks > 0 ? &past_[past_.size() - shown + ks - 1] : nullptr;
+    const bool has = k < shown;
+    const StepRecord* step = has ? &strip[ks] : nullptr;
+    const StepRecord* previous = has && k > 0 ? &strip[ks - 1] : nullptr;
     const Controls now = step ? ControlsOf(step->before.ir) : Controls{};
     const Controls then = previous ? ControlsOf(previous->before.ir) : Controls{};
     for (int t = 0; t < kControlSignals; ++t) {
@@ -730,7 +721,8 @@ void ComputerWindow::Show() {
   }
 
   c.SetCaption(p.sentence, Sentence());
-  c.ShowNumber(p.steps, static_cast<std::int32_t>(machine_.steps()));
+  // The count goes past what a 32-bit read-out holds in a long run at "max".
+  c.SetCaption(p.steps, std::to_string(machine.steps()));
   c.SetCaption(p.speed, Speed() == 0 ? "max" : std::to_string(Speed()) + " kroků/s");
   c.SetLit(p.run, running_);
   c.SetTimerInterval(0, Speed() == 0 ? kFrameMs : 1000 / Speed());

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "computer/model/machine.h"
+#include "computer/model/runner.h"
 #include "control/matrix_parts.h"
 #include "kit/core/logic.h"
 #include "kit/view/transistor_art.h"
@@ -22,7 +21,8 @@ class ComputerWindow : public kit::CircuitLogic {
 
   ComputerWindow();
 
-  const Machine& machine() const { return machine_; }
+  const Machine& machine() const { return runner_.machine(); }
+  const Runner& runner() const { return runner_; }
 
   // The buttons.
   void TaktClick();
@@ -35,10 +35,10 @@ class ComputerWindow : public kit::CircuitLogic {
   // The run timer: one step per tick, or at "max" as many as a frame holds.
   void Timer1Timer();
 
-  // Loads words as the window's program (RAM), and resets; the breakpoints stay.
+  // Loads words as the window's program (RAM), and resets; no breakpoints.
   void LoadProgram(const Memory& words);
   bool Running() const { return running_; }
-  bool Breakpoint(int address) const { return breakpoints_[static_cast<std::size_t>(address)]; }
+  bool Breakpoint(int address) const { return runner_.Breakpoint(address); }
   void SetBreakpoint(int address, bool on);
   // Steps per second of a run; 0 is "max".
   int Speed() const;
@@ -57,22 +57,17 @@ class ComputerWindow : public kit::CircuitLogic {
   struct Pieces;
 
  private:
-  // One step of the clock, recorded for the strip and the change marks; false at STOP.
-  bool StepOnce();
   void StopRun();
+  // After a button or a tick has run the machine: a run that cannot go on stops.
+  void Ended(RunEnd end);
   // The pass: draws the model's state, the strip and the marks.
   void Show();
   void RamClick(int address, int bit);
 
-  Machine machine_;
-  // Each step taken since the reset: the registers before it and what the bus carried.
-  struct Past {
-    Registers before;
-    std::optional<Word> bus;
-  };
-  std::deque<Past> past_;
-  std::array<bool, kWords> breakpoints_{};
+  Runner runner_;
   bool running_ = false;
+  // The last run ended here because the next step would change nothing; the sentence says so.
+  bool standstill_ = false;
   int speedIndex_ = 3;
 
   const Pieces* pieces_;

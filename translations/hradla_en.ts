@@ -599,6 +599,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>bit %1</translation>
         </message>
         <message>
+            <source>běh zastaven, další krok by nic nezměnil</source>
+            <comment>a window</comment>
+            <translation>run stopped, the next step would change nothing</translation>
+        </message>
+        <message>
             <source>c</source>
             <comment>a window</comment>
             <translation>c</translation>

@@ -2,11 +2,12 @@
 // and a program that never stops, with the undo history kept at every step.
 #include <benchmark/benchmark.h>
 
-#include "computer/model/machine.h"
+#include "computer/model/runner.h"
 
 namespace {
 
 using computer::Machine;
+using computer::Runner;
 using computer::Memory;
 
 // LDA 3, MOV, LDA 5, ADD, HLT: every kind of row but JMP's, fifteen steps to STOP.
@@ -16,11 +17,11 @@ constexpr Memory kCountingLoop{2, 1, 12, 2, 0, 6, 9, 5};
 
 // Steps, reset at STOP as a user would press "Nulování" and run again.
 void BM_StepsToStopAndReset(benchmark::State& state) {
-  Machine m;
+  Runner m;
   m.Load(kThreePlusFive);
   for (auto _ : state) {
     if (!m.Step()) m.Reset();
-    benchmark::DoNotOptimize(m.registers());
+    benchmark::DoNotOptimize(m.machine().registers());
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -28,11 +29,11 @@ BENCHMARK(BM_StepsToStopAndReset);
 
 // Steps of a loop that never stops: the history ring wraps round all the time.
 void BM_StepsOfAnEndlessLoop(benchmark::State& state) {
-  Machine m;
+  Runner m;
   m.Load(kCountingLoop);
   for (auto _ : state) {
     m.Step();
-    benchmark::DoNotOptimize(m.registers());
+    benchmark::DoNotOptimize(m.machine().registers());
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -55,17 +56,17 @@ BENCHMARK(BM_StepAndRead);
 
 // Undo as far as the history goes, then forward again: one step or undo per item.
 void BM_UndoAndRedo(benchmark::State& state) {
-  Machine m;
+  Runner m;
   m.Load(kCountingLoop);
-  for (std::size_t i = 0; i < Machine::kUndoDepth; ++i) m.Step();
+  for (std::size_t i = 0; i < Runner::kHistoryDepth; ++i) m.Step();
   bool back = true;
   for (auto _ : state) {
     if (back && !m.Undo()) back = false;
     if (!back) {
       m.Step();
-      back = m.UndoDepth() == Machine::kUndoDepth;
+      back = m.HistorySize() == Runner::kHistoryDepth;
     }
-    benchmark::DoNotOptimize(m.registers());
+    benchmark::DoNotOptimize(m.machine().registers());
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -82,17 +82,15 @@ bool Machine::Carry() const { return adders::cells::AddNibbles(registers_.a, reg
 
 bool Machine::Stopped() const { return controls().stop; }
 
-bool Machine::Step() {
-  const Controls c = controls();
-  if (c.stop) return false;
-  const Registers before = registers_;
-  history_[historyTop_] = {before, last_};
-  historyTop_ = (historyTop_ + 1) % kUndoDepth;
-  if (undoDepth_ < kUndoDepth) ++undoDepth_;
+bool Machine::Standstill() const { return !Stopped() && Next() == registers_; }
 
+int StepRecord::FetchedFrom() const { return ControlsOf(before.ir).destination == kDestinationIr ? before.pc : -1; }
+
+Registers Machine::Next() const {
+  const Controls c = controls();
   // Every write takes the bus as it was before the step.
   const Word bus = Bus().value_or(0);  // a destination always comes with a source
-  Registers& r = registers_;
+  Registers r = registers_;
   switch (c.destination) {
     case kDestinationIr: r.ir = bus; break;
     case kDestinationA: r.a = bus; break;
@@ -100,40 +98,27 @@ bool Machine::Step() {
     case kDestinationPc: r.pc = bus; break;
     default: break;
   }
-  if (c.pcInc) r.pc = (before.pc + 1) & kWordMask;
-  if (c.destination != kDestinationIr) r.ir = (before.ir + 1) & kWordMask;
+  if (c.pcInc) r.pc = (registers_.pc + 1) & kWordMask;
+  if (c.destination != kDestinationIr) r.ir = (registers_.ir + 1) & kWordMask;
+  return r;
+}
 
-  last_ = {r.pc != before.pc, r.ir != before.ir, r.a != before.a, r.b != before.b,
-           c.destination == kDestinationIr ? static_cast<int>(before.pc) : -1};
+std::optional<StepRecord> Machine::Step() {
+  if (Stopped()) return std::nullopt;
+  const StepRecord record{registers_, Bus()};
+  registers_ = Next();
   ++steps_;
-  return true;
+  return record;
 }
 
-int Machine::RunInstruction() {
-  int taken = 0;
-  while (taken < kInstructionBound && Step()) {
-    ++taken;
-    if (last_.fetchedFrom >= 0) break;
-  }
-  return taken;
-}
-
-bool Machine::Undo() {
-  if (undoDepth_ == 0) return false;
-  historyTop_ = (historyTop_ + kUndoDepth - 1) % kUndoDepth;
-  registers_ = history_[historyTop_].registers;
-  last_ = history_[historyTop_].last;
-  --undoDepth_;
-  --steps_;
-  return true;
+void Machine::Unstep(const StepRecord& last) {
+  registers_ = last.before;
+  if (steps_ > 0) --steps_;
 }
 
 void Machine::Reset() {
   registers_ = Registers{};
   steps_ = 0;
-  last_ = StepRecord{};
-  historyTop_ = 0;
-  undoDepth_ = 0;
 }
 
 void Machine::SetWord(int address, Word w) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -44,43 +43,41 @@ struct Registers {
   friend bool operator==(const Registers&, const Registers&) = default;
 };
 
-// What the last step did.
+// What one step did: the registers it started from and what the bus carried during it.
 struct StepRecord {
-  bool pc = false, ir = false, a = false, b = false;  // whose value the step changed
-  int fetchedFrom = -1;  // the address whose word the step loaded into IR (an IR/W step), else -1
+  Registers before;
+  std::optional<Word> bus;  // nullopt: disconnected (Z)
+
+  // The address whose word the step loaded into IR (an IR/W step), else -1.
+  int FetchedFrom() const;
   friend bool operator==(const StepRecord&, const StepRecord&) = default;
 };
 
+// The machine's state and its clock step; the history, runs and breakpoints are the
+// Runner's (computer/model/runner.h).
 class Machine {
  public:
-  // How many steps Undo() can take back.
-  static constexpr std::size_t kUndoDepth = 1024;
-  // RunInstruction() gives up after this many steps; every instruction takes at most four.
-  static constexpr int kInstructionBound = 16;
-
   Machine();  // reset, RAM all zeros
 
   const Registers& registers() const { return registers_; }
   const Memory& ram() const { return ram_; }
   std::uint64_t steps() const { return steps_; }  // since reset
-  const StepRecord& last() const { return last_; }
 
   Controls controls() const;          // of row IR
   std::optional<Word> Bus() const;    // what the source puts on the bus; nullopt: disconnected (Z)
   Word Sum() const;                   // A + B modulo 16, through the adder's NAND cells
   bool Carry() const;                 // the adder's carry out
   bool Stopped() const;               // row IR lights STOP
+  // The next step would change nothing: a fetch row loading its own number (a word 1, 5,
+  // 8, 11 or 14 at PC fetched into IR over and over).
+  bool Standstill() const;
 
-  // One clock step. False, and nothing changes, when stopped.
-  bool Step();
-  // Steps until a step has loaded an opcode into IR, or until STOP; at most
-  // kInstructionBound steps. Returns the steps taken.
-  int RunInstruction();
-  // Takes the last step back. False when there is nothing to take back.
-  bool Undo();
-  std::size_t UndoDepth() const { return undoDepth_; }
+  // One clock step, and what it did; nullopt, and nothing changes, when stopped.
+  std::optional<StepRecord> Step();
+  // Takes back the last step taken, as Step() described it.
+  void Unstep(const StepRecord& last);
 
-  // PC = A = B = 0, IR = 1, no steps, no history; RAM is kept.
+  // PC = A = B = 0, IR = 1, no steps; RAM is kept.
   void Reset();
   // Sets one word (address 0-15, w 0-15); anything else is ignored.
   void SetWord(int address, Word w);
@@ -88,18 +85,12 @@ class Machine {
   void Load(const Memory& memory);
 
  private:
-  struct Undoable {
-    Registers registers;
-    StepRecord last;
-  };
+  // The registers after a step from here.
+  Registers Next() const;
 
   Registers registers_;
   Memory ram_{};
   std::uint64_t steps_ = 0;
-  StepRecord last_;
-  std::array<Undoable, kUndoDepth> history_{};  // a ring: the newest at historyTop_ - 1
-  std::size_t historyTop_ = 0;
-  std::size_t undoDepth_ = 0;
 };
 
 }  // namespace computer

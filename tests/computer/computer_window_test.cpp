@@ -127,7 +127,7 @@ TEST_F(ComputerWindowTest, ABreakpointStopsARunOnceItsOpcodeIsLoaded) {
   EXPECT_TRUE(Lit("Breakpoint5"));
   logic.Click("Beh");
   for (int i = 0; i < 100 && logic.Running(); ++i) logic.Tick(0);
-  EXPECT_EQ(logic.machine().last().fetchedFrom, 5);
+  EXPECT_EQ(logic.runner().LastStep()->FetchedFrom(), 5);
   EXPECT_EQ(logic.machine().registers().ir, 6);
   EXPECT_EQ(Caption("Sentence"), "ADD/R, A/W: součet 5 + 3 = 8 do A");
   // The context menu of a RAM row offers it too, checked.
@@ -141,11 +141,52 @@ TEST_F(ComputerWindowTest, ABreakpointStopsARunOnceItsOpcodeIsLoaded) {
   EXPECT_FALSE(logic.Breakpoint(5));
 }
 
-TEST_F(ComputerWindowTest, ClickingARamBitEditsTheWordAndItsCode) {
+TEST_F(ComputerWindowTest, ClickingARamBitEditsTheWordAndZpetTakesTheEditBack) {
+  logic.Click("Takt");
   logic.Click("Ram1Bit2");  // 3 -> 7
   EXPECT_EQ(logic.machine().ram()[1], 7);
   EXPECT_EQ(Caption("Code0"), "LDA 7");
   EXPECT_EQ(Caption("Ram1Bit2"), "1");
+  logic.Click("Zpet");
+  EXPECT_EQ(logic.machine().ram(), kThreePlusFive) << "the edit first";
+  EXPECT_EQ(Caption("Code0"), "LDA 3");
+  EXPECT_EQ(Caption("Steps"), "1");
+  logic.Click("Zpet");
+  EXPECT_EQ(Caption("Steps"), "0");
+}
+
+// A run that comes to a step that would change nothing stops there and says why.
+TEST_F(ComputerWindowTest, ARunStopsAtAStandstillAndTheSentenceSaysWhy) {
+  logic.LoadProgram({2, 3, 5});  // LDA 3, then word 5 fetches itself for ever
+  for (int i = 0; i < 6; ++i) logic.Click("Faster");
+  logic.Click("Beh");
+  for (int i = 0; i < 10 && logic.Running(); ++i) logic.Tick(0);
+  EXPECT_FALSE(logic.Running());
+  EXPECT_EQ(Caption("Steps"), "4");
+  EXPECT_EQ(Caption("Sentence"),
+            "RAM/R, IR/W: slovo 5 z adresy 2 do IR; běh zastaven, další krok by nic nezměnil");
+  logic.Click("Takt");
+  EXPECT_EQ(Caption("Steps"), "5") << "a single step is still taken";
+  EXPECT_EQ(Caption("Sentence"), "RAM/R, IR/W: slovo 5 z adresy 2 do IR");
+  logic.Click("Instrukce");
+  EXPECT_EQ(Caption("Steps"), "5");
+  EXPECT_NE(Caption("Sentence").find("běh zastaven"), std::string::npos);
+}
+
+// Breakpoints belong to the program: a new one, opened or from the examples, has none.
+TEST_F(ComputerWindowTest, ANewProgramClearsTheBreakpointsAndAResetKeepsThem) {
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("p.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  for (int command : {int(ComputerWindow::kNew), int(ComputerWindow::kOpen), int(ComputerWindow::kFirstExample)}) {
+    SCOPED_TRACE(command);
+    logic.SetBreakpoint(3, true);
+    logic.Click("Nulovani");
+    EXPECT_TRUE(Lit("Breakpoint3"));
+    EXPECT_EQ(logic.RunCommand(command, saved), "");
+    EXPECT_FALSE(logic.Breakpoint(3));
+    EXPECT_FALSE(Lit("Breakpoint3"));
+  }
 }
 
 TEST_F(ComputerWindowTest, TheBusIsDisconnectedWhileNoRowDrivesIt) {

@@ -1,0 +1,99 @@
+// The one runner of the machine: what the window, the predictions and the checker drive.
+// It keeps the history "Zpět" takes back (steps and RAM edits alike), runs to STOP, a
+// breakpoint, a step to predict, a standstill or a step limit, and gives the strip its
+// last sixteen steps.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "computer/model/machine.h"
+
+namespace computer {
+
+// Why a run ended.
+enum class RunEnd {
+  Stop,        // row IR lights STOP
+  Fetched,     // an instruction run: a step has loaded an opcode into IR
+  Breakpoint,  // a step has loaded the opcode at a breakpoint
+  Predict,     // the next step is one to predict; it is not taken
+  Standstill,  // the next step would change nothing; it is not taken
+  Limit,       // the steps asked for are taken
+};
+
+// A run of a copy of the machine from reset, as the checker makes it.
+struct RunResult {
+  std::uint64_t steps = 0;  // taken
+  bool stopped = false;     // reached STOP
+  RunEnd end = RunEnd::Limit;
+  Machine machine;          // as the run left it
+};
+
+class Runner {
+ public:
+  // How many entries (steps and edits) "Zpět" can take back.
+  static constexpr std::size_t kHistoryDepth = 4096;
+  // The steps the strip shows.
+  static constexpr int kStripSteps = 16;
+  // An instruction run gives up after this many steps; every instruction takes at most four.
+  static constexpr int kInstructionBound = 16;
+
+  const Machine& machine() const { return machine_; }
+
+  // One clock step, even one that changes nothing; false at STOP.
+  bool Step();
+  // Steps until a step has loaded an opcode into IR, or a run would end anyway.
+  RunEnd Instruction();
+  // At most `limit` steps, ending earlier at STOP, a breakpoint, a step to predict or a
+  // standstill.
+  RunEnd Run(std::uint64_t limit);
+  // Takes back the newest entry of the history, a step or a RAM edit; false when none.
+  bool Undo();
+  std::size_t HistorySize() const { return size_; }
+
+  // Sets one word as an entry of the history; a write of the present word is none.
+  void SetWord(int address, Word w);
+  // The registers and the step count as after reset, and no history; RAM, breakpoints and
+  // the steps to predict are kept.
+  void Reset();
+  // A new program: its words, reset, no breakpoints and no steps to predict.
+  void Load(const Memory& words);
+
+  bool Breakpoint(int address) const;
+  void SetBreakpoint(int address, bool on);
+
+  // Runs stop before these steps (1: the first after reset), and before every step while
+  // `every` is on.
+  void PredictSteps(std::vector<std::uint64_t> steps);
+  void PredictEveryStep(bool every) { predictEvery_ = every; }
+  bool PredictsNext() const;
+
+  // The newest step in the history; null when there is none.
+  const StepRecord* LastStep() const;
+  // The newest steps in the history, at most kStripSteps, oldest first; returns how many.
+  int Strip(std::array<StepRecord, kStripSteps>& out) const;
+
+  // A copy of the machine from reset with `ram`, run to STOP, a standstill or `limit` steps.
+  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit);
+
+ private:
+  struct Entry {
+    StepRecord step;
+    int editAddress = -1;  // an edit of this address, its word before in `oldWord`; -1: a step
+    Word oldWord = 0;
+  };
+  void Push(const Entry& entry);
+  RunEnd Go(std::uint64_t limit, bool toFetch);
+
+  Machine machine_;
+  std::array<Entry, kHistoryDepth> history_{};  // a ring: the newest at top_ - 1
+  std::size_t top_ = 0;
+  std::size_t size_ = 0;
+  std::array<bool, kWords> breakpoints_{};
+  std::vector<std::uint64_t> predict_;  // sorted
+  bool predictEvery_ = false;
+};
+
+}  // namespace computer
