@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/check_command.h"
 #include "app/programs.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/cli.h"
@@ -69,6 +70,7 @@ void Help() {
   std::printf(
       "Použití / usage: hradla [PROGRAM] [--help | --version | Qt options]\n"
       "                 hradla --list\n"
+      "                 hradla check [--json] EXERCISE SOLUTION...\n"
       "\n"
       "  Hradla: výuková sada oken, v nichž jsou části jednoduchého čtyřbitového počítače\n"
       "  nakresleny hradlo po hradle.\n"
@@ -80,6 +82,8 @@ void Help() {
       "\n"
       "  --lang LANG  the windows' language for this start: %s\n"
       "  --list     list the programs, each with one line in Czech and in English\n"
+      "  check      check students' programs against an exercise, with no window;\n"
+      "             `hradla check --help` tells more\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n",
       first.c_str(), kit::LanguageList().c_str());
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
     Help();
     return 0;
   }
+  if (arg == "check") return app::RunCheck(argc - 1, argv + 1, stdout, stderr);
   if (arg == "--version") {
     std::printf("hradla %s\n", Str(kit::Version()).c_str());
     return 0;

@@ -1,5 +1,5 @@
-// The example programs, built into the program from computer/examples/ so its menu
-// offers them wherever it is installed.
+// The example programs and the exercises, built into the program from computer/examples/
+// and computer/exercises/ so its menus offer them wherever it is installed.
 #pragma once
 
 #include <span>
@@ -15,5 +15,8 @@ struct Example {
 
 // 3 + 5 first, the one the window opens with, then in file name order.
 std::span<const Example> Examples();
+// The exercises (.hrx), easiest first: in file name order. Their titles are Czech, for the
+// menu to translate.
+std::span<const Example> Exercises();
 
 }  // namespace computer

@@ -10,7 +10,7 @@ run_build="${RUN_BUILD_DIR:-$here/build-run}"
 # tests (a private X server and session bus, the accessibility bus, the validators of the
 # package's files, the manual's checker).
 build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools
-                fonts-liberation2 libfontconfig-dev dpkg-dev file)
+                fonts-liberation2 libfontconfig-dev nlohmann-json3-dev dpkg-dev file)
 dev_packages=(libgtest-dev libgmock-dev libxcb1-dev libatspi2.0-dev)
 bench_packages=(libbenchmark-dev)
 test_packages=(xvfb xdotool xauth dbus-daemon at-spi2-core desktop-file-utils appstream lintian man-db)

@@ -1,0 +1,132 @@
+#include "app/check_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "computer/model/check.h"
+#include "computer/model/scan.h"
+#include "kit/core/text.h"
+
+namespace app {
+
+namespace {
+
+using computer::scan::Escape;
+
+constexpr char kUsage[] =
+    "Použití / usage: hradla check [--json] [--lang LANG] EXERCISE SOLUTION...\n"
+    "\n"
+    "  Checks each SOLUTION, a program file, against the exercise (.hrx): one line per\n"
+    "  solution, then how many passed. No display is needed.\n"
+    "\n"
+    "  --json     one JSON object per line and solution, nothing else\n"
+    "  --lang LANG  the language of the lines\n"
+    "  --help     print this help and exit\n"
+    "\n"
+    "Exit status: 0 every solution passed, 1 some did not, 2 nothing was checked.\n";
+
+struct Options {
+  bool json = false;
+  std::vector<std::string> files;  // the exercise, then the solutions
+};
+
+// Options, then files; "--" ends the options, so a file may start with '-'.
+std::optional<std::string> ReadOptions(int argc, char** argv, Options& options, bool& help) {
+  bool files = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (!files && a == "--") {
+      files = true;
+    } else if (!files && a == "--json") {
+      options.json = true;
+    } else if (!files && (a == "--help" || a == "-h")) {
+      help = true;
+    } else if (!files && a.size() > 1 && a.front() == '-') {
+      return "check: unknown option " + computer::scan::Quote(a) + "; `hradla check --help` lists them";
+    } else {
+      options.files.emplace_back(a);
+    }
+  }
+  return std::nullopt;
+}
+
+nlohmann::json GoalsJson(const computer::CheckResult& r) {
+  nlohmann::json goals = nlohmann::json::array();
+  for (const computer::GoalResult& g : r.goals) {
+    goals.push_back({{"goal", computer::GoalName(g.goal)},
+                     {"expected", g.goal.value},
+                     {"actual", g.actual},
+                     {"met", g.met()}});
+  }
+  if (r.mustStop) goals.push_back({{"goal", "STOP"}, {"expected", true}, {"actual", r.stopped}, {"met", r.stopped}});
+  return goals;
+}
+
+// One solution's line, or its JSON object; whether it passed.
+bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool json, std::string& line) {
+  const std::string name = Escape(path);
+  const computer::LoadResult solution = computer::LoadProgramFile(path);
+  if (!solution.words) {
+    line = json ? nlohmann::json{{"file", name}, {"passed", false}, {"error", Escape(solution.error)}}.dump()
+                : Escape(solution.error);
+    return false;
+  }
+  const computer::CheckResult r = computer::Check(exercise, *solution.words);
+  if (json) {
+    line = nlohmann::json{{"file", name},
+                          {"passed", r.passed},
+                          {"goals", GoalsJson(r)},
+                          {"locked_changed", r.lockedChanged},
+                          {"steps", r.steps},
+                          {"stopped", r.stopped},
+                          {"end", computer::RunEndName(r.end)}}
+               .dump();
+  } else {
+    line = name + ": " + computer::VerdictText(r);
+  }
+  return r.passed;
+}
+
+}  // namespace
+
+int RunCheck(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  Options options;
+  bool help = false;
+  if (const std::optional<std::string> error = ReadOptions(argc, argv, options, help)) {
+    std::fprintf(err, "hradla %s\n", error->c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(kUsage, out);
+    return 0;
+  }
+  if (options.files.size() < 2) {
+    std::fprintf(err, "hradla check: %s; usage: hradla check [--json] EXERCISE SOLUTION...\n",
+                 options.files.empty() ? "no exercise and no solution named" : "no solution named");
+    return 2;
+  }
+  const computer::ExerciseResult exercise = computer::LoadExerciseFile(options.files.front());
+  if (!exercise.exercise) {
+    std::fprintf(err, "%s\n", Escape(exercise.error).c_str());
+    return 2;
+  }
+  std::size_t passed = 0;
+  const std::size_t total = options.files.size() - 1;
+  std::string line;
+  for (std::size_t i = 1; i < options.files.size(); ++i) {
+    passed += CheckOne(*exercise.exercise, options.files[i], options.json, line) ? 1 : 0;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+  }
+  if (!options.json) {
+    const std::string summary = kit::Tr("%1 z %2 splněno", {std::to_string(passed), std::to_string(total)}) + "\n";
+    std::fputs(summary.c_str(), out);
+  }
+  std::fflush(out);
+  return passed == total ? 0 : 1;
+}
+
+}  // namespace app

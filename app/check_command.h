@@ -1,0 +1,13 @@
+// `hradla check EXERCISE SOLUTION...`: judges students' program files against an exercise
+// with no display and no window, one line (or JSON object) per solution.
+#pragma once
+
+#include <cstdio>
+
+namespace app {
+
+// argv[0] is "check". Writes the verdicts to `out` and complaints to `err`; returns 0 when
+// every solution passed, 1 when any did not, 2 when nothing could be checked.
+int RunCheck(int argc, char** argv, std::FILE* out, std::FILE* err);
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#include "computer/model/check.h"
+
+#include "kit/core/text.h"
+
+namespace computer {
+
+namespace {
+
+// Czech says "po 1 kroku" but "po 2 krocích": each text has a form for one step.
+std::string NotStopped(std::uint64_t n) {
+  const std::string c = std::to_string(n);
+  return n == 1 ? kit::Tr("nezastavil do %1 kroku", {c}) : kit::Tr("nezastavil do %1 kroků", {c});
+}
+
+}  // namespace
+
+CheckResult Check(const Exercise& exercise, const Memory& solution) {
+  CheckResult result;
+  result.mustStop = exercise.mustStop;
+  result.limit = exercise.steps;
+  result.lockedChanged = exercise.LockedChanged(solution);
+  const RunResult run = Runner::RunFromReset(solution, static_cast<std::uint64_t>(exercise.steps));
+  result.steps = run.steps;
+  result.stopped = run.stopped;
+  result.end = run.end;
+  bool met = result.lockedChanged.empty() && (run.stopped || !exercise.mustStop);
+  for (const Goal& goal : exercise.goals) {
+    const GoalResult g{goal, GoalActual(goal, run.machine.registers(), run.machine.ram())};
+    met = met && g.met();
+    result.goals.push_back(g);
+  }
+  result.passed = met;
+  return result;
+}
+
+std::string VerdictText(const CheckResult& result) {
+  if (result.passed) return kit::Tr("splněno");
+  std::string unmet;
+  const auto add = [&unmet](const std::string& item) {
+    if (!unmet.empty()) unmet += kit::kListSeparator;
+    unmet += item;
+  };
+  for (int address : result.lockedChanged) add(kit::Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
+  for (const GoalResult& g : result.goals) {
+    if (!g.met())
+      add(kit::Tr("%1 je %2, má být %3", {GoalName(g.goal), std::to_string(g.actual), std::to_string(g.goal.value)}));
+  }
+  if (result.mustStop && !result.stopped)
+    add(NotStopped(static_cast<std::uint64_t>(result.limit)));
+  return kit::Tr("nesplněno: %1", {unmet});
+}
+
+std::string RunEndText(const CheckResult& result) {
+  const std::string c = std::to_string(result.steps);
+  const bool one = result.steps == 1;
+  switch (result.end) {
+    case RunEnd::Stop: return one ? kit::Tr("zastavil po %1 kroku", {c}) : kit::Tr("zastavil po %1 krocích", {c});
+    case RunEnd::Standstill:
+      return one ? kit::Tr("po %1 kroku stojí, další krok nic nezmění", {c})
+                 : kit::Tr("po %1 krocích stojí, další krok nic nezmění", {c});
+    default:
+      return one ? kit::Tr("po %1 kroku běží dál, víc kroků úloha nedovolí", {c})
+                 : kit::Tr("po %1 krocích běží dál, víc kroků úloha nedovolí", {c});
+  }
+}
+
+const char* RunEndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Stop: return "stop";
+    case RunEnd::Standstill: return "standstill";
+    default: return "limit";
+  }
+}
+
+}  // namespace computer

@@ -1,0 +1,43 @@
+// Checking a solution against an exercise: a copy of the machine runs from reset with the
+// solution's RAM to STOP or the exercise's step limit, and its end state is compared with
+// the goal. The window's "Zkontrolovat" and `hradla check` both judge and word it here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "computer/model/exercise.h"
+#include "computer/model/runner.h"
+
+namespace computer {
+
+struct GoalResult {
+  Goal goal;    // what the exercise asks for, its value the expected one
+  Word actual;  // what the run left
+  bool met() const { return actual == goal.value; }
+};
+
+struct CheckResult {
+  bool passed = false;
+  std::vector<GoalResult> goals;    // every condition of .goal, in its order
+  bool mustStop = false;            // the goal's STOP
+  int limit = 0;                    // the exercise's steps
+  std::vector<int> lockedChanged;   // locked addresses the solution changed, ascending
+  std::uint64_t steps = 0;          // taken
+  bool stopped = false;             // reached STOP
+  RunEnd end = RunEnd::Limit;       // Stop, Standstill or Limit
+};
+
+CheckResult Check(const Exercise& exercise, const Memory& solution);
+
+// The verdict in the present language: "splněno", or "nesplněno: " and every unmet
+// condition, the changed locked addresses first ("A je 3, má být 11; nezastavil do 40
+// kroků").
+std::string VerdictText(const CheckResult& result);
+// Where the run ended, in the present language: "zastavil po 15 krocích".
+std::string RunEndText(const CheckResult& result);
+// How run ends are named in JSON: "stop", "standstill", "limit".
+const char* RunEndName(RunEnd end);
+
+}  // namespace computer

@@ -1,0 +1,133 @@
+// The checker: a table of exercises and solutions with the verdict and the end of the run
+// each gives, and every shipped exercise against its reference and its wrong solution.
+#include "computer/model/check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "computer/model/program_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+computer::Exercise Exercise(const std::string& text) {
+  const computer::ExerciseResult r = computer::ParseExercise(text, "ex.hrx");
+  EXPECT_TRUE(r.exercise) << r.error;
+  return r.exercise.value_or(computer::Exercise{});
+}
+
+computer::Memory Program(const std::string& text) {
+  const computer::LoadResult r = computer::ParseProgram(text, "s.hrd");
+  EXPECT_TRUE(r.words) << r.error;
+  return r.words.value_or(computer::Memory{});
+}
+
+constexpr char kSevenAndFour[] = ".task cs 7 + 4\n.steps 40\n.goal A=11 STOP\n.lock 0-1\nLDA 7\n";
+constexpr char kSolution[] = "LDA 7\nMOV\nLDA 4\nADD\nHLT\n";
+
+struct Case {
+  const char* what;
+  std::string exercise;
+  std::string solution;
+  bool passed;
+  std::string verdict;
+  std::string end;
+};
+
+TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
+  const Case cases[] = {
+      {"passes", kSevenAndFour, kSolution, true, "splněno", "zastavil po 15 krocích"},
+      {"a register wrong", kSevenAndFour, "LDA 7\nLDA 4\nADD\nHLT", false, "nesplněno: A je 4, má být 11",
+       "zastavil po 12 krocích"},
+      {"no HLT: runs on to the limit", kSevenAndFour, "LDA 7\nMOV\nLDA 4\nADD\nJMP 0", false,
+       "nesplněno: A je 7, má být 11; nezastavil do 40 kroků", "po 40 krocích běží dál, víc kroků úloha nedovolí"},
+      {"stuck on a data word: a standstill, not a stop", kSevenAndFour, "LDA 7\n11", false,
+       "nesplněno: A je 7, má být 11; nezastavil do 40 kroků", "po 5 krocích stojí, další krok nic nezmění"},
+      {"a locked word changed, however right the rest", kSevenAndFour, "LDA 11\nHLT", false,
+       "nesplněno: zamčená adresa 1 změněna", "zastavil po 5 krocích"},
+      {"every register and a word of RAM, in the goal's order",
+       ".task cs x\n.goal RAM9=1 IR=15 PC=3 B=3 A=5 STOP\nLDA 1\nHLT", "LDA 1\nHLT", false,
+       "nesplněno: RAM9 je 0, má být 1; PC je 2, má být 3; B je 0, má být 3; A je 1, má být 5",
+       "zastavil po 5 krocích"},
+      {"locked rows first, then the goal", ".task cs x\n.goal A=1\n.lock 3 0b101\n", "5\n0\n0\n1\n0\n1", false,
+       "nesplněno: zamčená adresa 3 změněna; zamčená adresa 5 změněna; A je 0, má být 1",
+       "po 1 kroku stojí, další krok nic nezmění"},
+      {"no STOP asked: the state after the limit counts", ".task cs x\n.steps 11\n.goal A=2 B=1\n",
+       "LDA 1\nMOV\nl: ADD\nJMP l", true, "splněno", "po 11 krocích běží dál, víc kroků úloha nedovolí"},
+      {"one step: Czech says kroku", ".task cs x\n.steps 1\n.goal STOP\n", "HLT", true, "splněno",
+       "zastavil po 1 kroku"},
+      {"one step, not stopped", ".task cs x\n.steps 1\n.goal STOP\n", "NOP\nHLT", false,
+       "nesplněno: nezastavil do 1 kroku", "po 1 kroku běží dál, víc kroků úloha nedovolí"},
+      {"a goal with no conditions passes any program", ".task cs Předpovídejte.", "LDA 3", true, "splněno",
+       "po 256 krocích běží dál, víc kroků úloha nedovolí"},
+  };
+  for (const Case& c : cases) {
+    const computer::CheckResult r = computer::Check(Exercise(c.exercise), Program(c.solution));
+    EXPECT_EQ(r.passed, c.passed) << c.what;
+    EXPECT_EQ(computer::VerdictText(r), c.verdict) << c.what;
+    EXPECT_EQ(computer::RunEndText(r), c.end) << c.what;
+  }
+}
+
+TEST(Check, KeepsEveryValueForTheReport) {
+  const computer::CheckResult r = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 0"),
+                                                  Program(kSolution));
+  ASSERT_EQ(r.goals.size(), 2u);
+  EXPECT_EQ(computer::GoalName(r.goals[0].goal), "A");
+  EXPECT_EQ(r.goals[0].actual, 11);
+  EXPECT_TRUE(r.goals[0].met());
+  EXPECT_EQ(r.goals[1].actual, 7);
+  EXPECT_EQ(r.goals[1].goal.value, 7);
+  EXPECT_TRUE(r.mustStop);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.end, computer::RunEnd::Stop);
+  EXPECT_EQ(r.steps, 15u);
+  EXPECT_EQ(r.limit, 30);
+  EXPECT_TRUE(r.passed);
+}
+
+// The first comment line of a wrong solution is the verdict it must get.
+std::string FirstLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line.rfind("; ", 0) == 0 ? line.substr(2) : std::string();
+}
+
+TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(COMPUTER_EXERCISES_DIR)) {
+    if (entry.path().extension() != ".hrx") continue;
+    const std::string name = entry.path().stem().string();
+    names.insert(name);
+    const computer::ExerciseResult exercise = computer::LoadExerciseFile(entry.path().string());
+    ASSERT_TRUE(exercise.exercise) << exercise.error;
+    const computer::Exercise& e = *exercise.exercise;
+    std::set<std::string> languages;
+    for (const computer::Task& t : e.tasks) languages.insert(t.language);
+    EXPECT_EQ(languages, (std::set<std::string>{"cs", "en"})) << name;
+    EXPECT_TRUE(!e.goals.empty() || e.mustStop) << name << ": nothing to check";
+
+    const std::string solutions = std::string(COMPUTER_EXERCISES_DIR) + "/solutions/" + name;
+    const computer::LoadResult good = computer::LoadProgramFile(solutions + ".hrd");
+    ASSERT_TRUE(good.words) << good.error;
+    const computer::CheckResult passed = computer::Check(e, *good.words);
+    EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed);
+
+    const computer::LoadResult wrong = computer::LoadProgramFile(solutions + ".chyba.hrd");
+    ASSERT_TRUE(wrong.words) << wrong.error;
+    const computer::CheckResult failed = computer::Check(e, *wrong.words);
+    EXPECT_FALSE(failed.passed) << name;
+    EXPECT_EQ(computer::VerdictText(failed), FirstLine(solutions + ".chyba.hrd")) << name;
+    // The student starts from the exercise's words: as they stand, they do not pass.
+    EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
+  }
+  EXPECT_GE(names.size(), 8u);
+}
+
+}  // namespace
