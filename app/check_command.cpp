@@ -22,9 +22,9 @@ constexpr char kUsage[] =
     "  Checks each SOLUTION, a program file, against the exercise (.hrx): one line per\n"
     "  solution, then how many passed. No display is needed.\n"
     "\n"
-    "  --json     one JSON object per line and solution, nothing else\n"
+    "  --json       one JSON object per line and solution, nothing else\n"
     "  --lang LANG  the language of the lines\n"
-    "  --help     print this help and exit\n"
+    "  --help       print this help and exit\n"
     "\n"
     "Exit status: 0 every solution passed, 1 some did not, 2 nothing was checked.\n";
 
@@ -53,8 +53,8 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options, 
   return std::nullopt;
 }
 
-nlohmann::json GoalsJson(const computer::CheckResult& r) {
-  nlohmann::json goals = nlohmann::json::array();
+nlohmann::ordered_json GoalsJson(const computer::CheckResult& r) {
+  nlohmann::ordered_json goals = nlohmann::ordered_json::array();
   for (const computer::GoalResult& g : r.goals) {
     goals.push_back({{"goal", computer::GoalName(g.goal)},
                      {"expected", g.goal.value},
@@ -70,13 +70,13 @@ bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool 
   const std::string name = Escape(path);
   const computer::LoadResult solution = computer::LoadProgramFile(path);
   if (!solution.words) {
-    line = json ? nlohmann::json{{"file", name}, {"passed", false}, {"error", Escape(solution.error)}}.dump()
+    line = json ? nlohmann::ordered_json{{"file", name}, {"passed", false}, {"error", Escape(solution.error)}}.dump()
                 : Escape(solution.error);
     return false;
   }
   const computer::CheckResult r = computer::Check(exercise, *solution.words);
   if (json) {
-    line = nlohmann::json{{"file", name},
+    line = nlohmann::ordered_json{{"file", name},
                           {"passed", r.passed},
                           {"goals", GoalsJson(r)},
                           {"locked_changed", r.lockedChanged},

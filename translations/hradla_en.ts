@@ -14,9 +14,19 @@
             <translation>%1 into %2</translation>
         </message>
         <message>
+            <source>%1 je %2, má být %3</source>
+            <comment>computer/model/check.cpp:46</comment>
+            <translation>%1 is %2, should be %3</translation>
+        </message>
+        <message>
             <source>%1 kroků/s</source>
             <comment>a window</comment>
             <translation>%1 steps/s</translation>
+        </message>
+        <message>
+            <source>%1 z %2 splněno</source>
+            <comment>app/check_command.cpp:125</comment>
+            <translation>%1 of %2 passed</translation>
         </message>
         <message>
             <source>%1 – %2
@@ -287,6 +297,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Reset</translation>
         </message>
         <message>
+            <source>Násobení do %1 kroků</source>
+            <comment>a window</comment>
+            <translation>Multiplying within %1 steps</translation>
+        </message>
+        <message>
             <source>Násobení opakovaným sčítáním</source>
             <comment>a window</comment>
             <translation>Multiplication by repeated addition</translation>
@@ -304,9 +319,19 @@ Licence: GPL-3.0-or-later</translation>
 %2</translation>
         </message>
         <message>
+            <source>Odčítání doplňkem</source>
+            <comment>a window</comment>
+            <translation>Subtracting by the complement</translation>
+        </message>
+        <message>
             <source>Odčítání přičtením doplňku</source>
             <comment>a window</comment>
             <translation>Subtraction by adding the complement</translation>
+        </message>
+        <message>
+            <source>Oprava programu</source>
+            <comment>a window</comment>
+            <translation>Repairing a program</translation>
         </message>
         <message>
             <source>Otevře: %1</source>
@@ -372,6 +397,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>Programy (*.hrd)</source>
             <comment>a window</comment>
             <translation>Programs (*.hrd)</translation>
+        </message>
+        <message>
+            <source>Předpověď instrukce LDA</source>
+            <comment>a window</comment>
+            <translation>Predicting LDA</translation>
+        </message>
+        <message>
+            <source>Předpověď součtu %1 + %2</source>
+            <comment>a window</comment>
+            <translation>Predicting %1 + %2</translation>
         </message>
         <message>
             <source>Při T = %1 Q sleduje D</source>
@@ -484,6 +519,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>STOP</translation>
         </message>
         <message>
+            <source>Skok přes data</source>
+            <comment>a window</comment>
+            <translation>Jumping over data</translation>
+        </message>
+        <message>
             <source>Sledovat znovu</source>
             <comment>kit/view/circuit_window.cpp:618</comment>
             <translation>Follow Again</translation>
@@ -492,6 +532,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>Soubor „%1“ už existuje. Nahradit ho?</source>
             <comment>kit/view/picture_export.cpp:161</comment>
             <translation>The file “%1” already exists. Replace it?</translation>
+        </message>
+        <message>
+            <source>Součet %1 + %2</source>
+            <comment>a window</comment>
+            <translation>Adding %1 + %2</translation>
+        </message>
+        <message>
+            <source>Součet tří čísel</source>
+            <comment>a window</comment>
+            <translation>Adding three numbers</translation>
         </message>
         <message>
             <source>SČÍTAČKA</source>
@@ -774,9 +824,24 @@ Licence: GPL-3.0-or-later</translation>
             <translation>set</translation>
         </message>
         <message>
+            <source>nesplněno: %1</source>
+            <comment>computer/model/check.cpp:50</comment>
+            <translation>failed: %1</translation>
+        </message>
+        <message>
             <source>nevede</source>
             <comment>a window</comment>
             <translation>off</translation>
+        </message>
+        <message>
+            <source>nezastavil do %1 kroku</source>
+            <comment>computer/model/check.cpp:12</comment>
+            <translation>did not stop within %1 step</translation>
+        </message>
+        <message>
+            <source>nezastavil do %1 kroků</source>
+            <comment>computer/model/check.cpp:12</comment>
+            <translation>did not stop within %1 steps</translation>
         </message>
         <message>
             <source>nic</source>
@@ -812,6 +877,26 @@ Licence: GPL-3.0-or-later</translation>
             <source>plný kanál tranzistoru: vede, přerušený: nevede</source>
             <comment>a window</comment>
             <translation>channel solid: on (conducts), broken: off</translation>
+        </message>
+        <message>
+            <source>po %1 krocích běží dál, víc kroků úloha nedovolí</source>
+            <comment>computer/model/check.cpp:63</comment>
+            <translation>still running after %1 steps, the exercise allows no more</translation>
+        </message>
+        <message>
+            <source>po %1 krocích stojí, další krok nic nezmění</source>
+            <comment>computer/model/check.cpp:60</comment>
+            <translation>stands still after %1 steps, the next step would change nothing</translation>
+        </message>
+        <message>
+            <source>po %1 kroku běží dál, víc kroků úloha nedovolí</source>
+            <comment>computer/model/check.cpp:62</comment>
+            <translation>still running after %1 step, the exercise allows no more</translation>
+        </message>
+        <message>
+            <source>po %1 kroku stojí, další krok nic nezmění</source>
+            <comment>computer/model/check.cpp:59</comment>
+            <translation>stands still after %1 step, the next step would change nothing</translation>
         </message>
         <message>
             <source>pomaleji</source>
@@ -914,6 +999,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>sum %1 + %2 = %3</translation>
         </message>
         <message>
+            <source>splněno</source>
+            <comment>computer/model/check.h:34</comment>
+            <translation>passed</translation>
+        </message>
+        <message>
             <source>sčítačka</source>
             <comment>a window</comment>
             <translation>adder</translation>
@@ -1014,9 +1104,24 @@ Licence: GPL-3.0-or-later</translation>
             <translation>x</translation>
         </message>
         <message>
+            <source>zamčená adresa %1 změněna</source>
+            <comment>computer/model/check.cpp:43</comment>
+            <translation>locked address %1 changed</translation>
+        </message>
+        <message>
             <source>zapojení CMOS</source>
             <comment>a window</comment>
             <translation>CMOS circuit</translation>
+        </message>
+        <message>
+            <source>zastavil po %1 krocích</source>
+            <comment>computer/model/check.cpp:57</comment>
+            <translation>stopped after %1 steps</translation>
+        </message>
+        <message>
+            <source>zastavil po %1 kroku</source>
+            <comment>computer/model/check.cpp:57</comment>
+            <translation>stopped after %1 step</translation>
         </message>
         <message>
             <source>změněno</source>

@@ -75,7 +75,7 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
 }
 
 TEST(Check, KeepsEveryValueForTheReport) {
-  const computer::CheckResult r = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 0"),
+  const computer::CheckResult r = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 15"),
                                                   Program(kSolution));
   ASSERT_EQ(r.goals.size(), 2u);
   EXPECT_EQ(computer::GoalName(r.goals[0].goal), "A");
