@@ -37,11 +37,12 @@ using Ranges = std::vector<std::pair<long long, long long>>;
 // A list of numbers and ranges ("0-3 7") within low-high, each added to `ranges`.
 struct ListKind {
   const char* item;  // "address"
+  const char* one;   // "an address"
   long long low, high;
 };
 
 std::string ParseList(std::string_view rest, const ListKind& kind, Ranges& ranges, std::string_view directive) {
-  if (rest.empty()) return std::string(directive) + " needs " + (kind.item[0] == 'a' ? "an " : "a ") + kind.item;
+  if (rest.empty()) return std::string(directive) + " needs " + kind.one;
   while (!rest.empty()) {
     const std::string_view token = NextToken(rest);
     const std::size_t dash = token.find('-', 1);
@@ -133,11 +134,11 @@ struct ExerciseParser {
   }
 
   std::string Lock(std::string_view name, std::string_view rest) {
-    return ParseList(rest, {"address", 0, kWords - 1}, locked, name);
+    return ParseList(rest, {"address", "an address", 0, kWords - 1}, locked, name);
   }
 
   std::string Predict(std::string_view name, std::string_view rest) {
-    return ParseList(rest, {"step", 1, kMaxExerciseSteps}, predicted, name);
+    return ParseList(rest, {"step", "a step", 1, kMaxExerciseSteps}, predicted, name);
   }
 
   struct Directive {

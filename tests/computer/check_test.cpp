@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "computer/examples.h"
 #include "computer/model/program_file.h"
 
 namespace {
@@ -128,6 +129,22 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
   }
   EXPECT_GE(names.size(), 8u);
+}
+
+// The menu's list is the folder's files, in name order, each with a title.
+TEST(ShippedExercises, TheMenuOffersEachFileInNameOrder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(COMPUTER_EXERCISES_DIR))
+    if (entry.path().extension() == ".hrx") files.insert(entry.path().filename().string());
+  ASSERT_EQ(computer::Exercises().size(), files.size());
+  auto file = files.begin();
+  for (const computer::Example& e : computer::Exercises()) {
+    EXPECT_EQ(e.file, *file);
+    std::ifstream in(std::string(COMPUTER_EXERCISES_DIR) + "/" + *file++, std::ios::binary);
+    EXPECT_EQ(e.text, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    EXPECT_FALSE(e.title.empty()) << e.file;
+    EXPECT_TRUE(computer::ParseExercise(e.text, e.file).exercise) << e.file;
+  }
 }
 
 }  // namespace
