@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QLibrary>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,6 +76,22 @@ TEST_F(ExtractedPackage, TheManualIsThereInEnglishAndInCzech) {
     const std::string shown = e2e::Run("env", {"LC_ALL=C.UTF-8", "lexgrog", QString::fromStdString(path.string())});
     EXPECT_NE(shown.find(whatis), std::string::npos) << page << " shows " << shown;
   }
+}
+
+TEST_F(ExtractedPackage, TheExercisesAreThereAndCheckedWithNoWindow) {
+  const fs::path folder = root_ / "usr/share/hradla/exercises";
+  std::vector<std::string> exercises;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) exercises.push_back(entry.path().string());
+  ASSERT_GE(exercises.size(), 8u) << "the package holds too few exercises in " << folder;
+  std::sort(exercises.begin(), exercises.end());
+  // The first exercise as its own solution: the student's starting point does not pass.
+  const QString first = QString::fromStdString(exercises.front());
+  const std::string lines =
+      e2e::Run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QString::fromStdString("XDG_CONFIG_HOME=" + root_.string()),
+                       QString::fromStdString((root_ / "usr/bin/hradla").string()), "check", "--lang", "en", first, first});
+  EXPECT_NE(lines.find(": failed: A is 6, should be 9"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("0 of 1 passed"), std::string::npos) << lines;
 }
 
 }  // namespace
