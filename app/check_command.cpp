@@ -30,11 +30,12 @@ constexpr char kUsage[] =
 
 struct Options {
   bool json = false;
+  bool help = false;
   std::vector<std::string> files;  // the exercise, then the solutions
 };
 
-// Options, then files; "--" ends the options, so a file may start with '-'.
-std::optional<std::string> ReadOptions(int argc, char** argv, Options& options, bool& help) {
+// Options and files in any order; after "--" only files, so a file may start with '-'.
+std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
   bool files = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
@@ -43,7 +44,7 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options, 
     } else if (!files && a == "--json") {
       options.json = true;
     } else if (!files && (a == "--help" || a == "-h")) {
-      help = true;
+      options.help = true;
     } else if (!files && a.size() > 1 && a.front() == '-') {
       return "check: unknown option " + computer::scan::Quote(a) + "; `hradla check --help` lists them";
     } else {
@@ -94,12 +95,11 @@ bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool 
 
 int RunCheck(int argc, char** argv, std::FILE* out, std::FILE* err) {
   Options options;
-  bool help = false;
-  if (const std::optional<std::string> error = ReadOptions(argc, argv, options, help)) {
+  if (const std::optional<std::string> error = ReadOptions(argc, argv, options)) {
     std::fprintf(err, "hradla %s\n", error->c_str());
     return 2;
   }
-  if (help) {
+  if (options.help) {
     std::fputs(kUsage, out);
     return 0;
   }
