@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/check_command.h"
+#include "computer/model/check.h"
 #include "computer/model/program_file.h"
 
 extern char** environ;
@@ -91,6 +92,17 @@ void BM_CheckInProcess(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSolutions);
 }
 BENCHMARK(BM_CheckInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The dearest solution there is: a loop that never stops, checked against the largest
+// step limit an exercise may set (every step taken; a class of such is this times 10,000).
+void BM_CheckALoopAtTheLargestLimit(benchmark::State& state) {
+  const computer::Exercise exercise =
+      *computer::ParseExercise(".task cs x\n.steps 100000\n.goal A=11 STOP\n", "x").exercise;
+  const computer::Memory loop = *computer::ParseProgram("LDA 7\nMOV\nLDA 4\nADD\nJMP 0\n", "s").words;
+  for (auto _ : state) benchmark::DoNotOptimize(computer::Check(exercise, loop).passed);
+  state.SetItemsProcessed(state.iterations() * computer::kMaxExerciseSteps);
+}
+BENCHMARK(BM_CheckALoopAtTheLargestLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a teacher waits for: `hradla check` started, run and ended; with --json, and in
 // English (the catalogue loaded).
