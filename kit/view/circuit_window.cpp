@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -238,9 +239,15 @@ void CircuitWindow::Rescale() {
   const QScreen* shown = screen();
   const QSize client(layout.clientWidth(), layout.clientHeight());
   const double ratio = Ratio();
-  zoom_ = shown ? WindowZoom(zoomStep_, client, shown->availableGeometry().size(), ratio) : kZoomSteps[zoomStep_];
+  zoom_ = shown ? WindowZoom(zoomStep_, client, shown->availableGeometry().size(), ratio, shown_) : kZoomSteps[zoomStep_];
   canvas_.SetScale(ratio * zoom_);
   resize(ToLogical(canvas_.DeviceSize(), ratio));
+  // Whole on the screen, frame included, as near to where it was as can be.
+  if (shown && shown_) {
+    const QSize outer = size() + QSize(kFrameWidth, kFrameHeight);
+    const QPoint at = PlaceInside(pos(), outer.expandedTo(frameGeometry().size()), shown->availableGeometry());
+    if (at != pos()) move(at);
+  }
   for (int id = 0; id < layout.size(); ++id) {
     QAbstractButton* b = button(id);
     if (b == nullptr) continue;
@@ -538,6 +545,14 @@ void CircuitWindow::mouseMoveEvent(QMouseEvent* event) {
   if (LaunchPictureAt(LayoutPoint(event)) >= 0) setCursor(Qt::PointingHandCursor);
   else unsetCursor();
   QWidget::mouseMoveEvent(event);
+}
+
+void CircuitWindow::showEvent(QShowEvent* event) {
+  if (!shown_) {
+    shown_ = true;
+    Rescale();
+  }
+  QWidget::showEvent(event);
 }
 
 bool CircuitWindow::event(QEvent* event) {

@@ -124,6 +124,7 @@ class CircuitWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Flush();
@@ -168,6 +169,7 @@ class CircuitWindow : public QWidget {
   QString lastFolder_;
   int zoomStep_ = 0;
   double zoom_ = 1;
+  bool shown_ = false;  // once shown, it fits the screen it is on
 };
 
 }  // namespace kit

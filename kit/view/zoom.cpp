@@ -15,9 +15,19 @@ double FitZoom(QSize client, QSize available, QSize frame) {
   return std::clamp(std::min(w, h), 0.1, 10.0);
 }
 
-double WindowZoom(int step, QSize client, QSize available, double ratio) {
+double WindowZoom(int step, QSize client, QSize available, double ratio, bool shown) {
   const double fit = FitZoom(client, available, QSize(kFrameWidth, kFrameHeight));
-  return std::min(kZoomSteps[std::clamp(step, 0, kZoomStepCount - 1)], std::max(fit, std::min(1.0, 1 / ratio)));
+  const double whole = std::min(1.0, 1 / ratio);
+  const double floor = shown && fit < whole ? std::min(whole, kLegibleZoom / ratio) : whole;
+  return std::min(kZoomSteps[std::clamp(step, 0, kZoomStepCount - 1)], std::max(fit, floor));
+}
+
+QPoint PlaceInside(QPoint wanted, QSize outer, const QRect& available) {
+  const auto along = [](int at, int size, int low, int span) {
+    return std::max(low, std::min(at, low + span - size));
+  };
+  return {along(wanted.x(), outer.width(), available.left(), available.width()),
+          along(wanted.y(), outer.height(), available.top(), available.height())};
 }
 
 namespace {

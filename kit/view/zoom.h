@@ -16,11 +16,21 @@ inline constexpr int kZoomStepCount = static_cast<int>(sizeof kZoomSteps / sizeo
 // frame around it, fits in `available` (logical pixels of the screen), never above 1000 %.
 double FitZoom(QSize client, QSize available, QSize frame);
 
+// The least a window is drawn at on a screen too small for it: its 11 px text is still
+// 8 device pixels high.
+inline constexpr double kLegibleZoom = 8.0 / 11;
+
 // The zoom a window of `client` layout pixels is drawn at for a zoom step on a screen of
 // `ratio` device pixels a logical pixel: the step's, or less where the available area
-// would not hold it. It shrinks only on a dense screen and never below one device pixel
-// a layout pixel, so the 100 % picture stays whole.
-double WindowZoom(int step, QSize client, QSize available, double ratio);
+// would not hold it. It shrinks below one device pixel a layout pixel only where even
+// that does not fit (so the 100 % picture stays whole wherever the screen holds it), and
+// never below legible text; a window not yet shown (a picture drawn offscreen) not at all.
+double WindowZoom(int step, QSize client, QSize available, double ratio, bool shown = true);
+
+// Where a window whose outer size (frame included) is `outer` goes when it asks for
+// `wanted`: moved the least that puts it whole inside `available`; its top-left corner
+// stays inside where it cannot be whole.
+QPoint PlaceInside(QPoint wanted, QSize outer, const QRect& available);
 
 // Device pixels to logical ones and back, rounded outwards so nothing is left out.
 QRect ToLogical(const QRect& device, double ratio);

@@ -281,4 +281,32 @@ TEST(WindowScale, EveryWindowFitsAFullHdScreenAndWholeAt150) {
   }
 }
 
+// The screens of a classroom, less a 40 px panel: a laptop at 100 % and at 150 %, and a
+// projector. Every window lies whole on each, frame included, with text 8 device pixels
+// high or more.
+TEST(WindowScale, EveryWindowFitsWholeOnTheClassroomsScreens) {
+  const struct {
+    QSize device;
+    double ratio;
+  } screens[] = {{{1366, 768}, 1}, {{1920, 1080}, 1.5}, {{1024, 768}, 1}};
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    const kit::WindowLayout& layout = logic->layout();
+    const QSize client(layout.clientWidth(), layout.clientHeight());
+    for (const auto& screen : screens) {
+      const QRect available(0, 0, static_cast<int>(screen.device.width() / screen.ratio),
+                            static_cast<int>((screen.device.height() - 40) / screen.ratio));
+      const double zoom = kit::WindowZoom(0, client, available.size(), screen.ratio);
+      const std::string at = std::string(program.name) + " on " + std::to_string(screen.device.width()) + " at " +
+                             std::to_string(screen.ratio);
+      EXPECT_GE(11 * zoom * screen.ratio, 8) << at;
+      const QSize device(static_cast<int>(std::lround(client.width() * screen.ratio * zoom)),
+                         static_cast<int>(std::lround(client.height() * screen.ratio * zoom)));
+      const QSize outer = kit::ToLogical(device, screen.ratio) + QSize(kit::kFrameWidth, kit::kFrameHeight);
+      const QPoint place = kit::PlaceInside({layout.frame.left, layout.frame.top}, outer, available);
+      EXPECT_TRUE(available.contains(QRect(place, outer))) << at;
+    }
+  }
+}
+
 }  // namespace

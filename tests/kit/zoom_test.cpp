@@ -115,14 +115,36 @@ TEST(Zoom, NeverBeyondTheScreen) {
   window.SetZoomStep(0);
   EXPECT_EQ(window.zoom(), 1);
 
-  // Wider than the screen at 100 %: a screen of one device pixel a logical one keeps it.
+  // Wider than the screen at 100 %: drawn for a picture it keeps its size; shown, it
+  // shrinks to fit and lies whole on the screen.
   Small wide(screen.width() + 100);
   testsupport::OffscreenWindow v(wide);
   EXPECT_EQ(v.window().zoom(), 1);
+  v.window().show();
+  EXPECT_LT(v.window().zoom(), 1);
+  EXPECT_GE(v.window().zoom(), kit::kLegibleZoom);
+  EXPECT_LE(v.window().x() + v.window().width() + kit::kFrameWidth, screen.width());
+  // Far too wide, it stays legible rather than fit.
+  EXPECT_EQ(kit::WindowZoom(0, {screen.width() * 3, 100}, screen, 1), kit::kLegibleZoom);
   // On a screen of two device pixels a logical one, it shrinks to fit.
   const double dense = kit::WindowZoom(0, {screen.width() + 100, 100}, screen, 2);
   EXPECT_LT(dense, 1);
   EXPECT_GE(dense, 0.5);
+}
+
+TEST(Zoom, AWindowIsPlacedWholeInsideTheAvailableArea) {
+  const QRect available(0, 30, 1024, 738);  // a panel on top
+  const struct {
+    QPoint wanted;
+    QSize outer;
+    QPoint at;
+  } cases[] = {
+      {{10, 10}, {400, 300}, {10, 30}},      // below the panel
+      {{15, 15}, {1016, 700}, {8, 30}},      // moved left just enough
+      {{900, 600}, {200, 200}, {824, 568}},  // off the bottom right
+      {{10, 40}, {1100, 800}, {0, 30}},      // larger than the screen: its corner inside
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::PlaceInside(c.wanted, c.outer, available), c.at) << c.wanted.x();
 }
 
 }  // namespace
