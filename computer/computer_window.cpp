@@ -139,6 +139,64 @@ constexpr int kStripBusY = 180;
 constexpr int kButtonTop = 650;
 constexpr int kSentenceTop = 624;
 
+// The exercise: its task under the strip, a line of at most kTaskChars characters each;
+// "Zkontrolovat" and its result at the bottom left, under the rails.
+constexpr int kTaskLeft = 1044, kTaskTop = 196, kTaskLineHeight = 13;
+constexpr int kTaskLines = 7, kTaskChars = 48;
+constexpr int kResultLeft = 8, kResultTop = 654, kResultLineHeight = 14;
+constexpr int kResultLines = 3, kResultChars = 60;
+constexpr Rgb kLockGrey = 0x606060;
+
+// The prediction panel, right of the clock: the bus word, then the writes.
+constexpr int kPanelLeft = 1194, kPanelTop = 498;
+constexpr int kPanelBusTop = kPanelTop + 16;
+constexpr int PanelRowTop(int row) { return kPanelTop + 52 + 18 * row; }
+constexpr int kTallyTop = kPanelTop + 146;
+constexpr Rgb kRightGreen = 0x007000;
+// The writes a prediction names, in the panel's order.
+struct PredictedWrite {
+  const char* piece;
+  const char* name;
+  ControlSignal signal;
+};
+constexpr PredictedWrite kWriteItems[] = {{"PredictIrW", "IR/W", ControlSignal::IrW},
+                                               {"PredictAW", "A/W", ControlSignal::AW},
+                                               {"PredictBW", "B/W", ControlSignal::BW},
+                                               {"PredictPcW", "PC/W", ControlSignal::PcW},
+                                               {"PredictPcI", "PC/I", ControlSignal::PcInc}};
+constexpr int kPredictedWrites = static_cast<int>(std::size(kWriteItems));
+// The marked items: the bus, then the writes.
+constexpr int kMarkedItems = 1 + kPredictedWrites;
+
+// Greedy word wrap into at most `lines` lines of `chars` characters (UTF-8 letters counted
+// once); a text longer than that ends its last line with "…".
+std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
+  const auto length = [](std::string_view s) {
+    int n = 0;
+    for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+    return n;
+  };
+  std::vector<std::string> out(1);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find_first_of(" \n", at);
+    const std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+    if (word.empty()) continue;
+    std::string& line = out.back();
+    if (!line.empty() && length(line) + 1 + length(word) > chars) {
+      if (static_cast<int>(out.size()) == lines) {
+        line += "…";
+        break;
+      }
+      out.emplace_back(word);
+    } else {
+      line += (line.empty() ? "" : " ") + std::string(word);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 struct ComputerWindow::Pieces {
@@ -161,6 +219,14 @@ struct ComputerWindow::Pieces {
   std::array<std::array<int, kStripColumns>, kControlSignals> high{}, low{}, edge{};
   std::array<int, kStripColumns> stripRow{}, stripBus{};
   int sentence = -1, steps = -1, speed = -1, run = -1;
+  std::array<int, kWords> lock{};
+  std::array<int, kTaskLines> task{};
+  std::array<int, kResultLines> result{};
+  std::array<int, 4> predictBits{};  // by bit
+  int predictZ = -1;
+  std::array<int, kPredictedWrites> predictWrites{};
+  std::array<int, kMarkedItems> right{}, wrong{};
+  int tally = -1;
 };
 
 namespace {
@@ -294,6 +360,7 @@ Built Build() {
     p.code[row] = l.Add(Label("Code" + std::to_string(r), 946, y - 6, "NOP", kBold11, true));
     p.breakpoint[row] = l.Add(SolidPicture("Breakpoint" + std::to_string(r), {1006, y - 4, 8, 8}, kBreakpointRed, 8, 8, false));
     p.pcMark[row] = l.Add(Label("PcMark" + std::to_string(r), 1016, y - 6, r == 0 ? "PC" : "", kPcMarkFont, true));
+    p.lock[row] = l.Add(SolidPicture("Lock" + std::to_string(r), {870, y - 7, 3, 15}, kLockGrey, 3, 15, false));
   }
 
   // The timing strip.
@@ -390,12 +457,74 @@ Built Build() {
     // The word and how it reads, for assistive technology.
     const std::array<int, 4> bits = p.ram[static_cast<std::size_t>(r)];
     const int code = p.code[static_cast<std::size_t>(r)];
-    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code](const Circuit& c) {
+    const int lock = p.lock[static_cast<std::size_t>(r)];
+    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code, lock](const Circuit& c) {
       std::string word;
       for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
-      return word + " " + Tr(c.Caption(code));
+      return word + " " + Tr(c.Caption(code)) + (c.IsLit(lock) ? ", " + Tr("zamčeno") : "");
     });
   }
+
+  // The exercise: the task, "Zkontrolovat" and its result, each read out whole.
+  for (int i = 0; i < kTaskLines; ++i) {
+    Component line = Label("Task" + std::to_string(i), kTaskLeft, kTaskTop + kTaskLineHeight * i, "");
+    line.worded = true;
+    line.transparent = true;
+    p.task[static_cast<std::size_t>(i)] = l.Add(std::move(line));
+  }
+  const auto joined = [](auto ids) {
+    return [ids](const Circuit& c) {
+      std::string text;
+      for (int id : ids)
+        if (!c.Caption(id).empty()) text += (text.empty() ? "" : " ") + c.Caption(id);
+      return text;
+    };
+  };
+  l.Speak("úkol", {kTaskLeft, kTaskTop, 292, kTaskLineHeight * kTaskLines}, joined(p.task));
+  button("Zkontrolovat", "Zkontrolovat", {kResultLeft, kSentenceTop - 2, 110, 26}, "K");
+  for (int i = 0; i < kResultLines; ++i) {
+    Component line = Label("Result" + std::to_string(i), kResultLeft, kResultTop + kResultLineHeight * i, "", kBold11);
+    line.worded = true;
+    line.transparent = true;
+    p.result[static_cast<std::size_t>(i)] = l.Add(std::move(line));
+  }
+  l.Speak("výsledek", {kResultLeft, kResultTop, 362, kResultLineHeight * kResultLines}, joined(p.result));
+
+  // The prediction panel: switches of their own, apart from the circuit.
+  l.Add(Label({}, kPanelLeft, kPanelTop, "PŘEDPOVĚĎ", kBold11, true));
+  const auto toggle = [&l, &tab](const std::string& name, Box box, const char* caption, const std::string& accessible) {
+    Component c = PushButton(name, box, caption, kBold11, tab++);
+    c.toggle = true;
+    c.shown = false;
+    const int id = l.Add(std::move(c));
+    l.Name(name, accessible);
+    return id;
+  };
+  for (int bit = 3; bit >= 0; --bit)
+    p.predictBits[static_cast<std::size_t>(bit)] = toggle("PredictBit" + std::to_string(bit),
+        {kPanelLeft + 17 * (3 - bit), kPanelBusTop, 15, 15}, "0", "předpověď: sběrnice, bit " + std::to_string(bit));
+  p.predictZ = toggle("PredictZ", {kPanelLeft + 72, kPanelBusTop, 15, 15}, "Z", "předpověď: sběrnice odpojena");
+  l.Add(Label({}, kPanelLeft + 92, kPanelBusTop + 1, "sběrnice", kDefaultFont, true));
+  for (int k = 0; k < kPredictedWrites; ++k) {
+    const PredictedWrite& w = kWriteItems[k];
+    p.predictWrites[static_cast<std::size_t>(k)] =
+        toggle(w.piece, {kPanelLeft, PanelRowTop(k), 44, 16}, w.name, std::string("předpověď: ") + w.name);
+  }
+  // Each item's mark: right in green, or the right value in red; read out as one.
+  for (int item = 0; item < kMarkedItems; ++item) {
+    const auto i = static_cast<std::size_t>(item);
+    const int left = item == 0 ? kPanelLeft : kPanelLeft + 50;
+    const int top = item == 0 ? kPanelBusTop + 18 : PanelRowTop(item - 1) + 2;
+    p.right[i] = l.Add(Label({}, left, top, "", {11, true, kRightGreen}, true));
+    p.wrong[i] = l.Add(Label({}, left, top, "", {11, true, kBreakpointRed}, true));
+    const std::string what = item == 0 ? "sběrnice" : kWriteItems[item - 1].name;
+    const int right = p.right[i], wrong = p.wrong[i];
+    l.Speak("hodnocení: " + what, {left, top, 90, 14}, [right, wrong](const Circuit& c) {
+      return Tr(c.Caption(right).empty() ? c.Caption(wrong) : c.Caption(right));
+    });
+  }
+  p.tally = l.Add(Label("Tally", kPanelLeft, kTallyTop, "správně 0 z 0", kBold11));
+  l.Name("Tally", "předpovědi");
 
   // Each block's window opens with the block's present signals and follows them.
   {
@@ -438,11 +567,14 @@ Built Build() {
   l.AddTimer("Timer1", 100);
   l.commands = {
       {"Nový", "Ctrl+N", CommandKind::Action, {}, {}},
-      {"Otevřít…", "Ctrl+O", CommandKind::OpenFile, {}, "Programy (*.hrd *.txt);;Všechny soubory (*)"},
+      {"Otevřít…", "Ctrl+O", CommandKind::OpenFile, {}, "Programy a cvičení (*.hrd *.hrx *.txt);;Všechny soubory (*)"},
       {"Uložit…", "Ctrl+S", CommandKind::SaveFile, {}, "Programy (*.hrd)"},
+      {"Předpovídat", "F", CommandKind::Action, {}, {}},
   };
   for (const Example& example : Examples())
     l.commands.push_back({std::string(example.title), {}, CommandKind::Action, "Příklady", {}});
+  for (const Example& exercise : Exercises())
+    l.commands.push_back({std::string(exercise.title), {}, CommandKind::Action, "Cvičení", {}});
   l.fileCommand = ComputerWindow::kOpen;
   return built;
 }
@@ -472,6 +604,23 @@ ComputerWindow::ComputerWindow()
       OnClick(pieces_->ram[row][static_cast<std::size_t>(bit)], [this, r, bit] { RamClick(r, bit); });
     OnClick(pieces_->breakpoint[row], [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
   }
+  OnClick("Zkontrolovat", [this] { ZkontrolovatClick(); });
+  for (int bit = 0; bit < 4; ++bit) {
+    OnClick(pieces_->predictBits[static_cast<std::size_t>(bit)], [this, bit] {
+      prediction_.bus = static_cast<Word>(prediction_.bus ^ (1u << bit));
+      Show();
+    });
+  }
+  OnClick(pieces_->predictZ, [this] {
+    prediction_.disconnected = !prediction_.disconnected;
+    Show();
+  });
+  for (int k = 0; k < kPredictedWrites; ++k) {
+    OnClick(pieces_->predictWrites[static_cast<std::size_t>(k)], [this, k] {
+      prediction_.writes[static_cast<std::size_t>(k)] = !prediction_.writes[static_cast<std::size_t>(k)];
+      Show();
+    });
+  }
   if (!Examples().empty()) {
     if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) runner_.Load(*words);
   }
@@ -483,7 +632,62 @@ ComputerWindow::ComputerWindow()
 void ComputerWindow::LoadProgram(const Memory& words) {
   StopRun();
   runner_.Load(words);
+  exercise_.reset();
+  checked_.reset();
+  marks_.reset();
+  tally_.clear();
   Show();
+}
+
+void ComputerWindow::LoadExercise(Exercise exercise) {
+  LoadProgram(exercise.ram);
+  runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
+  exercise_ = std::move(exercise);
+  Show();
+}
+
+int ComputerWindow::FirstExercise() { return kFirstExample + static_cast<int>(Examples().size()); }
+
+void ComputerWindow::ZkontrolovatClick() {
+  if (exercise_) checked_ = Check(*exercise_, machine().ram());
+  Show();
+}
+
+void ComputerWindow::SetPredicting(bool on) {
+  predicting_ = on;
+  runner_.PredictEveryStep(on);
+  Show();
+}
+
+int ComputerWindow::PredictedRight() const {
+  int right = 0;
+  for (const auto& [step, wholly] : tally_) right += wholly;
+  return right;
+}
+
+bool ComputerWindow::Marks::AllRight() const {
+  for (const std::string& w : wrong)
+    if (!w.empty()) return false;
+  return true;
+}
+
+void ComputerWindow::MarkPrediction(std::uint64_t step) {
+  static_assert(std::tuple_size_v<decltype(Prediction::writes)> == kPredictedWrites);
+  const StepRecord& taken = *runner_.LastStep();
+  Marks marks;
+  marks.step = step;
+  const bool busRight = taken.bus ? !prediction_.disconnected && prediction_.bus == *taken.bus : prediction_.disconnected;
+  // Czech, as captions are: the view shows them in the present language.
+  if (!busRight) marks.wrong[0] = "má být " + (taken.bus ? Binary(*taken.bus) : std::string("Z"));
+  const Controls c = ControlsOf(taken.before.ir);
+  for (int k = 0; k < kPredictedWrites; ++k) {
+    const bool lit = c.Has(kWriteItems[k].signal);
+    if (prediction_.writes[static_cast<std::size_t>(k)] != lit)
+      marks.wrong[static_cast<std::size_t>(k + 1)] = lit ? "má být 1" : "má být 0";
+  }
+  // The first try counts; "Zpět" lets the student try again.
+  tally_.emplace(step, marks.AllRight());
+  marks_ = std::move(marks);
 }
 
 void ComputerWindow::SetBreakpoint(int address, bool on) {
@@ -507,17 +711,22 @@ void ComputerWindow::Ended(RunEnd end) {
 
 void ComputerWindow::TaktClick() {
   standstill_ = false;
-  runner_.Step();
+  const bool asked = runner_.PredictsNext();
+  const std::uint64_t step = machine().steps() + 1;
+  marks_.reset();
+  if (runner_.Step() && asked) MarkPrediction(step);
   Show();
 }
 
 void ComputerWindow::InstrukceClick() {
+  marks_.reset();
   standstill_ = runner_.Instruction() == RunEnd::Standstill;
   Show();
 }
 
 void ComputerWindow::ZpetClick() {
   StopRun();
+  marks_.reset();
   runner_.Undo();
   Show();
 }
@@ -527,6 +736,7 @@ void ComputerWindow::BehClick() {
     StopRun();
   } else if (!machine().Stopped()) {
     standstill_ = false;
+    marks_.reset();
     running_ = true;
     circuit_.EnableTimer(0, true);
   }
@@ -535,6 +745,7 @@ void ComputerWindow::BehClick() {
 
 void ComputerWindow::NulovaniClick() {
   StopRun();
+  marks_.reset();
   runner_.Reset();
   Show();
 }
@@ -566,9 +777,24 @@ void ComputerWindow::Timer1Timer() {
 }
 
 void ComputerWindow::RamClick(int address, int bit) {
+  if (exercise_ && exercise_->locked[static_cast<std::size_t>(address)]) return;
+  marks_.reset();
   const Word word = machine().ram()[static_cast<std::size_t>(address)];
   runner_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
   Show();
+}
+
+std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
+  if (HasDirectives(text)) {
+    ExerciseResult parsed = ParseExercise(text, fileName);
+    if (!parsed.exercise) return parsed.error;
+    LoadExercise(std::move(*parsed.exercise));
+    return {};
+  }
+  const LoadResult loaded = ParseProgram(text, fileName);
+  if (!loaded.words) return loaded.error;
+  LoadProgram(*loaded.words);
+  return {};
 }
 
 std::string ComputerWindow::RunCommand(int index, const std::string& path) {
@@ -577,27 +803,44 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
       LoadProgram(Memory{});
       return {};
     case kOpen: {
-      const LoadResult loaded = LoadProgramFile(path);
-      if (!loaded.words) return loaded.error;
-      LoadProgram(*loaded.words);
-      return {};
+      const TextRead read = ReadProgramText(path);
+      if (!read.text) return read.error;
+      return Open(*read.text, path);
     }
     case kSave: {
+      // A student's program hands in with its task above it, as comment lines.
+      std::string header;
+      if (exercise_) {
+        std::string_view task = exercise_->TaskText(LanguageCode());
+        while (!task.empty()) {
+          const std::size_t end = task.find('\n');
+          header += "; " + std::string(task.substr(0, end)) + "\n";
+          task = end == std::string_view::npos ? std::string_view{} : task.substr(end + 1);
+        }
+        header += "\n";
+      }
       std::string error;
-      if (!SaveProgramFile(path, machine().ram(), &error)) return error;
+      if (!SaveProgramFile(path, machine().ram(), &error, header)) return error;
       return {};
     }
+    case kPredict:
+      SetPredicting(!predicting_);
+      return {};
     default: {
       const auto examples = Examples();
-      const auto k = static_cast<std::size_t>(index - kFirstExample);
-      if (k >= examples.size()) return {};
-      const LoadResult loaded = ParseProgram(examples[k].text, examples[k].file);
-      if (!loaded.words) return loaded.error;
-      LoadProgram(*loaded.words);
+      const auto exercises = Exercises();
+      const int k = index - kFirstExample;
+      if (k >= 0 && k < static_cast<int>(examples.size()))
+        return Open(examples[static_cast<std::size_t>(k)].text, std::string(examples[static_cast<std::size_t>(k)].file));
+      const int e = index - FirstExercise();
+      if (e >= 0 && e < static_cast<int>(exercises.size()))
+        return Open(exercises[static_cast<std::size_t>(e)].text, std::string(exercises[static_cast<std::size_t>(e)].file));
       return {};
     }
   }
 }
+
+bool ComputerWindow::CommandChecked(int index) const { return index == kPredict && predicting_; }
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
@@ -609,16 +852,19 @@ std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, 
   return {};
 }
 
-std::string ComputerWindow::Sentence() const {
-  const Registers& r = machine().registers();
-  const Controls c = machine().controls();
+namespace {
+
+// What the row of a machine state does, in one sentence with the values.
+std::string RowSentence(const Machine& m) {
+  const Registers& r = m.registers();
+  const Controls c = m.controls();
   std::string names;
   for (int s = 0; s < kControlSignals; ++s) {
     if (!c.Has(static_cast<ControlSignal>(s))) continue;
     if (!names.empty()) names += ", ";
     names += SignalName(static_cast<ControlSignal>(s));
   }
-  const std::optional<Word> bus = machine().Bus();
+  const std::optional<Word> bus = m.Bus();
   std::string what;
   // Worded in the present language, piece by piece.
   const auto n = [](int v) { return std::to_string(v); };
@@ -638,8 +884,29 @@ std::string ComputerWindow::Sentence() const {
     if (c.pcInc) what += (what.empty() ? "" : ", ") + Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
     if (what.empty()) what = Tr("nic");
   }
-  if (standstill_) what += "; " + Tr("běh zastaven, další krok by nic nezměnil");
   return (names.empty() ? Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
+}
+
+}  // namespace
+
+std::string ComputerWindow::Sentence() const {
+  const std::string next = std::to_string(machine().steps() + 1);
+  std::string marked;
+  if (marks_ && runner_.LastStep() != nullptr) {
+    // The step just predicted, as it went.
+    Machine before = machine();
+    before.Unstep(*runner_.LastStep());
+    marked = Tr("krok %1: %2", {std::to_string(marks_->step), RowSentence(before)});
+  }
+  if (runner_.PredictsNext()) {
+    // The row's sentence would give the answer away.
+    const std::string ask = Tr("předpovězte krok %1 a stiskněte Takt", {next});
+    return marked.empty() ? ask : marked + std::string(kListSeparator) + ask;
+  }
+  if (!marked.empty()) return marked;
+  std::string sentence = RowSentence(machine());
+  if (standstill_) sentence += "; " + Tr("běh zastaven, další krok by nic nezměnil");
+  return sentence;
 }
 
 void ComputerWindow::Show() {
@@ -720,12 +987,60 @@ void ComputerWindow::Show() {
     c.SetCaption(p.stripBus[ks], !step ? "" : step->bus ? std::to_string(*step->bus) : "Z");
   }
 
+  ShowExercise();
+  ShowPrediction();
   c.SetCaption(p.sentence, Sentence());
   // The count goes past what a 32-bit read-out holds in a long run at "max".
   c.SetCaption(p.steps, std::to_string(machine.steps()));
   c.SetCaption(p.speed, Speed() == 0 ? "max" : std::to_string(Speed()) + " kroků/s");
   c.SetLit(p.run, running_);
   c.SetTimerInterval(0, Speed() == 0 ? kFrameMs : 1000 / Speed());
+}
+
+void ComputerWindow::ShowExercise() {
+  Circuit& c = circuit_;
+  const Pieces& p = *pieces_;
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    c.SetLit(p.lock[row], exercise_ && exercise_->locked[row]);
+  }
+  const std::vector<std::string> task =
+      exercise_ ? Wrap(Tr("úkol: %1", {exercise_->TaskText(LanguageCode())}), kTaskChars, kTaskLines) : std::vector<std::string>{};
+  for (int i = 0; i < kTaskLines; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    c.SetCaption(p.task[k], k < task.size() ? task[k] : "");
+  }
+  std::vector<std::string> result;
+  if (checked_) {
+    result = Wrap(VerdictText(*checked_), kResultChars, kResultLines - 1);
+    result.push_back(RunEndText(*checked_));
+  } else if (exercise_) {
+    result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));
+  }
+  for (int i = 0; i < kResultLines; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    c.SetCaption(p.result[k], k < result.size() ? result[k] : "");
+  }
+}
+
+void ComputerWindow::ShowPrediction() {
+  Circuit& c = circuit_;
+  const Pieces& p = *pieces_;
+  for (int bit = 0; bit < 4; ++bit) {
+    const int id = p.predictBits[static_cast<std::size_t>(bit)];
+    const bool one = ((prediction_.bus >> bit) & 1) != 0;
+    c.ShowBit(id, one);
+    c.SetLit(id, one);
+  }
+  c.SetLit(p.predictZ, prediction_.disconnected);
+  for (int k = 0; k < kPredictedWrites; ++k)
+    c.SetLit(p.predictWrites[static_cast<std::size_t>(k)], prediction_.writes[static_cast<std::size_t>(k)]);
+  for (int item = 0; item < kMarkedItems; ++item) {
+    const auto i = static_cast<std::size_t>(item);
+    c.SetCaption(p.right[i], marks_ && marks_->wrong[i].empty() ? "dobře" : "");
+    c.SetCaption(p.wrong[i], marks_ ? marks_->wrong[i] : "");
+  }
+  c.SetCaption(p.tally, "správně " + std::to_string(PredictedRight()) + " z " + std::to_string(Predicted()));
 }
 
 }  // namespace computer

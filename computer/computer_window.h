@@ -4,10 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "computer/model/check.h"
+#include "computer/model/exercise.h"
 #include "computer/model/runner.h"
 #include "control/matrix_parts.h"
 #include "kit/core/logic.h"
@@ -35,8 +40,19 @@ class ComputerWindow : public kit::CircuitLogic {
   // The run timer: one step per tick, or at "max" as many as a frame holds.
   void Timer1Timer();
 
-  // Loads words as the window's program (RAM), and resets; no breakpoints.
+  // Loads words as the window's program (RAM), and resets; no breakpoints, no exercise.
   void LoadProgram(const Memory& words);
+  // Opens an exercise: its words, its locked rows, its steps to predict and its task.
+  void LoadExercise(Exercise exercise);
+  const std::optional<Exercise>& exercise() const { return exercise_; }
+  // "Zkontrolovat": a copy of the machine runs the program from reset; the window stays.
+  void ZkontrolovatClick();
+  // "Předpovídat": a prediction before every step.
+  void SetPredicting(bool on);
+  bool Predicting() const { return predicting_; }
+  // The tally of predictions: the steps predicted wholly right at the first try, and all.
+  int PredictedRight() const;
+  int Predicted() const { return static_cast<int>(tally_.size()); }
   bool Running() const { return running_; }
   bool Breakpoint(int address) const { return runner_.Breakpoint(address); }
   void SetBreakpoint(int address, bool on);
@@ -47,11 +63,14 @@ class ComputerWindow : public kit::CircuitLogic {
   std::string Sentence() const;
 
   std::string RunCommand(int index, const std::string& path) override;
+  bool CommandChecked(int index) const override;
   std::vector<ContextItem> ContextItems(int component, int x, int y) override;
   void Retranslated() override { Show(); }
 
   // The window menu's own entries.
-  enum CommandIndex { kNew, kOpen, kSave, kFirstExample };
+  enum CommandIndex { kNew, kOpen, kSave, kPredict, kFirstExample };
+  // The exercises follow the examples.
+  static int FirstExercise();
 
   // The pieces the pass writes, found once with the layout.
   struct Pieces;
@@ -63,11 +82,37 @@ class ComputerWindow : public kit::CircuitLogic {
   // The pass: draws the model's state, the strip and the marks.
   void Show();
   void RamClick(int address, int bit);
+  // Opens a file as an exercise when it has directive lines, else as a program.
+  std::string Open(std::string_view text, const std::string& fileName);
+  // Before a step the window asks for: what the panel predicts, marked against the step.
+  void MarkPrediction(std::uint64_t step);
+  // The pass's parts for the exercise and the prediction panel.
+  void ShowExercise();
+  void ShowPrediction();
+
+  // What the panel says of the next step.
+  struct Prediction {
+    Word bus = 0;
+    bool disconnected = false;
+    std::array<bool, 5> writes{};  // IR/W, A/W, B/W, PC/W, PC/I as the panel lists them
+  };
+  // The marks of the last step predicted: each item right, or the right value.
+  struct Marks {
+    std::uint64_t step = 0;
+    std::array<std::string, 6> wrong;  // the right value of each wrong item; empty: right
+    bool AllRight() const;
+  };
 
   Runner runner_;
   bool running_ = false;
   // The last run ended here because the next step would change nothing; the sentence says so.
   bool standstill_ = false;
+  std::optional<Exercise> exercise_;
+  std::optional<CheckResult> checked_;
+  bool predicting_ = false;
+  Prediction prediction_;
+  std::optional<Marks> marks_;
+  std::map<std::uint64_t, bool> tally_;  // step: wholly right at its first prediction
   int speedIndex_ = 3;
 
   const Pieces* pieces_;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/programs.h"
+#include "computer/computer_window.h"
 #include "kit/view/circuit_window.h"
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
@@ -121,6 +122,17 @@ bool SaveEnglishComputer(const QString& file) {
   return saved;
 }
 
+// The computer in its first exercise: step 1 predicted right, step 2 predicted as a fetch
+// again and marked wrong, item by item.
+bool SavePrediction(const QString& file) {
+  auto logic = app::Make(*app::FindProgram("nibblecpu"));
+  kit::CircuitWindow window(*logic);
+  const kit::WindowLayout& l = logic->layout();
+  logic->RunCommand(computer::ComputerWindow::FirstExercise(), {});
+  for (const char* piece : {"PredictBit1", "PredictIrW", "Takt", "Takt"}) window.Serve(l.Id(piece));
+  return Save(Titled(window.Snapshot(), QString::fromStdString(logic->Title())), file);
+}
+
 // The two-bit adder with every input at 1, in English, saved as SVG by the window menu's
 // own code: the README shows it.
 bool SaveEnglishSvg(const QString& file) {
@@ -177,6 +189,7 @@ int main(int argc, char** argv) {
   }
   if (!SaveDrillDown(out + "/drilldown.png")) return 1;
   if (!SaveEnglishComputer(out + "/nibblecpu-english.png")) return 1;
+  if (!SavePrediction(out + "/nibblecpu-prediction.png")) return 1;
   if (!SaveEnglishSvg(out + "/pairsum-ones-english.svg")) return 1;
   return 0;
 }

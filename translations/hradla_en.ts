@@ -142,6 +142,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>C</translation>
         </message>
         <message>
+            <source>Cvičení</source>
+            <comment>a window</comment>
+            <translation>Exercises</translation>
+        </message>
+        <message>
             <source>D</source>
             <comment>a window</comment>
             <translation>D</translation>
@@ -282,6 +287,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>RESET</translation>
         </message>
         <message>
+            <source>Napište program a stiskněte Zkontrolovat.</source>
+            <comment>a window</comment>
+            <translation>Write the program and press Check.</translation>
+        </message>
+        <message>
             <source>Nelze načíst zapisovač SVG (%1).</source>
             <comment>kit/view/picture_export.cpp:45</comment>
             <translation>Cannot load the SVG writer (%1).</translation>
@@ -389,14 +399,24 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Counting in a loop with JMP</translation>
         </message>
         <message>
-            <source>Programy (*.hrd *.txt);;Všechny soubory (*)</source>
-            <comment>a window</comment>
-            <translation>Programs (*.hrd *.txt);;All files (*)</translation>
-        </message>
-        <message>
             <source>Programy (*.hrd)</source>
             <comment>a window</comment>
             <translation>Programs (*.hrd)</translation>
+        </message>
+        <message>
+            <source>Programy a cvičení (*.hrd *.hrx *.txt);;Všechny soubory (*)</source>
+            <comment>a window</comment>
+            <translation>Programs and exercises (*.hrd *.hrx *.txt);;All files (*)</translation>
+        </message>
+        <message>
+            <source>PŘEDPOVĚĎ</source>
+            <comment>a window</comment>
+            <translation>PREDICTION</translation>
+        </message>
+        <message>
+            <source>Předpovídat</source>
+            <comment>a window</comment>
+            <translation>Predict</translation>
         </message>
         <message>
             <source>Předpověď instrukce LDA</source>
@@ -619,6 +639,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Breakpoint at address %1</translation>
         </message>
         <message>
+            <source>Zkontrolovat</source>
+            <comment>a window</comment>
+            <translation>Check</translation>
+        </message>
+        <message>
             <source>Zpět</source>
             <comment>a window</comment>
             <translation>Back</translation>
@@ -709,6 +734,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>memory row decoder</translation>
         </message>
         <message>
+            <source>dobře</source>
+            <comment>a window</comment>
+            <translation>right</translation>
+        </message>
+        <message>
             <source>dvoubitová sčítačka</source>
             <comment>a window</comment>
             <translation>two-bit adder</translation>
@@ -737,6 +767,36 @@ Licence: GPL-3.0-or-later</translation>
             <source>hodiny stojí</source>
             <comment>a window</comment>
             <translation>clock stopped</translation>
+        </message>
+        <message>
+            <source>hodnocení: A/W</source>
+            <comment>a window</comment>
+            <translation>mark: A/W</translation>
+        </message>
+        <message>
+            <source>hodnocení: B/W</source>
+            <comment>a window</comment>
+            <translation>mark: B/W</translation>
+        </message>
+        <message>
+            <source>hodnocení: IR/W</source>
+            <comment>a window</comment>
+            <translation>mark: IR/W</translation>
+        </message>
+        <message>
+            <source>hodnocení: PC/I</source>
+            <comment>a window</comment>
+            <translation>mark: PC/I</translation>
+        </message>
+        <message>
+            <source>hodnocení: PC/W</source>
+            <comment>a window</comment>
+            <translation>mark: PC/W</translation>
+        </message>
+        <message>
+            <source>hodnocení: sběrnice</source>
+            <comment>a window</comment>
+            <translation>mark: bus</translation>
         </message>
         <message>
             <source>hradla zápisu</source>
@@ -799,6 +859,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>step</translation>
         </message>
         <message>
+            <source>krok %1: %2</source>
+            <comment>a window</comment>
+            <translation>step %1: %2</translation>
+        </message>
+        <message>
             <source>kroky</source>
             <comment>a window</comment>
             <translation>steps</translation>
@@ -817,6 +882,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>max</source>
             <comment>a window</comment>
             <translation>max</translation>
+        </message>
+        <message>
+            <source>má být %1</source>
+            <comment>a window</comment>
+            <translation>should be %1</translation>
         </message>
         <message>
             <source>nastavení</source>
@@ -907,6 +977,51 @@ Licence: GPL-3.0-or-later</translation>
             <source>pravdivostní tabulka</source>
             <comment>a window</comment>
             <translation>truth table</translation>
+        </message>
+        <message>
+            <source>předpovědi</source>
+            <comment>a window</comment>
+            <translation>predictions</translation>
+        </message>
+        <message>
+            <source>předpovězte krok %1 a stiskněte Takt</source>
+            <comment>a window</comment>
+            <translation>predict step %1 and press Step</translation>
+        </message>
+        <message>
+            <source>předpověď: A/W</source>
+            <comment>a window</comment>
+            <translation>prediction: A/W</translation>
+        </message>
+        <message>
+            <source>předpověď: B/W</source>
+            <comment>a window</comment>
+            <translation>prediction: B/W</translation>
+        </message>
+        <message>
+            <source>předpověď: IR/W</source>
+            <comment>a window</comment>
+            <translation>prediction: IR/W</translation>
+        </message>
+        <message>
+            <source>předpověď: PC/I</source>
+            <comment>a window</comment>
+            <translation>prediction: PC/I</translation>
+        </message>
+        <message>
+            <source>předpověď: PC/W</source>
+            <comment>a window</comment>
+            <translation>prediction: PC/W</translation>
+        </message>
+        <message>
+            <source>předpověď: sběrnice odpojena</source>
+            <comment>a window</comment>
+            <translation>prediction: bus disconnected</translation>
+        </message>
+        <message>
+            <source>předpověď: sběrnice, bit %1</source>
+            <comment>a window</comment>
+            <translation>prediction: bus, bit %1</translation>
         </message>
         <message>
             <source>překlopení</source>
@@ -1004,6 +1119,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>passed</translation>
         </message>
         <message>
+            <source>správně %1 z %2</source>
+            <comment>a window</comment>
+            <translation>%1 of %2 right</translation>
+        </message>
+        <message>
             <source>sčítačka</source>
             <comment>a window</comment>
             <translation>adder</translation>
@@ -1074,6 +1194,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>input from the bus</translation>
         </message>
         <message>
+            <source>výsledek</source>
+            <comment>a window</comment>
+            <translation>result</translation>
+        </message>
+        <message>
             <source>výstup</source>
             <comment>a window</comment>
             <translation>output</translation>
@@ -1102,6 +1227,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>x</source>
             <comment>a window</comment>
             <translation>x</translation>
+        </message>
+        <message>
+            <source>zamčeno</source>
+            <comment>a window</comment>
+            <translation>locked</translation>
         </message>
         <message>
             <source>zamčená adresa %1 změněna</source>
@@ -1152,6 +1282,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>zápis do registru</source>
             <comment>a window</comment>
             <translation>write into the register</translation>
+        </message>
+        <message>
+            <source>úkol</source>
+            <comment>a window</comment>
+            <translation>task</translation>
+        </message>
+        <message>
+            <source>úkol: %1</source>
+            <comment>a window</comment>
+            <translation>task: %1</translation>
         </message>
         <message>
             <source>ČTENÍ</source>

@@ -299,7 +299,7 @@ std::string FormatProgram(const Memory& words) {
   return out;
 }
 
-bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error) {
+bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header) {
   const auto fail = [&](const std::string& why) {
     if (error != nullptr) *error = why;
     return false;
@@ -329,7 +329,7 @@ bool SaveProgramFile(const std::string& path, const Memory& words, std::string* 
   }
   if (fd < 0) return fail(Failure(path, "cannot be saved", errno));
 
-  const std::string text = FormatProgram(words);
+  const std::string text = std::string(header) + FormatProgram(words);
   int err = 0;
   std::size_t done = 0;
   while (err == 0 && done < text.size()) {

@@ -261,3 +261,167 @@ TEST_F(ComputerWindowTest, EveryBlocksWindowOpensInTheBlocksPresentState) {
 }
 
 }  // namespace
+
+namespace {
+
+using computer::Word;
+
+// The exercises' menu entries open them; the first: predict LDA's steps, then make A 9.
+struct ExerciseFixture : Fixture {
+  void SetUp() override {
+    Fixture::SetUp();
+    ASSERT_EQ(logic.RunCommand(ComputerWindow::FirstExercise(), {}), "");
+    ASSERT_TRUE(logic.exercise().has_value());
+  }
+  std::string Spoken(const std::string& name) {
+    for (const kit::SpokenReadout& s : l.spoken)
+      if (s.name == name) return s.text(logic.circuit());
+    ADD_FAILURE() << "no read-out " << name;
+    return {};
+  }
+  // Sets the panel to a prediction: the bus word (-1: disconnected) and the writes lit.
+  void Predict(int bus, const std::set<std::string>& writes) {
+    const Word shown = static_cast<Word>((Lit("PredictBit3") << 3) | (Lit("PredictBit2") << 2) | (Lit("PredictBit1") << 1) |
+                                         Lit("PredictBit0"));
+    const Word wanted = bus < 0 ? shown : static_cast<Word>(bus);
+    for (int bit = 0; bit < 4; ++bit)
+      if (((shown ^ wanted) >> bit) & 1) logic.Click("PredictBit" + std::to_string(bit));
+    if (Lit("PredictZ") != (bus < 0)) logic.Click("PredictZ");
+    for (const char* w : {"IrW", "AW", "BW", "PcW", "PcI"}) {
+      const std::string piece = std::string("Predict") + w;
+      const bool want = writes.count(l[l.Id(piece)].caption) != 0;
+      if (Lit(piece) != want) logic.Click(piece);
+    }
+  }
+  std::string Marks() {
+    std::string marks;
+    for (const char* item : {"sběrnice", "IR/W", "A/W", "B/W", "PC/W", "PC/I"})
+      marks += std::string(marks.empty() ? "" : ", ") + item + " " + Spoken(std::string("hodnocení: ") + item);
+    return marks;
+  }
+};
+
+using ComputerExerciseTest = ExerciseFixture;
+
+TEST_F(ComputerExerciseTest, TheTaskShowsAndLockedRowsAreDrawnLockedAndCannotBeChanged) {
+  EXPECT_EQ(Spoken("úkol").rfind("úkol: Před každým z prvních pěti kroků předpovězte", 0), 0u) << Spoken("úkol");
+  EXPECT_NE(Spoken("úkol").find("s A = 9."), std::string::npos) << "whole: " << Spoken("úkol");
+  EXPECT_TRUE(Lit("Lock0"));
+  EXPECT_FALSE(Lit("Lock1"));
+  EXPECT_TRUE(Lit("Lock2"));
+  EXPECT_NE(Spoken("RAM 0").find("zamčeno"), std::string::npos) << Spoken("RAM 0");
+  EXPECT_EQ(Spoken("RAM 1").find("zamčeno"), std::string::npos) << Spoken("RAM 1");
+  const computer::Memory before = logic.machine().ram();
+  logic.Click("Ram0Bit0");
+  logic.Click("Ram5Bit3");
+  EXPECT_EQ(logic.machine().ram(), before);
+  logic.Click("Ram1Bit0");
+  EXPECT_EQ(logic.machine().ram()[1], before[1] ^ 1);
+
+  // A program of its own is no exercise: no task, nothing locked.
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kFirstExample, {}), "");
+  EXPECT_FALSE(logic.exercise());
+  EXPECT_EQ(Spoken("úkol"), "");
+  EXPECT_FALSE(Lit("Lock0"));
+}
+
+TEST_F(ComputerExerciseTest, ZkontrolovatJudgesACopyAndLeavesTheWindowAsItWas) {
+  for (int i = 0; i < 3; ++i) logic.Click("Takt");  // predicting as asked, or not
+  const computer::Registers registers = logic.machine().registers();
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek"), "nesplněno: A je 6, má být 9 zastavil po 5 krocích");
+  EXPECT_EQ(logic.machine().registers(), registers);
+  EXPECT_EQ(logic.machine().steps(), 3u);
+  for (int bit = 0; bit < 4; ++bit) logic.Click("Ram1Bit" + std::to_string(bit));  // 6 -> 9
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek"), "splněno zastavil po 5 krocích");
+}
+
+TEST_F(ComputerExerciseTest, SavedTheProgramCarriesTheTaskAsCommentsAndAnyFileWithDirectivesOpensAsAnExercise) {
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("odevzdano.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  QFile file(QString::fromStdString(saved));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_EQ(text.rfind("; Před každým z prvních pěti kroků", 0), 0u) << text;
+  EXPECT_FALSE(computer::HasDirectives(text)) << "a solution, not an exercise";
+  const computer::Memory words = logic.machine().ram();
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
+  EXPECT_FALSE(logic.exercise());
+  EXPECT_EQ(logic.machine().ram(), words);
+
+  // An exercise under any name.
+  const std::string other = dir.filePath("ukol.txt").toStdString();
+  QFile out(QString::fromStdString(other));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(".task cs Sečtěte.\n.goal A=1\n.lock 3\n  LDA 1\n");
+  out.close();
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, other), "");
+  ASSERT_TRUE(logic.exercise());
+  EXPECT_TRUE(Lit("Lock3"));
+  // A bad one loads nothing and says where.
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  out.write(".task cs x\n.goel A=1\n");
+  out.close();
+  EXPECT_NE(logic.RunCommand(ComputerWindow::kOpen, other).find("ukol.txt:2:"), std::string::npos);
+  EXPECT_TRUE(Lit("Lock3"));
+}
+
+// The exercise asks before steps 1 to 5: runs stop there; "Takt" marks the panel's
+// prediction; the tally keeps each step's first try.
+TEST_F(ComputerExerciseTest, PredictionsAreAskedMarkedAndTallied) {
+  EXPECT_EQ(Caption("Sentence"), "předpovězte krok 1 a stiskněte Takt");
+  logic.Click("Instrukce");
+  logic.Click("Beh");
+  for (int i = 0; i < 5 && logic.Running(); ++i) logic.Tick(0);
+  EXPECT_FALSE(logic.Running());
+  EXPECT_EQ(logic.machine().steps(), 0u) << "runs stop before a step to predict";
+
+  Predict(0b0010, {"IR/W"});  // LDA's opcode fetched into IR
+  logic.Click("Takt");
+  EXPECT_EQ(Marks(), "sběrnice dobře, IR/W dobře, A/W dobře, B/W dobře, PC/W dobře, PC/I dobře");
+  EXPECT_EQ(Caption("Tally"), "správně 1 z 1");
+  EXPECT_EQ(Caption("Sentence"), "krok 1: RAM/R, IR/W: slovo 2 z adresy 0 do IR; předpovězte krok 2 a stiskněte Takt");
+
+  logic.Click("Takt");  // the same prediction for PC's count: the bus is disconnected
+  EXPECT_EQ(Marks(), "sběrnice má být Z, IR/W má být 0, A/W dobře, B/W dobře, PC/W dobře, PC/I má být 1");
+  EXPECT_EQ(Caption("Tally"), "správně 1 z 2");
+  logic.Click("Zpet");
+  EXPECT_EQ(Marks(), "sběrnice , IR/W , A/W , B/W , PC/W , PC/I ");
+  Predict(-1, {"PC/I"});
+  logic.Click("Takt");
+  EXPECT_EQ(Marks(), "sběrnice dobře, IR/W dobře, A/W dobře, B/W dobře, PC/W dobře, PC/I dobře");
+  EXPECT_EQ(Caption("Tally"), "správně 1 z 2") << "the first try counts";
+
+  // In the picture: the wrong mark in red where the panel shows it.
+  logic.Click("Zpet");
+  logic.Click("Zpet");
+  Predict(0b0011, {"IR/W"});
+  testsupport::OffscreenWindow view(logic);
+  view.Click("Takt");
+  const QImage image = view.Snapshot();
+  int red = 0;
+  for (int y = 532; y < 546; ++y)
+    for (int x = 1194; x < 1260; ++x) red += testsupport::PixelAt(image, x, y) == 0xB00000;
+  EXPECT_GT(red, 10) << "má být 0010 under the bus switches";
+  EXPECT_EQ(Caption("Tally"), "správně 1 z 2");
+}
+
+TEST_F(ComputerExerciseTest, PredictingEveryStepFromTheMenuAndNeverAsSwitchesOfTheCircuit) {
+  logic.LoadProgram(kThreePlusFive);
+  EXPECT_FALSE(logic.CommandChecked(ComputerWindow::kPredict));
+  logic.Click("Instrukce");
+  EXPECT_EQ(logic.machine().steps(), 1u);
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kPredict, {}), "");
+  EXPECT_TRUE(logic.CommandChecked(ComputerWindow::kPredict));
+  logic.Click("Instrukce");
+  EXPECT_EQ(logic.machine().steps(), 1u);
+  logic.Click("Takt");
+  EXPECT_EQ(Caption("Tally"), "správně 0 z 1");
+  // --set and the links set only the circuit's switches.
+  for (const std::string& name : logic.SwitchNames()) EXPECT_EQ(name.find("předpověď"), std::string::npos) << name;
+  EXPECT_FALSE(logic.Apply({{"předpověď: IR/W", true}}));
+}
+
+}  // namespace
