@@ -85,10 +85,15 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         Repeat(4, "strokegate") + Repeat(16, "quadgate")}},
       {"nibblecpu",
        {"čtyřbitový počítač",
-        QStringList{"Takt", "Instrukce", "Zpět", "Běh", "Nulování", "pomaleji", "rychleji"} + RamSwitches(),
+        QStringList{"Takt", "Instrukce", "Zpět", "Běh", "Nulování", "pomaleji", "rychleji"} + RamSwitches() +
+            QStringList{"Zkontrolovat", "předpověď: sběrnice, bit 3", "předpověď: sběrnice, bit 2",
+                        "předpověď: sběrnice, bit 1", "předpověď: sběrnice, bit 0", "předpověď: sběrnice odpojena",
+                        "předpověď: IR/W", "předpověď: A/W", "předpověď: B/W", "předpověď: PC/W", "předpověď: PC/I"},
         Numbered(16, "řádek ") + QStringList{"STOP", "PC/I", "ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W", "sběrnice",
                                              "PC", "IR", "A", "B", "součet", "přenos", "krok", "rychlost", "kroky",
-                                             "časový diagram"} + Numbered(16, "RAM "),
+                                             "předpovědi", "časový diagram"} + Numbered(16, "RAM ") +
+            QStringList{"úkol", "výsledek", "hodnocení: sběrnice", "hodnocení: IR/W", "hodnocení: A/W",
+                        "hodnocení: B/W", "hodnocení: PC/W", "hodnocení: PC/I"},
         {"řadič", "registr PC", "registr IR", "dekodér adresy RAM", "registr A", "sčítačka", "registr B", "rowsel",
          "octsel", "octsel"}}},
       {"ctrlmatrix",
