@@ -635,7 +635,8 @@ void ComputerWindow::LoadProgram(const Memory& words) {
   exercise_.reset();
   checked_.reset();
   marks_.reset();
-  tally_.clear();
+  predicted_.clear();
+  predictedRight_ = 0;
   Show();
 }
 
@@ -659,11 +660,6 @@ void ComputerWindow::SetPredicting(bool on) {
   Show();
 }
 
-int ComputerWindow::PredictedRight() const {
-  int right = 0;
-  for (const auto& [step, wholly] : tally_) right += wholly;
-  return right;
-}
 
 bool ComputerWindow::Marks::AllRight() const {
   for (const std::string& w : wrong)
@@ -686,7 +682,7 @@ void ComputerWindow::MarkPrediction(std::uint64_t step) {
       marks.wrong[static_cast<std::size_t>(k + 1)] = lit ? "má být 1" : "má být 0";
   }
   // The first try counts; "Zpět" lets the student try again.
-  tally_.emplace(step, marks.AllRight());
+  if (predicted_.insert(step).second && marks.AllRight()) ++predictedRight_;
   marks_ = std::move(marks);
 }
 

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +51,8 @@ class ComputerWindow : public kit::CircuitLogic {
   void SetPredicting(bool on);
   bool Predicting() const { return predicting_; }
   // The tally of predictions: the steps predicted wholly right at the first try, and all.
-  int PredictedRight() const;
-  int Predicted() const { return static_cast<int>(tally_.size()); }
+  int PredictedRight() const { return predictedRight_; }
+  int Predicted() const { return static_cast<int>(predicted_.size()); }
   bool Running() const { return running_; }
   bool Breakpoint(int address) const { return runner_.Breakpoint(address); }
   void SetBreakpoint(int address, bool on);
@@ -112,7 +112,8 @@ class ComputerWindow : public kit::CircuitLogic {
   bool predicting_ = false;
   Prediction prediction_;
   std::optional<Marks> marks_;
-  std::map<std::uint64_t, bool> tally_;  // step: wholly right at its first prediction
+  std::set<std::uint64_t> predicted_;  // the steps predicted; the first try counts
+  int predictedRight_ = 0;             // of them, wholly right at the first try
   int speedIndex_ = 3;
 
   const Pieces* pieces_;

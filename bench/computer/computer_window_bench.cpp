@@ -22,6 +22,20 @@ void BM_ServedStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ServedStep)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// "Takt" while every step is predicted: the step, its prediction marked item by item, the
+// tally and the sentence that explains it, and the repaint.
+void BM_ServedStepWithPrediction(benchmark::State& state) {
+  ComputerWindow logic;
+  logic.LoadProgram(kLoop);
+  logic.SetPredicting(true);
+  benchsupport::ServedWindow window(logic, static_cast<double>(state.range(0)) / 100);
+  const int id = window.Id("Takt");
+  for (auto _ : state) window.Serve(id);
+  window.CountClicks(state, id, 2);
+  state.counters["predicted"] = logic.Predicted();
+}
+BENCHMARK(BM_ServedStepWithPrediction)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 // The same step with every text translated as it is shown.
 void BM_ServedStepInEnglish(benchmark::State& state) {
   kit::UseLanguage("en");

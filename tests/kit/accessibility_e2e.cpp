@@ -408,4 +408,54 @@ TEST_F(ScreenReader, RunsTheComputersProgramFromAFileToStop) {
   g_object_unref(frame);
 }
 
+// An exercise opened from the command line asks for a prediction of its first step; the
+// screen reader sets the panel's switches, takes the step, hears the marks and the tally,
+// and checks the program.
+TEST_F(ScreenReader, PredictsAStepOfAnExerciseAndReadsTheTally) {
+  const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/predict-" +
+                           std::to_string(::getpid()) + ".hrx";
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(".task cs Předpovězte první krok.\n.goal A=7 STOP\n.predict 1\n  LDA 7\n  HLT\n", out);
+    std::fclose(out);
+  }
+  auto program = Launch("nibblecpu", {file});
+  std::remove(file.c_str());
+  ASSERT_TRUE(program->windowShown());
+  AtspiAccessible* frame = FrameOf(program->pid());
+  ASSERT_NE(frame, nullptr);
+  std::vector<Node> children = Children(frame);
+  const Node* task = Find(children, "úkol");
+  const Node* sentence = Find(children, "krok");
+  const Node* bit1 = Find(children, "předpověď: sběrnice, bit 1");
+  const Node* irw = Find(children, "předpověď: IR/W");
+  const Node* takt = Find(children, "Takt");
+  const Node* markBus = Find(children, "hodnocení: sběrnice");
+  const Node* markIrw = Find(children, "hodnocení: IR/W");
+  const Node* tally = Find(children, "předpovědi");
+  const Node* check = Find(children, "Zkontrolovat");
+  const Node* result = Find(children, "výsledek");
+  ASSERT_TRUE(task && sentence && bit1 && irw && takt && markBus && markIrw && tally && check && result);
+  EXPECT_EQ(TextOf(task->accessible), "úkol: Předpovězte první krok.");
+  EXPECT_EQ(TextOf(sentence->accessible), "předpovězte krok 1 a stiskněte Takt");
+  EXPECT_EQ(TextOf(tally->accessible), "správně 0 z 0");
+
+  // The fetch of LDA: 0010 on the bus, into IR.
+  ASSERT_TRUE(DoAction(bit1->accessible, "Toggle"));
+  EXPECT_TRUE(WaitFor([&] { return HasState(bit1->accessible, ATSPI_STATE_CHECKED); }));
+  ASSERT_TRUE(DoAction(irw->accessible, "Toggle"));
+  EXPECT_TRUE(WaitFor([&] { return HasState(irw->accessible, ATSPI_STATE_CHECKED); }));
+  ASSERT_TRUE(DoAction(takt->accessible, "Press"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(tally->accessible) == "správně 1 z 1"; })) << TextOf(tally->accessible);
+  EXPECT_EQ(TextOf(markBus->accessible), "dobře");
+  EXPECT_EQ(TextOf(markIrw->accessible), "dobře");
+
+  ASSERT_TRUE(DoAction(check->accessible, "Press"));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(result->accessible) == "splněno zastavil po 5 krocích"; }))
+      << TextOf(result->accessible);
+  Release(children);
+  g_object_unref(frame);
+}
+
 }  // namespace
