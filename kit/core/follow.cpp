@@ -1,5 +1,7 @@
 #include "kit/core/follow.h"
 
+#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -86,6 +88,7 @@ std::vector<Setting> LinkSettings(const Link& link, const Circuit& circuit) {
 
 Followers::~Followers() {
   for (const Child& child : children_) ::close(child.fd);
+  if (watch_ >= 0) ::close(watch_);
 }
 
 void Followers::Add(int fd, const Link& link, const Circuit& circuit) {
@@ -94,11 +97,47 @@ void Followers::Add(int fd, const Link& link, const Circuit& circuit) {
   child.link = &link;
   std::string first = Message(child, circuit, true);
   child.unsent = std::move(first);
-  if (Flush(child)) {
-    children_.push_back(std::move(child));
-  } else {
+  if (!Flush(child)) {
     ::close(fd);
+    return;
   }
+  // Watched for its hang-up alone (reported whatever the events asked for): the socket's
+  // readable side is shut, so it reads as readable all the time. Without a watch (no
+  // descriptor for it) the child is still dropped by the first update that finds it gone.
+  if (watch_ < 0) watch_ = ::epoll_create1(EPOLL_CLOEXEC);
+  if (watch_ >= 0) {
+    epoll_event hangUp{};
+    hangUp.data.fd = fd;
+    ::epoll_ctl(watch_, EPOLL_CTL_ADD, fd, &hangUp);
+  }
+  children_.push_back(std::move(child));
+}
+
+void Followers::Drop(std::size_t i) {
+  const int fd = children_[i].fd;
+  // Out of the set before the close: a copy of the socket that a launch's fork still holds
+  // would otherwise keep it there, reporting for a number that may be reused.
+  if (watch_ >= 0) ::epoll_ctl(watch_, EPOLL_CTL_DEL, fd, nullptr);
+  ::close(fd);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (children_.empty() && watch_ >= 0) {
+    ::close(watch_);
+    watch_ = -1;
+  }
+}
+
+std::size_t Followers::DropGone() {
+  std::vector<pollfd> sockets;
+  sockets.reserve(children_.size());
+  for (const Child& child : children_) sockets.push_back({child.fd, 0, 0});
+  if (sockets.empty() || ::poll(sockets.data(), sockets.size(), 0) <= 0) return 0;
+  std::size_t gone = 0;
+  for (std::size_t i = sockets.size(); i-- > 0;) {
+    if ((sockets[i].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) continue;
+    Drop(i);
+    ++gone;
+  }
+  return gone;
 }
 
 std::string Followers::Message(Child& child, const Circuit& circuit, bool first) {
@@ -156,12 +195,8 @@ void Followers::Update(const Circuit& circuit) {
     } else if (alive) {
       child.missed = true;
     }
-    if (alive) {
-      ++i;
-    } else {
-      ::close(child.fd);
-      children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    if (alive) ++i;
+    else Drop(i);
   }
 }
 

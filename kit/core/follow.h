@@ -58,7 +58,9 @@ class LineReader {
 // The parent's end: one socket per following child. Each update sends a child only what
 // changed since it was last sent. A child whose socket is full is sent nothing more
 // until it has room again, and then only the latest values (and, where the part stores
-// state, a sync, since it missed steps); a child that is gone is dropped.
+// state, a sync, since it missed steps). A child that is gone is dropped: its socket is
+// closed and nothing of it is kept, whether an update finds it gone or its hang-up is
+// heard first.
 class Followers {
  public:
   Followers() = default;
@@ -71,6 +73,13 @@ class Followers {
   // values of `link`, which must outlive it: its restore record and every input.
   void Add(int fd, const Link& link, const Circuit& circuit);
   void Update(const Circuit& circuit);
+
+  // A descriptor that is readable while some child has hung up (its window closed, its
+  // program ended or crashed), for the caller's event loop to watch; -1 while there is no
+  // child to watch. It may change whenever children come and go.
+  int HangUps() const { return watch_; }
+  // Closes and forgets every child that has hung up; how many went. Never waits.
+  std::size_t DropGone();
 
   std::size_t size() const { return children_.size(); }
   // Some child has bytes held back for want of room.
@@ -90,8 +99,11 @@ class Followers {
   // Writes what it can of the child's unsent bytes; false if the child is gone.
   static bool Flush(Child& child);
   static std::string Message(Child& child, const Circuit& circuit, bool first);
+  // Closes child `i`'s socket and forgets it.
+  void Drop(std::size_t i);
 
   std::vector<Child> children_;
+  int watch_ = -1;  // an epoll set of the children's sockets, kept only while there are any
 };
 
 // The text of the settings that bring a child to the present state of `link`'s part:

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,8 +34,8 @@ std::string Candidate(std::string_view dir, std::string_view name) {
 // Starts `program` through a short-lived child that starts it in turn and leaves at once:
 // the program is adopted by the system, so nothing here waits for it or leaves a zombie.
 // Only async-signal-safe calls after the fork; everything they use is prepared before.
-bool Start(const std::string& program, const std::vector<std::string>& arguments, int input,
-           const std::vector<std::string>& environment) {
+LaunchResult Start(const std::string& program, const std::vector<std::string>& arguments, int input,
+                   const std::vector<std::string>& environment) {
   std::vector<char*> env;
   for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);
@@ -41,7 +43,7 @@ bool Start(const std::string& program, const std::vector<std::string>& arguments
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t child = ::fork();
-  if (child < 0) return false;
+  if (child < 0) return LaunchResult::Refused;
   if (child == 0) {
     ::setsid();
     const pid_t grandchild = ::fork();
@@ -61,10 +63,23 @@ bool Start(const std::string& program, const std::vector<std::string>& arguments
   }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return LaunchResult::Refused;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? LaunchResult::Started : LaunchResult::Refused;
 }
+
+// One start's outcome, settled once from whichever thread ends it.
+struct Outcome {
+  int input;
+  std::function<void(LaunchResult)> told;
+  std::promise<LaunchResult> promise;
+
+  void Settle(LaunchResult result) {
+    if (input >= 0) ::close(input);
+    if (told) told(result);
+    promise.set_value(result);
+  }
+};
 }  // namespace
 
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path) {
@@ -80,7 +95,8 @@ std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::
   return {};
 }
 
-std::future<bool> LaunchSibling(std::string_view name, std::vector<std::string> arguments, int input) {
+std::future<LaunchResult> LaunchSibling(std::string_view name, std::vector<std::string> arguments, int input,
+                                        std::function<void(LaunchResult)> told) {
   // The environment is read here, on the caller's thread; the lookup and the start go on
   // in the background, so a slow folder or a slow fork never holds up the window.
   const char* path = std::getenv("PATH");
@@ -89,16 +105,19 @@ std::future<bool> LaunchSibling(std::string_view name, std::vector<std::string> 
   if (ec) ownDir.clear();
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
-  std::promise<bool> started;
-  std::future<bool> result = started.get_future();
-  std::thread([name = std::string(name), arguments = std::move(arguments), input, ownDir = std::move(ownDir),
-               path = std::string(path ? path : ""), environment = std::move(environment),
-               started = std::move(started)]() mutable {
-    const std::string program = ResolveSibling(name, ownDir, path);
-    const bool ok = !program.empty() && Start(program, arguments, input, environment);
-    if (input >= 0) ::close(input);
-    started.set_value(ok);
-  }).detach();
+  auto outcome = std::make_shared<Outcome>(Outcome{input, std::move(told), {}});
+  std::future<LaunchResult> result = outcome->promise.get_future();
+  try {
+    std::thread([name = std::string(name), arguments = std::move(arguments), ownDir = std::move(ownDir),
+                 path = std::string(path ? path : ""), environment = std::move(environment), outcome] {
+      const std::string program = ResolveSibling(name, ownDir, path);
+      outcome->Settle(program.empty() ? LaunchResult::Missing
+                                      : Start(program, arguments, outcome->input, environment));
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the system is at its limit, and says so at once.
+    outcome->Settle(LaunchResult::Refused);
+  }
   return result;
 }
 

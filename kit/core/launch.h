@@ -1,6 +1,7 @@
 // Starting a sibling program of the suite by its bare name.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -13,11 +14,20 @@ namespace kit {
 // and nothing for a name that is not bare. Empty when nothing is found.
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path);
 
+// How a start ended: started, or why not.
+enum class LaunchResult {
+  Started,
+  Missing,        // no such program in the launcher's folder or on PATH
+  NoDescriptors,  // the launcher has no file descriptor left
+  Refused,        // the system would not make another thread or process
+};
+
 // Starts the named sibling as a process of its own with `arguments` and returns at once;
 // the start goes on in the background. `input`, where it is not -1, becomes the
-// sibling's standard input and is closed here in any case. A missing program, or one
-// that cannot start, changes nothing and shows nothing. The result, which callers may
-// drop, tells whether it was started.
-std::future<bool> LaunchSibling(std::string_view name, std::vector<std::string> arguments = {}, int input = -1);
+// sibling's standard input and is closed here in any case. A start that fails changes
+// nothing. The result, which callers may drop, is also given to `told` (where set) on
+// the thread that settled it, which need not be the caller's.
+std::future<LaunchResult> LaunchSibling(std::string_view name, std::vector<std::string> arguments = {}, int input = -1,
+                                        std::function<void(LaunchResult)> told = {});
 
 }  // namespace kit

@@ -3,26 +3,61 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <limits>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #include "kit/core/launch.h"
 #include "kit/core/text.h"
 
 namespace kit {
 
+struct CircuitLogic::Failures {
+  std::mutex mutex;
+  std::vector<LaunchFailure> failed;
+  const void* owner = nullptr;
+  std::function<void()> wake;
+
+  void Add(LaunchFailure failure) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    failed.push_back(failure);
+    // Under the lock: whoever clears the wake waits for it to return.
+    if (wake) wake();
+  }
+};
+
 CircuitLogic::CircuitLogic(const WindowLayout& layout)
     : circuit_(layout),
       layout_(&layout),
       clickHandlers_(layout.components.size()),
       timerHandlers_(layout.timers.size()),
-      launcher_([](Launch launch) { LaunchSibling(launch.program, launch.arguments, launch.input); }) {}
+      failures_(std::make_shared<Failures>()),
+      launcher_([](Launch launch) {
+        LaunchSibling(launch.program, std::move(launch.arguments), launch.input, std::move(launch.told));
+      }) {}
+
+CircuitLogic::~CircuitLogic() { WakeOnLaunchFailure(nullptr, {}); }
 
 void CircuitLogic::SetLauncher(std::function<void(std::string_view program)> launcher) {
   launcher_ = [launcher = std::move(launcher)](Launch launch) {
     if (launch.input >= 0) ::close(launch.input);
     launcher(launch.program);
   };
+}
+
+std::vector<CircuitLogic::LaunchFailure> CircuitLogic::TakeLaunchFailures() {
+  const std::lock_guard<std::mutex> lock(failures_->mutex);
+  return std::exchange(failures_->failed, {});
+}
+
+void CircuitLogic::WakeOnLaunchFailure(const void* owner, std::function<void()> wake) {
+  const std::lock_guard<std::mutex> lock(failures_->mutex);
+  if (!wake && owner != nullptr && owner != failures_->owner) return;
+  failures_->owner = wake ? owner : nullptr;
+  failures_->wake = std::move(wake);
+  if (failures_->wake && !failures_->failed.empty()) failures_->wake();
 }
 
 void CircuitLogic::OnClick(std::string_view name, std::function<void()> handler) { OnClick(Id(name), std::move(handler)); }
@@ -78,7 +113,7 @@ void CircuitLogic::OpenPart(int component, std::size_t link) {
 }
 
 void CircuitLogic::Open(int component, const Link* link) {
-  Launch launch{layout_->components[static_cast<std::size_t>(component)].launches, {}, -1};
+  Launch launch{layout_->components[static_cast<std::size_t>(component)].launches, {}, -1, {}};
   if (link != nullptr) {
     launch.arguments = link->options;
     for (const Setting& s : LinkSettings(*link, circuit_)) {
@@ -87,19 +122,26 @@ void CircuitLogic::Open(int component, const Link* link) {
     }
     // One way: the parent only sends, the child only receives.
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
-      ::shutdown(ends[0], SHUT_RD);
-      ::shutdown(ends[1], SHUT_WR);
-      launch.arguments.push_back("--follow");
-      launch.arguments.push_back(WindowName(*layout_) + (link->part.empty() ? "" : ", " + link->part));
-      launch.input = ends[1];
-      followers_.Add(ends[0], *link, circuit_);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+      // A child that could not follow would only mislead: it is not opened at all.
+      failures_->Add({component, errno == EMFILE || errno == ENFILE ? LaunchResult::NoDescriptors
+                                                                     : LaunchResult::Refused});
+      return;
     }
+    ::shutdown(ends[0], SHUT_RD);
+    ::shutdown(ends[1], SHUT_WR);
+    launch.arguments.push_back("--follow");
+    launch.arguments.push_back(WindowName(*layout_) + (link->part.empty() ? "" : ", " + link->part));
+    launch.input = ends[1];
+    followers_.Add(ends[0], *link, circuit_);
   }
   if (!LaunchLanguage().empty()) {
     launch.arguments.push_back("--lang");
     launch.arguments.push_back(LaunchLanguage());
   }
+  launch.told = [failures = failures_, component](LaunchResult result) {
+    if (result != LaunchResult::Started) failures->Add({component, result});
+  };
   launcher_(std::move(launch));
 }
 

@@ -2,23 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/core/circuit.h"
 #include "kit/core/follow.h"
+#include "kit/core/launch.h"
 #include "kit/core/layout.h"
 
 namespace kit {
 
 // The start of a sibling: its bare name, its arguments, and the receiving end of the
 // socket it is to read as its standard input, owned by whoever gets the launch (-1 for
-// none: it opens in its start state and follows nothing).
+// none: it opens in its start state and follows nothing). A launcher tells `told`, from
+// any thread, how the start ended; one that never does reports no failure.
 struct Launch {
   std::string program;
   std::vector<std::string> arguments;
   int input = -1;
+  std::function<void(LaunchResult)> told;
 };
 using Launcher = std::function<void(Launch)>;
 
@@ -26,7 +30,7 @@ class CircuitLogic {
  public:
   // The layout must outlive the logic (windows keep theirs in a function-local static).
   explicit CircuitLogic(const WindowLayout& layout);
-  virtual ~CircuitLogic() = default;
+  virtual ~CircuitLogic();
   CircuitLogic(const CircuitLogic&) = delete;
   CircuitLogic& operator=(const CircuitLogic&) = delete;
 
@@ -63,6 +67,20 @@ class CircuitLogic {
   // after each click and tick; the view calls it after its own events too.
   void Publish();
   const Followers& followers() const { return followers_; }
+  // Forgets the children that went away (see Followers::HangUps); how many.
+  std::size_t DropGoneChildren() { return followers_.DropGone(); }
+
+  // A picture whose window could not be opened, and why.
+  struct LaunchFailure {
+    int component = -1;
+    LaunchResult why = LaunchResult::Started;
+  };
+  // The failures since last asked, oldest first.
+  std::vector<LaunchFailure> TakeLaunchFailures();
+  // Starts go on in the background: `wake` is called on the failing start's thread as soon
+  // as there is a failure to take, for `owner` to come back on its own thread and take it.
+  // An empty `wake` stops it, if `owner` set it.
+  void WakeOnLaunchFailure(const void* owner, std::function<void()> wake);
 
   // The child's side. Following: the window was opened from a part of another, named by
   // `source` ("čtyřbitová sčítačka, hradlo 7"), and reads that part's changes.
@@ -122,6 +140,10 @@ class CircuitLogic {
   const WindowLayout* layout_;
   std::vector<std::function<void()>> clickHandlers_;
   std::vector<std::function<void()>> timerHandlers_;
+  // Whatever a start's thread reports to, shared so that a start that ends after the
+  // window still finds it.
+  struct Failures;
+  std::shared_ptr<Failures> failures_;
   Launcher launcher_;
   Followers followers_;
   int quiet_ = 0;  // while above 0, clicks do not publish: a batch publishes once

@@ -221,8 +221,14 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   AddPictureActions();
   // The menu holds the keys of the window's own commands, so they work from the start.
   if (!layout.commands.empty()) WindowMenu();
+  // A start fails on its own thread; the window says so on its own.
+  logic.WakeOnLaunchFailure(this, [this] {
+    QMetaObject::invokeMethod(this, [this] { ShowLaunchFailures(); }, Qt::QueuedConnection);
+  });
   Rescale();
 }
+
+CircuitWindow::~CircuitWindow() { logic_->WakeOnLaunchFailure(this, {}); }
 
 double CircuitWindow::Ratio() const { return devicePixelRatioF(); }
 
@@ -309,8 +315,26 @@ void CircuitWindow::ServeTimer(int timer) {
   Flush();
 }
 
+void CircuitWindow::WatchChildren() {
+  const int watch = logic_->followers().HangUps();
+  if (hangUps_ != nullptr && hangUps_->socket() == watch) return;
+  if (hangUps_ != nullptr) {
+    // Possibly from within its own signal: gone once that has returned.
+    hangUps_->setEnabled(false);
+    hangUps_->deleteLater();
+    hangUps_ = nullptr;
+  }
+  if (watch < 0) return;
+  hangUps_ = new QSocketNotifier(watch, QSocketNotifier::Read, this);
+  connect(hangUps_, &QSocketNotifier::activated, this, [this] {
+    logic_->DropGoneChildren();
+    Flush();
+  });
+}
+
 void CircuitWindow::Flush() {
   logic_->Publish();
+  WatchChildren();
   // A child whose socket is full gets the latest values once it has room: tried again
   // soon, then less and less often while it takes nothing.
   if (logic_->followers().Backlogged()) {
@@ -529,11 +553,33 @@ void CircuitWindow::RunCommand(int index) {
   if (!error.empty()) ShowError(title, T(error));
 }
 
-void CircuitWindow::ShowError(const QString& title, const QString& message) {
+QMessageBox* CircuitWindow::ShowError(const QString& title, const QString& message) {
   auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("error"));
   box->open();
+  return box;
+}
+
+void CircuitWindow::ShowLaunchFailures() {
+  const std::vector<CircuitLogic::LaunchFailure> failures = logic_->TakeLaunchFailures();
+  if (failures.empty()) return;
+  // Clicks that keep failing add to the one message rather than stack dialogs.
+  QStringList lines = launchError_ != nullptr ? launchError_->text().split('\n') : QStringList{};
+  for (const CircuitLogic::LaunchFailure& f : failures) {
+    const Component& picture = logic_->layout()[f.component];
+    QString why;
+    switch (f.why) {
+      case LaunchResult::Missing: why = T("Program %1 nebyl nalezen.", {picture.launches}); break;
+      case LaunchResult::NoDescriptors: why = T("Program má otevřeno příliš mnoho souborů."); break;
+      case LaunchResult::Refused: why = T("Systém nedovolil spustit další program."); break;
+      case LaunchResult::Started: continue;
+    }
+    const QString line = T("Nepodařilo se otevřít: %1.", {AccessibleLaunchName(picture).toStdString()}) + ' ' + why;
+    if (!lines.contains(line)) lines.push_back(line);
+  }
+  if (launchError_ != nullptr) launchError_->setText(lines.join('\n'));
+  else launchError_ = ShowError(T("Otevření okna"), lines.join('\n'));
 }
 
 int CircuitWindow::LaunchPictureAt(QPoint point) const {

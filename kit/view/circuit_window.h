@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QSocketNotifier;
 
 namespace kit {
@@ -51,6 +52,7 @@ class SwitchButton : public QAbstractButton {
 class CircuitWindow : public QWidget {
  public:
   explicit CircuitWindow(CircuitLogic& logic, QWidget* parent = nullptr);
+  ~CircuitWindow() override;
 
   CircuitLogic& logic() { return *logic_; }
   const Canvas& canvas() const { return canvas_; }
@@ -138,7 +140,11 @@ class CircuitWindow : public QWidget {
   QRect FocusFrame(int component) const;
   void MovePictureFocus(int index);
   void ShowAbout();
-  void ShowError(const QString& title, const QString& message);
+  QMessageBox* ShowError(const QString& title, const QString& message);
+  // Says which windows could not be opened since the last time, and why.
+  void ShowLaunchFailures();
+  // Watches the children the window feeds for their hang-up, as they come and go.
+  void WatchChildren();
   // The picture entries: made with the window, so their keys work before the menu exists.
   void AddPictureActions();
   // Fits the zoom to the screen and lays the window out at device ratio x zoom.
@@ -161,6 +167,8 @@ class CircuitWindow : public QWidget {
   int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
   QMenu* menu_ = nullptr;
   QSocketNotifier* input_ = nullptr;
+  QSocketNotifier* hangUps_ = nullptr;  // on the followers' hang-up descriptor
+  QPointer<QMessageBox> launchError_;
   QTimer* retry_ = nullptr;  // runs while a following child's socket is full
   bool retryPending_ = false;
   QAction* savePicture_ = nullptr;

@@ -2,6 +2,8 @@
 // input, the parent's end that never waits, and the child's following, detaching and
 // following again, with two small windows joined by a real socket.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,8 +11,12 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
@@ -310,6 +316,60 @@ TEST(Following, AClosedChildIsDroppedAndChangesNothingInTheParent) {
   EXPECT_TRUE(f.children.back()->logic->Lit("LampY"));
 }
 
+int OpenDescriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+bool Readable(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0;
+}
+
+TEST(Following, AChildThatHangsUpIsDroppedWithoutAChangeToSendAndLeavesNoDescriptor) {
+  Family f(true);
+  const int before = OpenDescriptors();
+  EXPECT_EQ(f.parent->followers().HangUps(), -1);
+  for (int i = 0; i < 3; ++i) f.Open();
+  const int watch = f.parent->followers().HangUps();
+  ASSERT_GE(watch, 0);
+  EXPECT_FALSE(Readable(watch));
+  EXPECT_EQ(f.parent->DropGoneChildren(), 0u);
+
+  // The middle one goes, with a backlog the parent still holds for it.
+  for (int i = 0; i < 20000; ++i) f.parent->Click(i % 3 == 0 ? "SwitchB" : "SwitchA");
+  ASSERT_TRUE(f.parent->followers().Backlogged());
+  ::close(f.children[1]->input);
+  f.children[1]->input = -1;
+  EXPECT_TRUE(Readable(watch));
+  EXPECT_EQ(f.parent->DropGoneChildren(), 1u);
+  EXPECT_FALSE(Readable(watch));
+  EXPECT_EQ(f.parent->followers().size(), 2u);
+
+  // The others still follow.
+  while (f.parent->followers().Backlogged()) {
+    ASSERT_TRUE(f.children[0]->Pump());
+    ASSERT_TRUE(f.children[2]->Pump());
+    f.parent->Publish();
+  }
+  f.parent->Click("SwitchB");
+  for (int k : {0, 2}) {
+    ASSERT_TRUE(f.children[static_cast<std::size_t>(k)]->Pump());
+    EXPECT_EQ(f.children[static_cast<std::size_t>(k)]->logic->Lit("LampB"), f.parent->Lit("LampB"));
+  }
+
+  // The last ones go together; the watch goes with them.
+  for (int k : {0, 2}) {
+    ::close(f.children[static_cast<std::size_t>(k)]->input);
+    f.children[static_cast<std::size_t>(k)]->input = -1;
+  }
+  EXPECT_EQ(f.parent->DropGoneChildren(), 2u);
+  EXPECT_EQ(f.parent->followers().size(), 0u);
+  EXPECT_EQ(f.parent->followers().HangUps(), -1);
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
 TEST(Following, AStoredStateIsRestoredOnEveryChangeSoAChildThatWentItsOwnWayAgrees) {
   Family f(true);
   f.parent->Click("SwitchA");
@@ -434,6 +494,84 @@ TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
   emit menu.aboutToShow();
   EXPECT_FALSE(followAgain->isVisible());
   ::close(ends[1]);
+}
+
+// The children a window feeds, ended while nothing changes, are let go by the window's
+// own event loop: no click is needed for it to hear of it.
+TEST(FollowingWindow, LetsGoOfEveryChildThatEndsAndHoldsTheDescriptorsItHeldBefore) {
+  Family f;
+  testsupport::OffscreenWindow view(*f.parent);
+  kit::CircuitWindow& w = view.window();
+  const auto until = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  QCoreApplication::processEvents();
+  const int before = OpenDescriptors();
+  for (int round = 0; round < 50; ++round) {
+    // A few at a time, gone in any order, some before a click and some after.
+    for (int k = 0; k < 3; ++k) w.Serve(f.parent->layout().Id("Gate"));
+    ASSERT_EQ(f.parent->followers().size(), 3u);
+    if (round % 2 == 0) w.Serve(f.parent->layout().Id("SwitchA"));
+    for (std::size_t k : {std::size_t{1}, std::size_t{0}, std::size_t{2}}) {
+      ::close(f.children[k]->input);
+      f.children[k]->input = -1;
+    }
+    ASSERT_TRUE(until([&] { return f.parent->followers().size() == 0; })) << "round " << round;
+    f.children.clear();
+  }
+  QCoreApplication::processEvents();  // the watch's notifier goes once its signal returned
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// What could not be opened is said in the window, however many clicks fail; a start's own
+// thread reports it, and the window's takes it.
+TEST(FollowingWindow, SaysWhatCouldNotBeOpenedAndWhy) {
+  AndWindow logic;  // the real launcher, for a program that is nowhere
+  testsupport::OffscreenWindow view(logic);
+  kit::CircuitWindow& w = view.window();
+  const auto errorBox = [&w]() -> QMessageBox* { return w.findChild<QMessageBox*>(QStringLiteral("error")); };
+  const auto until = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  w.Serve(logic.layout().Id("Gate"));
+  w.Serve(logic.layout().Id("Block"));
+  setenv("PATH", path.c_str(), 1);
+  const QString missing = QStringLiteral("Nepodařilo se otevřít: child. Program child nebyl nalezen.");
+  ASSERT_TRUE(until([&] { return errorBox() != nullptr && errorBox()->text() == missing; }))
+      << (errorBox() ? errorBox()->text().toStdString() : "no message");
+  EXPECT_EQ(errorBox()->windowTitle(), QStringLiteral("Otevření okna"));
+  // The links made for them went with the failed starts.
+  EXPECT_TRUE(until([&] { return logic.followers().size() == 0; }));
+
+  // No descriptor left for the link: nothing starts, and the same message says so.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  int highest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    highest = std::max(highest, std::stoi(entry.path().filename().string()));
+  rlimit low = limit;
+  low.rlim_cur = static_cast<rlim_t>(highest + 1);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> filler;
+  for (int fd; (fd = ::dup(0)) >= 0;) filler.push_back(fd);
+  const int why = errno;
+  int launched = 0;
+  logic.SetLauncher([&launched](kit::Launch launch) {
+    ++launched;
+    if (launch.input >= 0) ::close(launch.input);
+  });
+  w.Serve(logic.layout().Id("Gate"));
+  for (int fd : filler) ::close(fd);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(why, EMFILE);
+  EXPECT_EQ(launched, 0);
+  const QString full = missing + QStringLiteral("\nNepodařilo se otevřít: child. Program má otevřeno příliš mnoho souborů.");
+  EXPECT_TRUE(until([&] { return errorBox()->text() == full; })) << errorBox()->text().toStdString();
+  EXPECT_EQ(w.findChildren<QMessageBox*>(QStringLiteral("error")).size(), 1);
 }
 
 TEST(SetOption, GoodSettingsAreTakenOutInOrderAndABadOneIsNamedInOneLine) {

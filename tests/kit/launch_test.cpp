@@ -86,14 +86,14 @@ TEST_F(Folders, EachLaunchStartsOneMoreProcessAndAMissingOneNothing) {
   const char* old = std::getenv("PATH");
   const std::string saved = old ? old : "";
   setenv("PATH", (Dir("path1") + ":" + saved).c_str(), 1);
-  std::future<bool> first = kit::LaunchSibling("sibling");
-  std::future<bool> second = kit::LaunchSibling("sibling");
-  std::future<bool> missing = kit::LaunchSibling("no-such-sibling");
+  std::future<kit::LaunchResult> first = kit::LaunchSibling("sibling");
+  std::future<kit::LaunchResult> second = kit::LaunchSibling("sibling");
+  std::future<kit::LaunchResult> missing = kit::LaunchSibling("no-such-sibling");
   setenv("PATH", saved.c_str(), 1);  // the launches read it when they were asked for
 
-  EXPECT_TRUE(first.get());
-  EXPECT_TRUE(second.get());
-  EXPECT_FALSE(missing.get());
+  EXPECT_EQ(first.get(), kit::LaunchResult::Started);
+  EXPECT_EQ(second.get(), kit::LaunchResult::Started);
+  EXPECT_EQ(missing.get(), kit::LaunchResult::Missing);
   EXPECT_EQ(LinesOnceThere(log, 2), 2);
 }
 
@@ -132,11 +132,11 @@ TEST_F(Folders, ManyLaunchesLeaveNoZombieAndNoDescriptorAndPassNoneOn) {
   const int descriptors = OpenDescriptors();
 
   constexpr int kLaunches = 200;
-  std::vector<std::future<bool>> launches;
+  std::vector<std::future<kit::LaunchResult>> launches;
   for (int i = 0; i < kLaunches; ++i) launches.push_back(kit::LaunchSibling("sibling"));
   setenv("PATH", saved.c_str(), 1);
   int started = 0;
-  for (auto& launch : launches) started += launch.get();
+  for (auto& launch : launches) started += launch.get() == kit::LaunchResult::Started;
   EXPECT_EQ(started, kLaunches);
   EXPECT_EQ(LinesOnceThere(log, kLaunches), kLaunches);
   int clean = 0;
