@@ -297,6 +297,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Cannot load the SVG writer (%1).</translation>
         </message>
         <message>
+            <source>Nepodařilo se otevřít: %1.</source>
+            <comment>kit/view/circuit_window.cpp:571</comment>
+            <translation>Could not open: %1.</translation>
+        </message>
+        <message>
             <source>Nový</source>
             <comment>a window</comment>
             <translation>New</translation>
@@ -349,6 +354,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Opens: %1</translation>
         </message>
         <message>
+            <source>Otevření okna</source>
+            <comment>kit/view/circuit_window.cpp:575</comment>
+            <translation>Opening a window</translation>
+        </message>
+        <message>
             <source>Otevřít: %1, %2</source>
             <comment>kit/view/circuit_window.cpp:485</comment>
             <translation>Open: %1, %2</translation>
@@ -397,6 +407,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>Počítání ve smyčce se skokem JMP</source>
             <comment>a window</comment>
             <translation>Counting in a loop with JMP</translation>
+        </message>
+        <message>
+            <source>Program %1 nebyl nalezen.</source>
+            <comment>kit/view/circuit_window.cpp:566</comment>
+            <translation>The program %1 was not found.</translation>
+        </message>
+        <message>
+            <source>Program má otevřeno příliš mnoho souborů.</source>
+            <comment>kit/view/circuit_window.cpp:567</comment>
+            <translation>The program has too many files open.</translation>
         </message>
         <message>
             <source>Programy (*.hrd)</source>
@@ -562,6 +582,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Součet tří čísel</source>
             <comment>a window</comment>
             <translation>Adding three numbers</translation>
+        </message>
+        <message>
+            <source>Systém nedovolil spustit další program.</source>
+            <comment>kit/view/circuit_window.cpp:568</comment>
+            <translation>The system did not allow another program to start.</translation>
         </message>
         <message>
             <source>SČÍTAČKA</source>

@@ -299,6 +299,21 @@ std::string FormatProgram(const Memory& words) {
   return out;
 }
 
+namespace {
+// "." + base + suffix, with base cut short where the whole would be longer than the folder
+// takes a name, and cut between characters, never inside one.
+std::string TemporaryName(const std::string& folder, const std::string& base, const std::string& suffix) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+  std::size_t keep = base.size();
+  if (1 + keep + suffix.size() > most) {
+    keep = most > suffix.size() + 1 ? most - suffix.size() - 1 : 0;
+    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return "." + base.substr(0, keep) + suffix;
+}
+}  // namespace
+
 bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header) {
   const auto fail = [&](const std::string& why) {
     if (error != nullptr) *error = why;
@@ -323,7 +338,7 @@ bool SaveProgramFile(const std::string& path, const Memory& words, std::string* 
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "/." + base + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    temp = folder + "/" + TemporaryName(folder, base, ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

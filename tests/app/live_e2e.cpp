@@ -5,8 +5,11 @@
 
 #include <QSettings>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/programs.h"
 #include "tests/support/e2e.h"
@@ -100,6 +103,44 @@ TEST(LiveDrillDown, SetOpensTheWindowInStateByClicks) {
   // The symbol's output wire is dark: Y = 0.
   EXPECT_EQ(gate.Pixel(230, 149), kit::kBorderGrey);
   EXPECT_EQ(gate.title(), "dvouvstupové hradlo NAND");
+}
+
+int Descriptors(qint64 pid) {
+  int n = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && it != end;
+       it.increment(ec))
+    ++n;
+  return n;
+}
+
+// A long lesson seen from outside: a window that opened and closed forty children holds
+// the descriptors it held before, each child let go as it goes.
+TEST(LongLesson, AWindowThatOpenedAndClosedFortyChildrenHoldsTheDescriptorsItHeldBefore) {
+  struct Case {
+    const char* program;
+    const char* picture;
+    const char* child;
+  };
+  for (const Case& c : {Case{"nibblesum", "Image198", "strokegate"}, Case{"nibblecpu", "Adder", "nibblesum"}}) {
+    SCOPED_TRACE(c.program);
+    e2e::Program parent(c.program);
+    ASSERT_TRUE(parent.windowShown());
+    e2e::Settle(300);
+    const int before = Descriptors(parent.pid());
+    ASSERT_GT(before, 2);
+    for (int round = 0; round < 40; ++round) {
+      const std::vector<qint64> others = e2e::Ours(c.child);
+      ClickOn(parent, c.program, c.picture);
+      const auto child = e2e::NewWindowOf(c.child, others);
+      ASSERT_NE(child, nullptr) << "round " << round;
+      ASSERT_TRUE(child->Close()) << "round " << round;
+    }
+    EXPECT_TRUE(e2e::WaitFor([&] { return Descriptors(parent.pid()) == before; }))
+        << before << " descriptors before, " << Descriptors(parent.pid()) << " after";
+    std::printf("%s, 40 children: %d -> %d descriptors\n", c.program, before, Descriptors(parent.pid()));
+    EXPECT_TRUE(parent.Close());
+  }
 }
 
 }  // namespace

@@ -270,6 +270,45 @@ TEST_F(ProgramFiles, AFailedSaveLeavesTheOldFileWholeAndNothingElse) {
   EXPECT_TRUE(fs::is_empty(Path("folder")));
 }
 
+// Names as long as the folder takes: the temporary file beside the target is named within
+// that limit too, so the save works, and a save that fails still leaves nothing behind.
+TEST_F(ProgramFiles, NamesUpToTheLimitSaveAndNothingIsLeftWhenASaveFails) {
+  const long limit = ::pathconf(Path("").c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 16);
+  const auto most = static_cast<std::size_t>(limit);
+  std::string czech;  // two bytes a letter, one more at the end: no cut falls between whole letters
+  while (czech.size() + 2 < most) czech += "ž";
+  czech.resize(most, 'a');
+  for (const std::string& name : {std::string(most, 'p'), czech, std::string(most - 12, 'q')}) {
+    SCOPED_TRACE(name.size());
+    std::string error;
+    ASSERT_TRUE(computer::SaveProgramFile(Path(name), Words({2, 3}), &error)) << error;
+    ASSERT_TRUE(computer::SaveProgramFile(Path(name), Words({9, 0}), &error)) << error;
+    EXPECT_EQ(*computer::LoadProgramFile(Path(name)).words, Words({9, 0}));
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+
+    // The new text cannot be written (files may grow to 10 bytes): the old stays, alone.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const struct rlimit tight = {10, old.rlim_max};
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = computer::SaveProgramFile(Path(name), Words({2, 3, 12, 2, 5, 6, 15}), &error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(*computer::LoadProgramFile(Path(name)).words, Words({9, 0}));
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    fs::remove(Path(name));
+  }
+  // One byte past the limit is no name at all, and says so.
+  const std::string tooLong(most + 1, 'p');
+  std::string error;
+  EXPECT_FALSE(computer::SaveProgramFile(Path(tooLong), Memory{}, &error));
+  EXPECT_EQ(error, Path(tooLong) + ": cannot be saved: File name too long");
+  EXPECT_TRUE(Entries().empty());
+}
+
 // Random bytes and mangled programs: every result is all sixteen words and no message,
 // or no words and a message that names the file.
 TEST(ProgramFile, RandomBytesNeverCrashAndNeverHalfLoad) {
