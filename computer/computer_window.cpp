@@ -496,6 +496,7 @@ Built Build() {
     Component c = PushButton(name, box, caption, kBold11, tab++);
     c.toggle = true;
     c.shown = false;
+    c.aside = true;
     const int id = l.Add(std::move(c));
     l.Name(name, accessible);
     return id;

@@ -96,6 +96,9 @@ struct Component {
   // A label whose passes word its caption in the present language (through Tr): shown as
   // it is. Other captions are Czech, translated where they are shown.
   bool worded = false;
+  // A button of a panel beside the circuit (a prediction): no link or --set sets it, and
+  // using it does not stop a window following its parent.
+  bool aside = false;
 
   // What assistive technology calls it: the input a switch sets ("A0", "T"), what a
   // read-out shows ("S0", "součet"), the output a lit piece stands for ("výstup 5").

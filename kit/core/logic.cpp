@@ -158,14 +158,17 @@ void CircuitLogic::UserClickAt(int component, int x, int y) {
 // A control whose handler changes the circuit: a switch, a reset button. Launching
 // pictures and buttons change nothing here.
 void CircuitLogic::Detaching(int component) {
-  if (linkState_ == LinkState::Following && clickHandlers_[static_cast<std::size_t>(component)] &&
-      layout_->components[static_cast<std::size_t>(component)].isButton())
+  const Component& c = layout_->components[static_cast<std::size_t>(component)];
+  if (linkState_ == LinkState::Following && clickHandlers_[static_cast<std::size_t>(component)] && c.isButton() &&
+      !c.aside)
     linkState_ = LinkState::Detached;
 }
 
 namespace {
 // A "0"/"1" switch that a handler serves: what --set and a link's lines may set.
-bool IsSwitch(const Component& c) { return c.isButton() && !c.toggle && (c.caption == "0" || c.caption == "1"); }
+bool IsSwitch(const Component& c) {
+  return c.isButton() && !c.toggle && !c.aside && (c.caption == "0" || c.caption == "1");
+}
 }  // namespace
 
 int CircuitLogic::SwitchNamed(std::string_view name) const {

@@ -422,6 +422,15 @@ TEST_F(ComputerExerciseTest, PredictingEveryStepFromTheMenuAndNeverAsSwitchesOfT
   // --set and the links set only the circuit's switches.
   for (const std::string& name : logic.SwitchNames()) EXPECT_EQ(name.find("předpověď"), std::string::npos) << name;
   EXPECT_FALSE(logic.Apply({{"předpověď: IR/W", true}}));
+  // A window that follows keeps following while the student predicts; a RAM bit is the
+  // circuit's and lets go.
+  logic.FollowParent("zkouška");
+  for (const char* piece : {"PredictBit0", "PredictZ", "PredictIrW"}) {
+    logic.UserClick(l.Id(piece));
+    EXPECT_EQ(logic.linkState(), kit::CircuitLogic::LinkState::Following) << piece;
+  }
+  logic.UserClick(l.Id("Ram3Bit0"));
+  EXPECT_EQ(logic.linkState(), kit::CircuitLogic::LinkState::Detached);
 }
 
 }  // namespace
