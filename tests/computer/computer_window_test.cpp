@@ -9,7 +9,9 @@
 #include <string>
 
 #include "control/matrix_parts.h"
+#include "computer/examples.h"
 #include "kit/view/accessibility.h"
+#include "kit/view/language.h"
 #include "kit/core/follow.h"
 #include "tests/support/offscreen.h"
 
@@ -431,6 +433,28 @@ TEST_F(ComputerExerciseTest, PredictingEveryStepFromTheMenuAndNeverAsSwitchesOfT
   }
   logic.UserClick(l.Id("Ram3Bit0"));
   EXPECT_EQ(logic.linkState(), kit::CircuitLogic::LinkState::Detached);
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped exercise's task fits its lines whole, in each language.
+TEST(ComputerExercises, EveryTaskFitsTheWindowWhole) {
+  testsupport::EnsureApp();
+  for (const char* language : {"cs", "en"}) {
+    ASSERT_TRUE(kit::UseLanguage(language));
+    for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k) {
+      ComputerWindow logic;
+      ASSERT_EQ(logic.RunCommand(ComputerWindow::FirstExercise() + k, {}), "");
+      std::string task;
+      for (const kit::SpokenReadout& s : logic.layout().spoken)
+        if (s.name == "úkol") task = s.text(logic.circuit());
+      EXPECT_EQ(task.find("…"), std::string::npos) << language << " " << computer::Exercises()[k].file << ": " << task;
+      EXPECT_FALSE(task.empty());
+    }
+  }
+  kit::UseLanguage("cs");
 }
 
 }  // namespace
