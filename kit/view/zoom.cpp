@@ -23,6 +23,10 @@ double WindowZoom(int step, QSize client, QSize available, double ratio, bool sh
 }
 
 QPoint PlaceInside(QPoint wanted, QSize outer, const QRect& available) {
+  // Some layouts open with the frame a few pixels past the screen's edge (3 px above it):
+  // a frame no more than a border's width out stays where its layout puts it.
+  constexpr int slack = kFrameWidth / 2;
+  if (available.adjusted(-slack, -slack, slack, slack).contains(QRect(wanted, outer))) return wanted;
   const auto along = [](int at, int size, int low, int span) {
     return std::max(low, std::min(at, low + span - size));
   };

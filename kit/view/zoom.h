@@ -29,7 +29,8 @@ double WindowZoom(int step, QSize client, QSize available, double ratio, bool sh
 
 // Where a window whose outer size (frame included) is `outer` goes when it asks for
 // `wanted`: moved the least that puts it whole inside `available`; its top-left corner
-// stays inside where it cannot be whole.
+// stays inside where it cannot be whole. A frame at most a border's width out (a layout
+// that opens 3 px above the screen) is not moved.
 QPoint PlaceInside(QPoint wanted, QSize outer, const QRect& available);
 
 // Device pixels to logical ones and back, rounded outwards so nothing is left out.

@@ -143,6 +143,8 @@ TEST(Zoom, AWindowIsPlacedWholeInsideTheAvailableArea) {
       {{15, 15}, {1016, 700}, {8, 30}},      // moved left just enough
       {{900, 600}, {200, 200}, {824, 568}},  // off the bottom right
       {{10, 40}, {1100, 800}, {0, 30}},      // larger than the screen: its corner inside
+      {{106, 27}, {600, 400}, {106, 27}},    // its layout's place, 3 px above the area: kept
+      {{106, 25}, {600, 400}, {106, 30}},    // more than a border's width above it: moved
   };
   for (const auto& c : cases) EXPECT_EQ(kit::PlaceInside(c.wanted, c.outer, available), c.at) << c.wanted.x();
 }

@@ -141,7 +141,14 @@ TEST_F(BlockClicks, EachClickStartsTheSiblingOnceMore) {
   EXPECT_EQ(Starts("floatbuf", 1), 1);
 }
 
-TEST_F(BlockClicks, WithoutTheSiblingsAClickChangesNothing) {
+// The window's dialog that says what could not be opened; 0 while none is shown.
+unsigned long LaunchDialog(const e2e::Program& p) {
+  const std::string found = e2e::Run(
+      "xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(p.pid()), "--name", "^Otevření okna$"});
+  return found.empty() ? 0 : std::stoul(found);
+}
+
+TEST_F(BlockClicks, WithoutTheSiblingsAClickChangesNoPictureAndSaysWhatCouldNotBeOpened) {
   const char* path = std::getenv("PATH");
   for (const char* sibling : {"edgeflop", "floatbuf"})
     ASSERT_EQ(kit::ResolveSibling(sibling, Dir("without"), path ? path : ""), "") << sibling << " is installed";
@@ -151,8 +158,16 @@ TEST_F(BlockClicks, WithoutTheSiblingsAClickChangesNothing) {
   const QRect client(a.origin(), QSize(536, 383));
   a.Click(500, 300);  // plain background: the window is active before the picture is taken
   const QImage before = a.Capture().copy(client);
-  a.Click(195, 200);
-  a.Click(355, 190);
+  for (const QPoint block : {QPoint(195, 200), QPoint(355, 190)}) {
+    SCOPED_TRACE(block.x());
+    a.Click(block.x(), block.y());
+    unsigned long dialog = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (dialog = LaunchDialog(a)) != 0; })) << "no word of the failed start";
+    // Read, and closed as a user closes it.
+    e2e::Run("xdotool", {"windowfocus", "--sync", QString::number(dialog), "key", "Escape"});
+    EXPECT_TRUE(e2e::WaitFor([&] { return LaunchDialog(a) == 0; }));
+  }
+  a.Click(500, 300);  // active again, as when the picture was taken
   e2e::Settle(300);
   EXPECT_EQ(a.Capture().copy(client), before);
   // The window goes on working.

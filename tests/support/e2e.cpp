@@ -362,8 +362,10 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
   std::string display, bus;
+  // Room for every window at its layout's size, the whole computer included, so a client
+  // coordinate is a layout coordinate.
   e2e::g_server = e2e::StartReporting(
-      {e2e::Which("Xvfb"), "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, display);
+      {e2e::Which("Xvfb"), "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"}, display);
   if (display.empty()) {
     std::fprintf(stderr, "could not start Xvfb\n");
     e2e::Stop(e2e::g_server);
