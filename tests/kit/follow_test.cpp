@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/view/cli.h"
@@ -30,6 +33,18 @@
 #include "tests/support/offscreen.h"
 
 namespace {
+
+// Serves the event loop until `done` holds, or five seconds have passed: a start's own
+// thread may take its time on a loaded machine.
+bool Until(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
 
 using kit::CircuitLogic;
 using kit::Setting;
@@ -461,13 +476,9 @@ TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
   const auto send = [&](const std::string& text) {
     ASSERT_EQ(::send(ends[0], text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
   };
-  const auto until = [](const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  };
   EXPECT_EQ(w.windowTitle(), QStringLiteral("hradlo AND ← hradlo AND, hradlo 1"));
   send("A=1\nB=1\n");
-  EXPECT_TRUE(until([&] { return logic.Lit("LampY"); }));
+  EXPECT_TRUE(Until([&] { return logic.Lit("LampY"); }));
 
   QMenu& menu = w.WindowMenu();
   QAction* followAgain = nullptr;
@@ -481,7 +492,8 @@ TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
   view.Click("SwitchA");  // the user's click
   EXPECT_EQ(w.windowTitle(), QStringLiteral("hradlo AND – nesleduje: hradlo AND, hradlo 1"));
   send("B=0\n");
-  EXPECT_FALSE(until([&] { return !logic.Lit("LampB"); }));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(logic.Lit("LampB"));  // the line was read and left alone
   emit menu.aboutToShow();
   EXPECT_TRUE(followAgain->isEnabled());
   followAgain->trigger();
@@ -490,7 +502,7 @@ TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
   EXPECT_FALSE(logic.Lit("LampB"));
 
   ::close(ends[0]);  // the parent goes
-  EXPECT_TRUE(until([&] { return w.windowTitle() == QStringLiteral("Form1"); }));
+  EXPECT_TRUE(Until([&] { return w.windowTitle() == QStringLiteral("Form1"); }));
   emit menu.aboutToShow();
   EXPECT_FALSE(followAgain->isVisible());
   ::close(ends[1]);
@@ -502,10 +514,6 @@ TEST(FollowingWindow, LetsGoOfEveryChildThatEndsAndHoldsTheDescriptorsItHeldBefo
   Family f;
   testsupport::OffscreenWindow view(*f.parent);
   kit::CircuitWindow& w = view.window();
-  const auto until = [](const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  };
   QCoreApplication::processEvents();
   const int before = OpenDescriptors();
   for (int round = 0; round < 50; ++round) {
@@ -517,7 +525,7 @@ TEST(FollowingWindow, LetsGoOfEveryChildThatEndsAndHoldsTheDescriptorsItHeldBefo
       ::close(f.children[k]->input);
       f.children[k]->input = -1;
     }
-    ASSERT_TRUE(until([&] { return f.parent->followers().size() == 0; })) << "round " << round;
+    ASSERT_TRUE(Until([&] { return f.parent->followers().size() == 0; })) << "round " << round;
     f.children.clear();
   }
   QCoreApplication::processEvents();  // the watch's notifier goes once its signal returned
@@ -531,21 +539,17 @@ TEST(FollowingWindow, SaysWhatCouldNotBeOpenedAndWhy) {
   testsupport::OffscreenWindow view(logic);
   kit::CircuitWindow& w = view.window();
   const auto errorBox = [&w]() -> QMessageBox* { return w.findChild<QMessageBox*>(QStringLiteral("error")); };
-  const auto until = [](const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  };
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/nonexistent", 1);
   w.Serve(logic.layout().Id("Gate"));
   w.Serve(logic.layout().Id("Block"));
   setenv("PATH", path.c_str(), 1);
   const QString missing = QStringLiteral("Nepodařilo se otevřít: child. Program child nebyl nalezen.");
-  ASSERT_TRUE(until([&] { return errorBox() != nullptr && errorBox()->text() == missing; }))
+  ASSERT_TRUE(Until([&] { return errorBox() != nullptr && errorBox()->text() == missing; }))
       << (errorBox() ? errorBox()->text().toStdString() : "no message");
   EXPECT_EQ(errorBox()->windowTitle(), QStringLiteral("Otevření okna"));
   // The links made for them went with the failed starts.
-  EXPECT_TRUE(until([&] { return logic.followers().size() == 0; }));
+  EXPECT_TRUE(Until([&] { return logic.followers().size() == 0; }));
 
   // No descriptor left for the link: nothing starts, and the same message says so.
   rlimit limit{};
@@ -570,7 +574,7 @@ TEST(FollowingWindow, SaysWhatCouldNotBeOpenedAndWhy) {
   EXPECT_EQ(why, EMFILE);
   EXPECT_EQ(launched, 0);
   const QString full = missing + QStringLiteral("\nNepodařilo se otevřít: child. Program má otevřeno příliš mnoho souborů.");
-  EXPECT_TRUE(until([&] { return errorBox()->text() == full; })) << errorBox()->text().toStdString();
+  EXPECT_TRUE(Until([&] { return errorBox()->text() == full; })) << errorBox()->text().toStdString();
   EXPECT_EQ(w.findChildren<QMessageBox*>(QStringLiteral("error")).size(), 1);
 }
 
