@@ -635,6 +635,7 @@ void ComputerWindow::LoadProgram(const Memory& words) {
   runner_.Load(words);
   exercise_.reset();
   checked_.reset();
+  askedWithoutExercise_ = false;
   marks_.reset();
   predicted_.clear();
   predictedRight_ = 0;
@@ -652,6 +653,7 @@ int ComputerWindow::FirstExercise() { return kFirstExample + static_cast<int>(Ex
 
 void ComputerWindow::ZkontrolovatClick() {
   if (exercise_) checked_ = Check(*exercise_, machine().ram());
+  else askedWithoutExercise_ = true;
   Show();
 }
 
@@ -1013,6 +1015,9 @@ void ComputerWindow::ShowExercise() {
     result.push_back(RunEndText(*checked_));
   } else if (exercise_) {
     result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));
+  } else if (askedWithoutExercise_) {
+    // The button is always there; without an exercise it says where to find one.
+    result.push_back(Tr("Není co kontrolovat: otevřete cvičení z nabídky Cvičení."));
   }
   for (int i = 0; i < kResultLines; ++i) {
     const auto k = static_cast<std::size_t>(i);

@@ -109,6 +109,7 @@ class ComputerWindow : public kit::CircuitLogic {
   bool standstill_ = false;
   std::optional<Exercise> exercise_;
   std::optional<CheckResult> checked_;
+  bool askedWithoutExercise_ = false;  // "Zkontrolovat" clicked with no exercise open
   bool predicting_ = false;
   Prediction prediction_;
   std::optional<Marks> marks_;

@@ -287,6 +287,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>RESET</translation>
         </message>
         <message>
+            <source>Není co kontrolovat: otevřete cvičení z nabídky Cvičení.</source>
+            <comment>computer/computer_window.cpp</comment>
+            <translation>Nothing to check: open an exercise from the Exercises menu.</translation>
+        </message>
+        <message>
             <source>Napište program a stiskněte Zkontrolovat.</source>
             <comment>a window</comment>
             <translation>Write the program and press Check.</translation>

@@ -325,6 +325,12 @@ TEST_F(ComputerExerciseTest, TheTaskShowsAndLockedRowsAreDrawnLockedAndCannotBeC
   EXPECT_FALSE(logic.exercise());
   EXPECT_EQ(Spoken("úkol"), "");
   EXPECT_FALSE(Lit("Lock0"));
+  // Nothing to check: the button says where the exercises are, and a new program forgets it.
+  EXPECT_EQ(Spoken("výsledek"), "");
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek"), "Není co kontrolovat: otevřete cvičení z nabídky Cvičení.");
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  EXPECT_EQ(Spoken("výsledek"), "");
 }
 
 TEST_F(ComputerExerciseTest, ZkontrolovatJudgesACopyAndLeavesTheWindowAsItWas) {
