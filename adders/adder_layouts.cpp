@@ -200,6 +200,9 @@ void AddLabels(AdderDesign& d, const LabelPlaces& p) {
   l.Name("Label11", "A");
   l.Name("Label12", "B");
   l.Name(p.sumNumberName, "součet");
+  // The quiz asks the sum bits, the carry out first, as they read; the sum in decimal would tell.
+  for (int i = d.bits; i >= 0; --i) l.Ask("Label" + std::to_string(5 + i));
+  l.HideWhileAsking(d.sumNumber);
 }
 
 // Each gate opens `strokegate` with the levels on its two pins, as the cells wire them;

@@ -34,6 +34,8 @@ WindowLayout MakeLayout() {
   AddSwitchRow(l, 4, 576, 154, 0, 32);
   // Every signal the window names, as read-outs of their wires.
   for (const SignalEnd& end : kSignalEnds) l.Name(end.piece, end.name);
+  // The quiz asks every control signal, left to right, its tag at the wire's end.
+  for (const SignalEnd& end : kSignalEnds) l.AskLamp(l.Id(end.piece), {end.x + 1 - 5, end.bottom - 17, 11, 15});
   return l;
 }
 

@@ -196,6 +196,17 @@ Built Build() {
     return text;
   });
 
+  // The quiz asks the outputs top down; the pulse count, the diagram's new column and its
+  // wording would tell them.
+  for (int n = 3; n >= 0; --n) l.Ask(readouts[n]);
+  l.HideWhileAsking("Label11");
+  for (int t = 0; t < kTraceCount; ++t)
+    for (int k = 0; k < kColumns; ++k) {
+      l.HideFreshWhileAsking(b.level[t][k]);
+      if (b.edge[t][k] >= 0) l.HideFreshWhileAsking(b.edge[t][k]);
+    }
+  l.quiz.spoken.push_back("časový diagram");
+
   l.Add(BitButton("BitBtn1", {40, 296, 25, 25}, "0", kBold19, 0));
   l.Name("BitBtn1", "in");
   l.Add(PushButton("Button1", {80, 296, 75, 25}, "NULOVÁNÍ", kBold11, 1));

@@ -14,6 +14,8 @@ void AddSwitches(DecoderDesign& d, int left, int top, int dx, int dy) {
 void NameOutputs(DecoderDesign& d, const std::string& what) {
   for (std::size_t k = 0; k < d.outputs.size(); ++k)
     d.layout.components[static_cast<std::size_t>(d.outputs[k])].accessibleName = what + std::to_string(k);
+  // The quiz asks which output is lit: one pick among them.
+  d.layout.AskWhichLit(d.outputs);
 }
 
 LineDecoder::LineDecoder(const DecoderDesign& design) : CircuitLogic(design.layout), design_(&design) {

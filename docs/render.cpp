@@ -4,6 +4,7 @@
 // another beside it, following it.
 // Usage: render OUTDIR   (the `docs` target runs it into docs/)
 //        render OUTDIR en  every window in English, to look at
+//        render OUTDIR quiz  every window in its quiz, hidden and checked, to look at
 #include <unistd.h>
 
 #include <QApplication>
@@ -83,6 +84,39 @@ bool SaveDrillDown(const QString& file) {
   return Save(both, file);
 }
 
+// The two-bit adder quizzing at A = 3, B = 1: hidden with the student's predictions for
+// S2, S1, S0 (1, 0, 1), and once checked, two of the three right.
+bool SaveQuiz(const QString& hidden, const QString& checked) {
+  auto logic = app::Make(*app::FindProgram("pairsum"));
+  logic->SetLauncher([](std::string_view) {});
+  kit::CircuitWindow window(*logic);
+  window.SetQuiz(true);
+  for (const char* sw : {"Button4", "Button3", "Button8"}) window.Serve(logic->layout().Id(sw));
+  for (int index : {0, 0, 1, 2, 2}) window.Predict(index);
+  if (!Save(window.Snapshot(), hidden)) return false;
+  window.CheckQuiz();
+  return Save(window.Snapshot(), checked);
+}
+
+// Every window in the quiz, hidden after a click on its first switch and then checked with
+// no prediction made, named PROGRAM-quiz.png and PROGRAM-checked.png: to look at.
+bool SaveQuizzes(const QString& out) {
+  for (const app::Program& program : app::Programs()) {
+    auto logic = program.make();
+    if (!logic->quiz().offered()) continue;
+    logic->SetLauncher([](std::string_view) {});
+    kit::CircuitWindow window(*logic);
+    window.SetQuiz(true);
+    window.Serve(window.ButtonOrder().front());
+    const QString name = QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size()));
+    if (!Save(window.Snapshot(), out + '/' + name + "-quiz.png")) return false;
+    window.Predict(0);
+    window.CheckQuiz();
+    if (!Save(window.Snapshot(), out + '/' + name + "-checked.png")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Every window in another language, as it opens, named PROGRAM-LANG.png: to look at.
@@ -158,6 +192,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kit::LoadFonts();
   const QString out = QString::fromLocal8Bit(argv[1]);
+  if (argc == 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("quiz")) return SaveQuizzes(out) ? 0 : 1;
   if (argc == 3) return SaveAll(out, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   for (const app::Program& program : app::Programs()) {
     auto logic = program.make();
@@ -191,5 +226,6 @@ int main(int argc, char** argv) {
   if (!SaveEnglishComputer(out + "/nibblecpu-english.png")) return 1;
   if (!SavePrediction(out + "/nibblecpu-prediction.png")) return 1;
   if (!SaveEnglishSvg(out + "/pairsum-ones-english.svg")) return 1;
+  if (!SaveQuiz(out + "/pairsum-quiz.png", out + "/pairsum-quiz-checked.png")) return 1;
   return 0;
 }

@@ -40,6 +40,7 @@ WindowLayout MakeLayout(bool four) {
   AddSwitches(l, switches);
   l.accessibleName = four ? "čtyřvstupé hradlo AND" : "třívstupé hradlo AND";
   l.Name("Label1", "výstup");
+  l.Ask("Label1");
   return l;
 }
 

@@ -153,6 +153,10 @@ Built Make(const Shape& shape) {
   AddWireLegend(l, 24, 240, true);
 
   p.readout = AddReadout(l, {"ReadoutY", "Y", {266, shape.rowY - 8, 0, 0}, "1"});
+  // The quiz asks Y and, as outputs too, which transistors conduct.
+  l.Ask("ReadoutY");
+  for (std::size_t i = 0; i < count; ++i) l.AskWords("StavP" + std::to_string(i + 1), {"nevede", "vede"});
+  for (std::size_t i = 0; i < count; ++i) l.AskWords("StavN" + std::to_string(i + 1), {"nevede", "vede"});
   std::vector<Control> inputs;
   for (std::size_t i = 0; i < count; ++i) inputs.push_back({kSwitchNames[i], kLetters[i], {48, shape.rows[i] - 12, 25, 25}});
   const std::vector<int> switches = AddSwitches(l, inputs);

@@ -130,6 +130,10 @@ Built Make() {
   AddWireLegend(l, 24, 250, true);
 
   p.readout = AddReadout(l, {"ReadoutY", "Y", {306, kRowY - 8, 0, 0}, "Z"});
+  // The quiz asks Y, which may float; whether each transistor conducts would tell it.
+  l.Ask("ReadoutY", true);
+  l.HideWhileAsking(p.p.caption);
+  l.HideWhileAsking(p.n.caption);
   const std::vector<int> switches =
       AddSwitches(l, {{"SwitchD", "D", {88, kRowD - 12, 25, 25}, "0"},
                       {"SwitchRead", "ČTENÍ", {88, kRowRead - 12, 25, 25}, "1", "čte se při 0"}});

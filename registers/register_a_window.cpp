@@ -87,6 +87,10 @@ WindowLayout MakeLayout() {
                        {"BitBtn2", "ČTENÍ", {304, 312, 17, 17}, "1", "čtení z registru"}},
                       {{24, 96, 17, 17}, {45, 96, 17, 17}, {66, 96, 17, 17}, {88, 96, 16, 17}});
   l.accessibleName = "Registr A";
+  // The quiz asks the word to the adder, then the word on the bus; the bus read-outs keep
+  // the last word driven while the read input is 1, so they are asked as bits.
+  for (const char* name : kQReadouts) l.Ask(name);
+  for (const char* name : kBusReadouts) l.Ask(name);
 
   LinkRegisterBlock(l, kLatch);
   // The three-state block opens one section, the nearest to the click: D its bit as the

@@ -40,6 +40,7 @@ WindowLayout MakeLayout() {
   AddRegisterSwitches(l, {{"BitBtn1", "T", {128, 288, 17, 17}, "0", "zápis do registru"}},
                       {{16, 72, 17, 17}, {36, 72, 17, 17}, {55, 72, 17, 17}, {75, 72, 17, 17}});
   l.accessibleName = "Registr B";
+  for (const char* name : kQReadouts) l.Ask(name);
   LinkRegisterBlock(l, kLatch);
   return l;
 }

@@ -33,17 +33,26 @@ int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, i
   return AddHWire(layout, y, x1, x2, lit);
 }
 
+namespace {
+// A sample of a look: a quiz that hides the wires leaves the key as it is.
+Component Sample(Box box, Rgb colour) {
+  Component c = SolidPicture({}, box, colour, box.width, box.height);
+  c.veil = Component::Veil::Keep;
+  return c;
+}
+}  // namespace
+
 void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors) {
   constexpr int kRun = 24, kLine = 18;
   int y = top + 6;
-  layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kLitRed, kRun, 3));
+  layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), kLitRed));
   layout.Add(Label({}, left + kRun + 8, y - 6, "log. 1"));
   y += kLine;
-  layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 2), kIdleGreen, kRun, 2));
+  layout.Add(Sample(HRun(y, left, left + kRun - 1, 2), kIdleGreen));
   layout.Add(Label({}, left + kRun + 8, y - 6, "log. 0"));
   if (floating) {
     y += kLine;
-    layout.Add(SolidPicture({}, HRun(y, left, left + kRun - 1, 3), kFloating, kRun, 3));
+    layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), kFloating));
     layout.Add(Label({}, left + kRun + 8, y - 6, "odpojeno (Z)"));
   }
   if (!transistors) return;

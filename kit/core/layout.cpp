@@ -1,5 +1,6 @@
 #include "kit/core/layout.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,42 @@ void WindowLayout::SetLinks(std::string_view component, std::vector<Link> links)
 
 void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text) {
   spoken.push_back({std::move(name), box, std::move(text)});
+}
+
+void WindowLayout::Ask(std::string_view readout, bool floating) {
+  std::vector<std::string> values{"0", "1"};
+  if (floating) values.emplace_back("Z");
+  quiz.asked.push_back({Id(readout), std::move(values), -1, {}});
+}
+
+void WindowLayout::AskWords(std::string_view readout, std::vector<std::string> words) {
+  quiz.asked.push_back({Id(readout), std::move(words), -1, {}});
+}
+
+namespace {
+// 11 x 15, centred on the piece: room for one bold 11 px character and its frame, and
+// narrow enough for wire ends 11 px apart.
+Box TagOn(const Box& piece) {
+  constexpr int kWidth = 11, kHeight = 15;
+  return {piece.left + piece.width / 2 - kWidth / 2, piece.top + piece.height / 2 - kHeight / 2, kWidth, kHeight};
+}
+}  // namespace
+
+void WindowLayout::AskLamp(int piece) { AskLamp(piece, TagOn((*this)[piece].box)); }
+
+void WindowLayout::AskLamp(int piece, Box tag) { quiz.asked.push_back({piece, {"0", "1"}, -1, tag}); }
+
+void WindowLayout::AskWhichLit(const std::vector<int>& lines) {
+  int group = 0;
+  for (const AskedOutput& a : quiz.asked) group = std::max(group, a.group + 1);
+  // In reading order, whatever order the outputs are numbered in.
+  std::vector<int> order = lines;
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    const Box& x = (*this)[a].box;
+    const Box& y = (*this)[b].box;
+    return x.top != y.top ? x.top < y.top : x.left < y.left;
+  });
+  for (int line : order) quiz.asked.push_back({line, {"0", "1"}, group, TagOn((*this)[line].box)});
 }
 
 std::string InputName(int index, int bits) {

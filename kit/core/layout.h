@@ -113,6 +113,11 @@ struct Component {
   // is a toggle, checked while its shown flag is set (a bit switch's state is its caption).
   std::string shortcut;
   bool toggle = false;
+  // What a quiz that hides the answer does with a wire-coloured picture: by its colour, a
+  // trace takes the neutral look and an overlay is left out; a transistor's conducting
+  // channel is left out whatever its colour; a sample in a key to the looks stays.
+  enum class Veil : std::uint8_t { ByColour, Hide, Keep };
+  Veil veil = Veil::ByColour;
 
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
 };
@@ -160,6 +165,25 @@ struct Command {
   std::string fileFilter;  // file dialogs: the kinds of file offered ("Programy (*.hrd)")
 };
 
+// What a window's quiz asks the student: its outputs in reading order, each a bit read-out
+// (a label) or a lamp (a named lit piece, its prediction shown in `tag`), and what else
+// would tell the answer while it is hidden.
+struct AskedOutput {
+  int component = -1;
+  // The answers a click cycles through after "?": "0", "1" (and "Z" where the output can
+  // float), or a worded read-out's captions.
+  std::vector<std::string> values;
+  // Lines of one decoder share a group: the student picks the one that is lit.
+  int group = -1;
+  Box tag{};  // lamps only
+};
+struct QuizSheet {
+  std::vector<AskedOutput> asked;
+  std::vector<int> derived;          // hidden whole (decimal values, the marked table row)
+  std::vector<int> fresh;            // hidden where the change touched them (the diagram's new column)
+  std::vector<std::string> spoken;   // worded read-outs that tell the answer
+};
+
 class WindowLayout {
  public:
   WindowFrame frame;
@@ -177,6 +201,7 @@ class WindowLayout {
   // The command a file named on the command line is opened with; -1 where the program
   // takes no file.
   int fileCommand = -1;
+  QuizSheet quiz;
 
   int clientWidth() const { return frame.outerWidth - kFrameWidth; }
   int clientHeight() const { return frame.outerHeight - kFrameHeight; }
@@ -196,6 +221,18 @@ class WindowLayout {
   // Gives the named launching picture the links its sibling follows.
   void SetLinks(std::string_view component, std::vector<Link> links);
   void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
+
+  // The quiz: a bit read-out asked "0"/"1" (or also "Z"), a worded one asked its captions,
+  // a lamp asked whether it is lit, the lines of which one is lit; and what it hides.
+  void Ask(std::string_view readout, bool floating = false);
+  void AskWords(std::string_view readout, std::vector<std::string> words);
+  // A lamp's prediction shows in a small tag centred on the piece.
+  void AskLamp(int piece);
+  void AskLamp(int piece, Box tag);
+  void AskWhichLit(const std::vector<int>& lines);
+  void HideWhileAsking(int component) { quiz.derived.push_back(component); }
+  void HideWhileAsking(std::string_view component) { HideWhileAsking(Id(component)); }
+  void HideFreshWhileAsking(int component) { quiz.fresh.push_back(component); }
 
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(components.size()); }

@@ -30,6 +30,7 @@ struct CircuitLogic::Failures {
 
 CircuitLogic::CircuitLogic(const WindowLayout& layout)
     : circuit_(layout),
+      quiz_(layout),
       layout_(&layout),
       clickHandlers_(layout.components.size()),
       timerHandlers_(layout.timers.size()),

@@ -11,6 +11,7 @@
 #include "kit/core/follow.h"
 #include "kit/core/launch.h"
 #include "kit/core/layout.h"
+#include "kit/core/quiz.h"
 
 namespace kit {
 
@@ -37,6 +38,9 @@ class CircuitLogic {
   const WindowLayout& layout() const { return *layout_; }
   Circuit& circuit() { return circuit_; }
   const Circuit& circuit() const { return circuit_; }
+  // What the window shows of its answer while the student predicts it.
+  Quiz& quiz() { return quiz_; }
+  const Quiz& quiz() const { return quiz_; }
 
   // Serves a click on a component: its bound handler, or for a gate symbol the launch
   // of its sibling. Components without either ignore the click.
@@ -130,6 +134,7 @@ class CircuitLogic {
   Circuit circuit_;
 
  private:
+  Quiz quiz_;
   void Open(int component, const Link* link);
   void Detaching(int component);
   // Sets one switch by a click where it differs.

@@ -10,6 +10,7 @@
 
 #include "kit/view/circuit_window.h"
 #include "kit/core/layout.h"
+#include "kit/core/quiz.h"
 #include "kit/core/text.h"
 #include "kit/view/language.h"
 #include "kit/view/zoom.h"
@@ -141,23 +142,82 @@ class ReadoutAccessible : public ItemAccessible, public QAccessibleTextInterface
   QString announced_;
 };
 
-// A named label, whose text is its caption, or a named lamp, whose text is its bit.
-class LabelReadout : public ReadoutAccessible {
+// A named label, whose text is its caption, or a named lamp, whose text is its bit. While
+// the quiz hides the answer, an asked one is a button whose text is the prediction and
+// whose press makes the next; once checked, its description says whether it was right.
+class LabelReadout : public ReadoutAccessible, public QAccessibleActionInterface {
  public:
   LabelReadout(CircuitWindow* window, int component) : ReadoutAccessible(window), component_(component) {}
   int component() const override { return component_; }
 
+  QAccessible::Role role() const override { return Asked() >= 0 ? QAccessible::Button : QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s = ReadoutAccessible::state();
+    if (Asked() >= 0) {
+      s.readOnly = false;
+      s.focusable = true;
+      s.focused = window_->FocusedPicture() == component_;
+    }
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface && Asked() >= 0) return static_cast<QAccessibleActionInterface*>(this);
+    return ReadoutAccessible::interface_cast(t);
+  }
+  QStringList actionNames() const override { return Asked() >= 0 ? QStringList{pressAction(), setFocusAction()} : QStringList{}; }
+  void doAction(const QString& action) override {
+    const int asked = Asked();
+    if (asked < 0) return;
+    if (action == pressAction()) window_->Predict(asked);
+    else if (action == setFocusAction()) window_->FocusPicture(component_);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    return action == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+  }
+
  private:
-  QRect DeviceBox() const override { return window_->canvas().DeviceBoxOf(component_); }
+  // The asked output it is while the answer is hidden; -1 otherwise.
+  int Asked() const {
+    if (!window_) return -1;
+    const Quiz& quiz = window_->logic().quiz();
+    return quiz.hidden() ? quiz.IndexOf(component_) : -1;
+  }
+  QRect DeviceBox() const override {
+    if (Asked() >= 0) return window_->canvas().Scaled(window_->canvas().QuizItemRect(Asked()));
+    return window_->canvas().DeviceBoxOf(component_);
+  }
   QString Name() const override { return T(layoutEntry().accessibleName); }
-  QString Description() const override { return T(layoutEntry().accessibleDescription); }
+  QString Description() const override {
+    const Quiz& quiz = window_->logic().quiz();
+    if (const int index = quiz.IndexOf(component_); index >= 0 && quiz.MarkOf(index) != Quiz::Mark::None) {
+      if (quiz.MarkOf(index) == Quiz::Mark::Right) return T("správně");
+      return T("chybně, je %1", {Tr(quiz.Truth(window_->logic().circuit(), index))});
+    }
+    return T(layoutEntry().accessibleDescription);
+  }
   QString Caption() const override {
     if (!window_) return {};
+    const Quiz& quiz = window_->logic().quiz();
+    if (const int asked = Asked(); asked >= 0) return QString::fromStdString(Tr(quiz.Prediction(asked)));
+    if (quiz.Veils(component_)) return QStringLiteral("?");
     const Circuit& circuit = window_->logic().circuit();
     if (layoutEntry().kind == Kind::Picture) return circuit.IsLit(component_) ? QStringLiteral("1") : QStringLiteral("0");
     return QString::fromStdString(window_->canvas().Shown(component_));
   }
   int component_;
+};
+
+// The quiz's tally, "správně N z M": shown while the quiz is on.
+class TallyAccessible : public ReadoutAccessible {
+ public:
+  using ReadoutAccessible::ReadoutAccessible;
+
+ private:
+  QRect DeviceBox() const override { return window_->canvas().Scaled(window_->canvas().TallyRect()); }
+  QString Name() const override { return T("zkoušení"); }
+  QString Caption() const override {
+    return window_ ? QString::fromStdString(Tr(window_->logic().quiz().Tally())) : QString();
+  }
 };
 
 // A read-out the layout words from the window's state.
@@ -169,7 +229,9 @@ class SpokenAccessible : public ReadoutAccessible {
   QRect DeviceBox() const override { return window_->canvas().Scaled(ToQRect(spoken_->box)); }
   QString Name() const override { return T(spoken_->name); }
   QString Caption() const override {
-    return window_ ? QString::fromStdString(spoken_->text(window_->logic().circuit())) : QString();
+    if (!window_) return {};
+    if (window_->logic().quiz().VeilsSpoken(spoken_->name)) return QStringLiteral("?");
+    return QString::fromStdString(spoken_->text(window_->logic().circuit()));
   }
   const SpokenReadout* spoken_;  // in the layout, which outlives every window
 };
@@ -249,7 +311,9 @@ class SwitchAccessible : public QAccessibleWidget {
     auto* b = static_cast<SwitchButton*>(widget());
     if (!b->isEnabled()) return;
     if (action == pressAction() || (action == toggleAction() && b->isCheckable())) {
-      if (auto* w = dynamic_cast<CircuitWindow*>(b->window())) w->Serve(b->component());
+      // A button of the window's own, not of its layout ("Ověřit"), acts as clicked.
+      if (b->component() < 0) b->click();
+      else if (auto* w = dynamic_cast<CircuitWindow*>(b->window())) w->Serve(b->component());
       return;
     }
     QAccessibleWidget::doAction(action);
@@ -277,6 +341,10 @@ class WindowAccessible : public QAccessibleWidget {
     for (int id = 0; id < layout.size(); ++id)
       if (IsReadout(layout[id])) KeepReadout(new LabelReadout(window, id));
     for (const SpokenReadout& spoken : layout.spoken) KeepReadout(new SpokenAccessible(window, spoken));
+    if (window->logic().quiz().offered()) {
+      tally_ = new TallyAccessible(window);
+      KeepReadout(tally_);
+    }
     for (int id : window->LaunchPictures()) Keep(new PictureAccessible(window, id));
     Met()[window] = this;
   }
@@ -290,15 +358,25 @@ class WindowAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name) return AccessibleWindowName(circuitWindow()->logic().layout());
     return QAccessibleWidget::text(t);
   }
+  // The quiz's button and tally are there while it is on.
   int childCount() const override {
-    return static_cast<int>(circuitWindow()->ButtonOrder().size() + items_.size());
+    const bool quiz = QuizOn();
+    return static_cast<int>(circuitWindow()->ButtonOrder().size() + items_.size()) + (quiz ? 1 : 0) -
+           (tally_ != nullptr && !quiz ? 1 : 0);
   }
   QAccessibleInterface* child(int index) const override {
     const auto& buttons = circuitWindow()->ButtonOrder();
     if (index < 0) return nullptr;
-    const auto i = static_cast<std::size_t>(index);
+    auto i = static_cast<std::size_t>(index);
     if (i < buttons.size()) return QAccessible::queryAccessibleInterface(circuitWindow()->button(buttons[i]));
-    return i - buttons.size() < items_.size() ? items_[i - buttons.size()] : nullptr;
+    i -= buttons.size();
+    const bool quiz = QuizOn();
+    if (quiz && i-- == 0) return QAccessible::queryAccessibleInterface(circuitWindow()->CheckButton());
+    for (ItemAccessible* item : items_) {
+      if (item == tally_ && !quiz) continue;
+      if (i-- == 0) return item;
+    }
+    return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i)
@@ -333,6 +411,7 @@ class WindowAccessible : public QAccessibleWidget {
 
  private:
   CircuitWindow* circuitWindow() const { return static_cast<CircuitWindow*>(widget()); }
+  bool QuizOn() const { return circuitWindow()->logic().quiz().on(); }
   void Keep(ItemAccessible* item) {
     items_.push_back(item);
     ids_.push_back(QAccessible::registerAccessibleInterface(item));
@@ -346,6 +425,7 @@ class WindowAccessible : public QAccessibleWidget {
   const CircuitWindow* window_;  // the key it is met under, even while the window goes
   std::vector<ItemAccessible*> items_;
   std::vector<ReadoutAccessible*> readouts_;
+  ReadoutAccessible* tally_ = nullptr;
   std::vector<QAccessible::Id> ids_;
 };
 
@@ -371,6 +451,14 @@ void InstallAccessibility() {
 void NotifyChanges(const CircuitWindow& window, const std::vector<int>& changed) {
   if (changed.empty()) return;
   if (const auto met = Met().find(&window); met != Met().end()) met->second->Announce(changed);
+}
+
+void NotifyQuiz(const CircuitWindow& window, const std::vector<int>& changed) {
+  const auto met = Met().find(&window);
+  if (met == Met().end()) return;
+  met->second->Announce(changed);
+  QAccessibleEvent reorder(met->second, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&reorder);
 }
 
 void SetReadoutListener(ReadoutListener listener) { Listener() = std::move(listener); }

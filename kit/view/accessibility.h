@@ -34,6 +34,9 @@ bool IsReadout(const Component& component);
 // Tells assistive technology, if it has met the window, of every read-out whose text a
 // pass changed (`changed`: the components it changed).
 void NotifyChanges(const CircuitWindow& window, const std::vector<int>& changed);
+// The quiz hid or showed the answer, or a prediction changed: tells of the read-outs
+// `changed` and of the tally, and that the window's children may differ.
+void NotifyQuiz(const CircuitWindow& window, const std::vector<int>& changed);
 // Hears every such change too, with the read-out's name and its text before and now: for
 // tests, which have no accessibility bus to hear them on. Empty for none.
 using ReadoutListener = std::function<void(const QString& name, const QString& before, const QString& now)>;

@@ -43,7 +43,23 @@ void Canvas::SetScale(double scale) {
 
 int Canvas::Device(int v) const { return scale_ == 1 ? v : static_cast<int>(std::lround(v * scale_)); }
 
-QSize Canvas::DeviceSize() const { return QSize(Device(layout().clientWidth()), Device(layout().clientHeight())); }
+QSize Canvas::DeviceSize() const {
+  return QSize(Device(layout().clientWidth()), Device(layout().clientHeight() + StripHeight()));
+}
+
+namespace {
+// The quiz's strip under the circuit: "Ověřit" at its left, the tally beside it.
+constexpr int kStrip = 34;
+constexpr int kMark = 9;  // a right or wrong mark under a read-out, square
+}  // namespace
+
+int Canvas::StripHeight() const { return quiz_ != nullptr && quiz_->on() ? kStrip : 0; }
+
+QRect Canvas::CheckButtonRect() const { return QRect(8, layout().clientHeight() + 5, 72, 25); }
+
+QRect Canvas::TallyRect() const {
+  return QRect(92, layout().clientHeight() + 10, std::max(0, layout().clientWidth() - 100), 16);
+}
 
 QRect Canvas::Scaled(const QRect& r) const {
   return QRect(QPoint(Device(r.left()), Device(r.top())), QPoint(Device(r.right() + 1) - 1, Device(r.bottom() + 1) - 1));
@@ -185,8 +201,7 @@ int Thickness(int n, bool lit, double scale) {
 }
 }  // namespace
 
-void Canvas::PaintPicture(QPainter& p, const Component& c) const {
-  const QColor colour = QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour)));
+void Canvas::PaintPicture(QPainter& p, const Component& c, const QColor& colour) const {
   const QRect box = ToQRect(c.box);
   const QRect device = Scaled(box);
   const bool lit = c.colour == kLitRed;
@@ -228,22 +243,132 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   const WindowLayout& layout = circuit_->layout();
   const QColor background = QColor::fromRgb(art::ToQRgb(BackgroundColour(palette_, layout.frame.background)));
   const QRect bounds = clip.boundingRect();
+  const bool veiled = quiz_ != nullptr && quiz_->hidden();
   p.setClipRegion(clip);
   for (const QRect& r : clip) p.fillRect(r, background);
   for (int id = 0; id < layout.size(); ++id) {
     const Component& c = layout[id];
     const QRect& box = deviceBoxes_[static_cast<std::size_t>(id)];
-    if (!box.intersects(bounds) || !clip.intersects(box)) continue;
+    if (!box.intersects(bounds) || !clip.intersects(box)) {
+      // A prediction may run past its read-out's box.
+      if (!veiled || c.kind != Kind::Label || quiz_->IndexOf(id) < 0) continue;
+    }
     if (c.kind == Kind::Picture) {
-      if (circuit_->IsLit(id)) PaintPicture(p, c);
+      if (!circuit_->IsLit(id)) continue;
+      if (veiled) PaintVeiled(p, id, c);
+      else PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
     } else if (c.kind == Kind::Label) {
-      if (!c.transparent) p.fillRect(box, background);
-      const QFont font = UiFont(ScaledFont(c.font, scale_));
-      p.setFont(font);
-      p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
-      p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()), QString::fromStdString(Shown(id)));
+      PaintLabel(p, id, c, background);
     }
   }
+  if (quiz_ != nullptr && quiz_->on()) PaintQuiz(p);
+}
+
+void Canvas::PaintLabel(QPainter& p, int id, const Component& c, const QColor& background) const {
+  QRect box = deviceBoxes_[static_cast<std::size_t>(id)];
+  const bool veiled = quiz_ != nullptr && quiz_->hidden();
+  if (veiled && quiz_->Veils(id)) {
+    if (!c.transparent) p.fillRect(box, background);
+    return;
+  }
+  const QFont font = UiFont(ScaledFont(c.font, scale_));
+  const int asked = veiled ? quiz_->IndexOf(id) : -1;
+  const QString text = QString::fromStdString(asked >= 0 ? Tr(quiz_->Prediction(asked)) : Shown(id));
+  if (asked >= 0) box |= QRect(box.topLeft(), QSize(QFontMetrics(font).horizontalAdvance(text), box.height()));
+  if (!c.transparent) p.fillRect(box, background);
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
+  p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()), text);
+}
+
+void Canvas::PaintVeiled(QPainter& p, int id, const Component& c) const {
+  if (quiz_->Veils(id)) return;
+  const bool wire = c.look != Look::Symbol && c.veil != Component::Veil::Keep &&
+                    (c.colour == kIdleGreen || c.colour == kLitRed || c.colour == kFloating);
+  if (!wire) {
+    PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
+    return;
+  }
+  // Every trace in one look whatever its level; what shows a level is left out.
+  if (c.colour != kIdleGreen || c.veil == Component::Veil::Hide) return;
+  PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(NeutralColour(palette_))));
+}
+
+QRect Canvas::QuizItemRect(int index) const {
+  const AskedOutput& a = quiz_->asked(index);
+  if (circuit_->layout()[a.component].kind != Kind::Label) return ToQRect(a.tag);
+  const QRect box = boxes_[static_cast<std::size_t>(a.component)];
+  int width = box.width();
+  for (const std::string& value : a.values)
+    width = std::max(width, TextSize(circuit_->layout()[a.component].font, Tr(value)).width());
+  width = std::max(width, TextSize(circuit_->layout()[a.component].font, "?").width());
+  return QRect(box.left(), box.top(), width, box.height());
+}
+
+// Under the read-out's text, over the foot of its cell: read-outs stand closer side by
+// side than any mark beside them would fit.
+QRect Canvas::QuizMarkRect(int index) const {
+  const AskedOutput& a = quiz_->asked(index);
+  if (circuit_->layout()[a.component].kind != Kind::Label) return ToQRect(a.tag);
+  const QRect box = boxes_[static_cast<std::size_t>(a.component)];
+  return QRect(box.left() + (box.width() - kMark) / 2, box.bottom() - 2, kMark, kMark);
+}
+
+void Canvas::PaintMark(QPainter& p, const QRect& r, Quiz::Mark mark) const {
+  if (mark == Quiz::Mark::None) return;
+  const bool print = palette_ == Palette::Print;
+  const int t = std::max(1, static_cast<int>(std::lround(2 * scale_)));
+  QPen pen(mark == Quiz::Mark::Right || print ? QColor(Qt::black) : QColor(0xC0, 0, 0), t);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(pen);
+  const auto at = [&r](double x, double y) {
+    return QPoint(r.left() + static_cast<int>(std::lround(x * (r.width() - 1))),
+                  r.top() + static_cast<int>(std::lround(y * (r.height() - 1))));
+  };
+  // A tick for right, a cross for wrong: the shape tells, whatever the colours.
+  if (mark == Quiz::Mark::Right) {
+    const QPoint tick[3] = {at(0.1, 0.55), at(0.4, 0.85), at(0.9, 0.15)};
+    p.drawPolyline(tick, 3);
+  } else {
+    p.drawLine(at(0.15, 0.15), at(0.85, 0.85));
+    p.drawLine(at(0.85, 0.15), at(0.15, 0.85));
+  }
+  p.restore();
+}
+
+void Canvas::PaintQuiz(QPainter& p) const {
+  const WindowLayout& layout = circuit_->layout();
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  for (int i = 0; i < quiz_->count(); ++i) {
+    const AskedOutput& a = quiz_->asked(i);
+    const Quiz::Mark mark = quiz_->MarkOf(i);
+    if (layout[a.component].kind == Kind::Label) {
+      PaintMark(p, Scaled(QuizMarkRect(i)), mark);
+      continue;
+    }
+    // A lamp's tag: a white box with its prediction while hidden, its mark once checked; of
+    // a decoder's lines only the one picked and the one lit.
+    if (!quiz_->hidden() && mark == Quiz::Mark::None) continue;
+    if (!quiz_->hidden() && a.group >= 0 && quiz_->Prediction(i) != "1" && !circuit_->IsLit(a.component)) continue;
+    const QRect tag = Scaled(ToQRect(a.tag));
+    p.fillRect(tag, Qt::black);
+    p.fillRect(tag.adjusted(t, t, -t, -t), Qt::white);
+    if (quiz_->hidden()) {
+      p.setFont(UiFont(ScaledFont(kBold11, scale_)));
+      p.setPen(Qt::black);
+      p.drawText(tag, Qt::AlignCenter, QString::fromStdString(Tr(quiz_->Prediction(i))));
+    } else {
+      PaintMark(p, tag.adjusted(2 * t, 2 * t, -2 * t, -2 * t), mark);
+    }
+  }
+  p.setFont(UiFont(ScaledFont(kBold11, scale_)));
+  p.setPen(Qt::black);
+  const QRect tally = Scaled(TallyRect());
+  p.drawText(QPoint(tally.left(), tally.top() + QFontMetrics(p.font()).ascent()),
+             QString::fromStdString(Tr(quiz_->Tally())));
 }
 
 QImage Canvas::Render() const {

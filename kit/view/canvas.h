@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/core/circuit.h"
+#include "kit/core/quiz.h"
 #include "kit/view/palette.h"
 
 namespace kit {
@@ -24,6 +25,19 @@ class Canvas {
   // The colours wires are painted in; the caller repaints.
   void SetPalette(Palette palette) { palette_ = palette; }
   Palette palette() const { return palette_; }
+
+  // The quiz whose hidden answer, predictions and marks the canvas draws (null for none).
+  // While it is on, a strip below the circuit holds its button and its tally.
+  void SetQuiz(const Quiz* quiz) { quiz_ = quiz; }
+  const Quiz* quiz() const { return quiz_; }
+  // The strip's height in layout pixels: 0 while the quiz is off.
+  int StripHeight() const;
+  // Layout rectangles: what an asked output's prediction takes (its read-out or tag),
+  // which a click on it hits; where its mark goes once checked; the check button; the tally.
+  QRect QuizItemRect(int index) const;
+  QRect QuizMarkRect(int index) const;
+  QRect CheckButtonRect() const;
+  QRect TallyRect() const;
 
   // Device pixels per layout pixel. The canvas paints in device pixels itself: every
   // edge goes to the nearest device pixel and every piece of one kind gets one
@@ -66,9 +80,16 @@ class Canvas {
   QRect MeasureLabel(int id) const;
   QRect StartBox(int id) const;
   QRect DeviceBox(int id) const;
-  void PaintPicture(QPainter& p, const Component& c) const;
+  void PaintPicture(QPainter& p, const Component& c, const QColor& colour) const;
+  // While the answer is hidden: wires in the neutral look, what tells the answer left out.
+  void PaintVeiled(QPainter& p, int id, const Component& c) const;
+  void PaintLabel(QPainter& p, int id, const Component& c, const QColor& background) const;
+  // The tags of asked lamps, the marks and the strip's tally.
+  void PaintQuiz(QPainter& p) const;
+  void PaintMark(QPainter& p, const QRect& device, Quiz::Mark mark) const;
 
   const Circuit* circuit_;
+  const Quiz* quiz_ = nullptr;
   std::vector<QRect> boxes_;
   std::vector<QRect> deviceBoxes_;
   Palette palette_ = Palette::RedGreen;

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "kit/core/text.h"
 #include "kit/view/accessibility.h"
@@ -198,10 +199,30 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     const Box& y = layout[b].box;
     return x.top != y.top ? x.top < y.top : x.left < y.left;
   });
-  if (!launchPictures_.empty()) {
-    setFocusPolicy(Qt::TabFocus);
-    setMouseTracking(true);  // the pointing hand over launching pictures
+  if (!launchPictures_.empty()) setMouseTracking(true);  // the pointing hand over launching pictures
+  if (logic.quiz().offered()) {
+    canvas_.SetQuiz(&logic.quiz());
+    // Below the circuit while the quiz is on; created last, so Tab reaches it after the switches.
+    const QRect at = canvas_.CheckButtonRect();
+    checkComponent_ = PushButton("Ověřit", {at.x(), at.y(), at.width(), at.height()}, "Ověřit", kBold11, 0);
+    checkComponent_.shortcut = "Return";
+    check_ = new SwitchButton(-1, checkComponent_, this);
+    check_->setVisible(false);
+    connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
+    // Enter checks while the answer is hidden; otherwise it opens the focused picture.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+      auto* shortcut = new QShortcut(QKeySequence(key), this);
+      shortcut->setEnabled(false);
+      connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); });
+      checkKeys_.push_back(shortcut);
+    }
+    quizAction_ = new QAction(T("Zkoušet"), this);
+    quizAction_->setCheckable(true);
+    quizAction_->setShortcut(QKeySequence(Qt::Key_F));
+    connect(quizAction_, &QAction::toggled, this, [this](bool on) { SetQuiz(on); });
+    addAction(quizAction_);
   }
+  RebuildFocusItems();
 
   for (std::size_t t = 0; t < layout.timers.size(); ++t) {
     auto* timer = new QTimer(this);
@@ -243,7 +264,8 @@ void CircuitWindow::SetZoomStep(int step) {
 void CircuitWindow::Rescale() {
   const WindowLayout& layout = logic_->layout();
   const QScreen* shown = screen();
-  const QSize client(layout.clientWidth(), layout.clientHeight());
+  // The quiz's strip is part of what has to fit.
+  const QSize client(layout.clientWidth(), layout.clientHeight() + canvas_.StripHeight());
   const double ratio = Ratio();
   zoom_ = shown ? WindowZoom(zoomStep_, client, shown->availableGeometry().size(), ratio, shown_) : kZoomSteps[zoomStep_];
   canvas_.SetScale(ratio * zoom_);
@@ -253,6 +275,12 @@ void CircuitWindow::Rescale() {
     const QSize outer = size() + QSize(kFrameWidth, kFrameHeight);
     const QPoint at = PlaceInside(pos(), outer.expandedTo(frameGeometry().size()), shown->availableGeometry());
     if (at != pos()) move(at);
+  }
+  if (check_ != nullptr) {
+    check_->setGeometry(ToLogical(canvas_.Scaled(canvas_.CheckButtonRect()), ratio));
+    Font font = checkComponent_.font;
+    font.px = static_cast<int>(std::lround(font.px * zoom_));
+    check_->setFont(UiFont(font));
   }
   for (int id = 0; id < layout.size(); ++id) {
     QAbstractButton* b = button(id);
@@ -365,8 +393,19 @@ void CircuitWindow::Flush() {
       else if (b->isCheckable()) b->setChecked(caption == "1");
     }
   }
+  const bool wasHidden = logic_->quiz().hidden();
+  const bool hides = logic_->quiz().Changed(lastChanges_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
+  if (hides) {
+    lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
+    QuizShown(true);
+  } else if (wasHidden && !lastChanges_.empty()) {
+    // The predictions start again, and the diagram's new column may grow.
+    for (int i = 0; i < logic_->quiz().count(); ++i) lastRepaint_ += canvas_.Scaled(canvas_.QuizItemRect(i));
+    for (int id : logic_->layout().quiz.fresh) lastRepaint_ += canvas_.DeviceBoxOf(id);
+    QuizShown(false);
+  }
   if (!lastRepaint_.isEmpty()) update(ToLogical(lastRepaint_, Ratio()));
 
   for (std::size_t t = 0; t < timers_.size(); ++t) {
@@ -401,6 +440,10 @@ void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion
     if (clip.intersects(box))
       static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
   }
+  if (check_ != nullptr && canvas.StripHeight() > 0) {
+    const QRect box = canvas.Scaled(canvas.CheckButtonRect());
+    if (clip.intersects(box)) check_->PaintFace(p, box, canvas.scale(), focusFrames);
+  }
   if (!focusFrames) return;
   if (const int focused = FocusedPicture(); focused >= 0) {
     const double ratio = Ratio();
@@ -417,15 +460,30 @@ void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion
 
 // In widget coordinates, so the frame follows the picture at any zoom.
 QRect CircuitWindow::FocusFrame(int component) const {
-  const Box& b = logic_->layout()[component].box;
+  const int asked = logic_->quiz().hidden() ? logic_->quiz().IndexOf(component) : -1;
+  const QRect item = asked >= 0 ? canvas_.QuizItemRect(asked) : QRect();
+  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : logic_->layout()[component].box;
   const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
   const int left = at(b.left), top = at(b.top);
   return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);
 }
 
 int CircuitWindow::FocusedPicture() const {
-  if (launchPictures_.empty() || !hasFocus()) return -1;
-  return launchPictures_[static_cast<std::size_t>(pictureIndex_)];
+  if (focusItems_.empty() || !hasFocus()) return -1;
+  return focusItems_[static_cast<std::size_t>(pictureIndex_)];
+}
+
+void CircuitWindow::RebuildFocusItems() {
+  const int was = FocusedPicture();
+  focusItems_.clear();
+  const Quiz& quiz = logic_->quiz();
+  if (quiz.hidden())
+    for (int i = 0; i < quiz.count(); ++i) focusItems_.push_back(quiz.asked(i).component);
+  focusItems_.insert(focusItems_.end(), launchPictures_.begin(), launchPictures_.end());
+  const auto kept = std::find(focusItems_.begin(), focusItems_.end(), was);
+  pictureIndex_ = kept != focusItems_.end() ? static_cast<int>(kept - focusItems_.begin()) : 0;
+  setFocusPolicy(focusItems_.empty() ? Qt::NoFocus : Qt::TabFocus);
+  if (focusItems_.empty() && hasFocus()) focusNextChild();
 }
 
 void CircuitWindow::MovePictureFocus(int index) {
@@ -438,28 +496,28 @@ void CircuitWindow::MovePictureFocus(int index) {
 }
 
 void CircuitWindow::FocusPicture(int component) {
-  const auto at = std::find(launchPictures_.begin(), launchPictures_.end(), component);
-  if (at == launchPictures_.end()) return;
-  pictureIndex_ = static_cast<int>(at - launchPictures_.begin());
+  const auto at = std::find(focusItems_.begin(), focusItems_.end(), component);
+  if (at == focusItems_.end()) return;
+  pictureIndex_ = static_cast<int>(at - focusItems_.begin());
   if (!hasFocus()) setFocus(Qt::OtherFocusReason);
   MovePictureFocus(pictureIndex_);
 }
 
 void CircuitWindow::focusInEvent(QFocusEvent* event) {
   if (event->reason() == Qt::TabFocusReason) pictureIndex_ = 0;
-  if (event->reason() == Qt::BacktabFocusReason) pictureIndex_ = static_cast<int>(launchPictures_.size()) - 1;
+  if (event->reason() == Qt::BacktabFocusReason) pictureIndex_ = static_cast<int>(focusItems_.size()) - 1;
   MovePictureFocus(pictureIndex_);
 }
 
 void CircuitWindow::focusOutEvent(QFocusEvent*) {
-  if (!launchPictures_.empty())
-    update(FocusFrame(launchPictures_[static_cast<std::size_t>(pictureIndex_)]).adjusted(-1, -1, 2, 2));
+  if (!focusItems_.empty())
+    update(FocusFrame(focusItems_[static_cast<std::size_t>(pictureIndex_)]).adjusted(-1, -1, 2, 2));
 }
 
 bool CircuitWindow::focusNextPrevChild(bool next) {
-  if (hasFocus() && !launchPictures_.empty()) {
+  if (hasFocus() && !focusItems_.empty()) {
     const int to = pictureIndex_ + (next ? 1 : -1);
-    if (to >= 0 && to < static_cast<int>(launchPictures_.size())) {
+    if (to >= 0 && to < static_cast<int>(focusItems_.size())) {
       MovePictureFocus(to);
       return true;
     }
@@ -473,6 +531,10 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+      if (const int asked = focused >= 0 && logic_->quiz().hidden() ? logic_->quiz().IndexOf(focused) : -1; asked >= 0) {
+        Predict(asked);
+        return;
+      }
       if (focused >= 0) {
         Serve(focused);
         return;
@@ -627,6 +689,11 @@ void CircuitWindow::Retranslate() {
     b->setText(T(circuit.Caption(id)));
     b->Retranslate(layout[id]);
   }
+  if (check_ != nullptr) {
+    check_->setText(T(checkComponent_.caption));
+    check_->Retranslate(checkComponent_);
+    quizAction_->setText(T("Zkoušet"));
+  }
   savePicture_->setText(T("Uložit obrázek…"));
   copyPicture_->setText(T("Kopírovat obrázek"));
   // The menu may be the one whose entry chose the language: it goes once its event is over,
@@ -690,6 +757,10 @@ QMenu& CircuitWindow::WindowMenu() {
     };
     showFollow();
     connect(menu_, &QMenu::aboutToShow, this, showFollow);
+  }
+  if (quizAction_ != nullptr) {
+    menu_->addAction(quizAction_);
+    menu_->addSeparator();
   }
   menu_->addAction(savePicture_);
   menu_->addAction(copyPicture_);
@@ -759,16 +830,78 @@ QPoint CircuitWindow::LayoutPoint(const QMouseEvent* event) const {
   return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
+int CircuitWindow::AskedAt(QPoint point) const {
+  const Quiz& quiz = logic_->quiz();
+  if (!quiz.hidden()) return -1;
+  for (int i = 0; i < quiz.count(); ++i)
+    if (canvas_.QuizItemRect(i).contains(point)) return i;
+  return -1;
+}
+
 void CircuitWindow::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton ? canvas_.ComponentAt(LayoutPoint(event)) : -1;
+  const bool left = event->button() == Qt::LeftButton;
+  pressedAsked_ = left ? AskedAt(LayoutPoint(event)) : -1;
+  pressed_ = left && pressedAsked_ < 0 ? canvas_.ComponentAt(LayoutPoint(event)) : -1;
 }
 
 void CircuitWindow::mouseReleaseEvent(QMouseEvent* event) {
   const int target = pressed_;
   pressed_ = -1;
+  if (const int asked = std::exchange(pressedAsked_, -1); asked >= 0) {
+    if (event->button() == Qt::LeftButton && AskedAt(LayoutPoint(event)) == asked) Predict(asked);
+    return;
+  }
   if (event->button() != Qt::LeftButton || target < 0) return;
   if (canvas_.ComponentAt(LayoutPoint(event)) != target) return;
   if (logic_->Clickable(target)) ServeAt(target, LayoutPoint(event));
+}
+
+QAbstractButton* CircuitWindow::CheckButton() const { return check_; }
+
+void CircuitWindow::SetQuiz(bool on) {
+  Quiz& quiz = logic_->quiz();
+  if (!quiz.offered() || on == quiz.on()) return;
+  quiz.SetOn(on);
+  if (quizAction_->isChecked() != on) quizAction_->setChecked(on);
+  check_->setVisible(on);
+  Rescale();
+  QuizShown(true);
+  update();
+}
+
+void CircuitWindow::Predict(int index) {
+  Quiz& quiz = logic_->quiz();
+  if (!quiz.hidden()) return;
+  quiz.Cycle(index);
+  const AskedOutput& asked = quiz.asked(index);
+  // A decoder's pick changes every line of its group.
+  std::vector<int> changed;
+  for (int i = 0; i < quiz.count(); ++i)
+    if (i == index || (asked.group >= 0 && quiz.asked(i).group == asked.group)) {
+      update(ToLogical(canvas_.Scaled(canvas_.QuizItemRect(i)), Ratio()));
+      changed.push_back(quiz.asked(i).component);
+    }
+  NotifyChanges(*this, changed);
+}
+
+void CircuitWindow::CheckQuiz() {
+  Quiz& quiz = logic_->quiz();
+  if (!quiz.hidden()) return;
+  quiz.Check(logic_->circuit());
+  QuizShown(true);
+  lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
+  update();
+}
+
+void CircuitWindow::QuizShown(bool whole) {
+  const Quiz& quiz = logic_->quiz();
+  for (QShortcut* key : checkKeys_) key->setEnabled(quiz.hidden());
+  if (whole) RebuildFocusItems();
+  std::vector<int> changed;
+  for (int i = 0; i < quiz.count(); ++i) changed.push_back(quiz.asked(i).component);
+  const QuizSheet& sheet = logic_->layout().quiz;
+  changed.insert(changed.end(), sheet.derived.begin(), sheet.derived.end());
+  NotifyQuiz(*this, changed);
 }
 
 QImage CircuitWindow::Snapshot() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class QMessageBox;
+class QShortcut;
 class QSocketNotifier;
 
 namespace kit {
@@ -92,13 +93,25 @@ class CircuitWindow : public QWidget {
   const std::vector<int>& LastChanges() const { return lastChanges_; }
 
   // Buttons in tab order, and the launching pictures in reading order (top to bottom,
-  // left to right); Tab reaches the pictures after the buttons.
+  // left to right); Tab reaches the pictures after the buttons, and while the quiz hides
+  // the answer, its asked outputs before the pictures.
   const std::vector<int>& ButtonOrder() const { return buttonOrder_; }
   const std::vector<int>& LaunchPictures() const { return launchPictures_; }
-  // The picture with the keyboard focus, or -1 while the window's focus is elsewhere.
+  // The picture (or asked output) with the keyboard focus, or -1 while the window's focus
+  // is elsewhere.
   int FocusedPicture() const;
-  // Gives the keyboard focus to a launching picture.
+  // Gives the keyboard focus to a launching picture or an asked output.
   void FocusPicture(int component);
+
+  // The quiz ("Zkoušet"): on, the answer is hidden after every change until "Ověřit".
+  void SetQuiz(bool on);
+  // A click on asked output `index`: its next prediction.
+  void Predict(int index);
+  // "Ověřit": reveals the circuit and marks the predictions.
+  void CheckQuiz();
+  // The button "Ověřit" (null in a window that asks nothing) and the menu's "Zkoušet".
+  QAbstractButton* CheckButton() const;
+  QAction* QuizAction() const { return quizAction_; }
 
   Palette WirePalette() const { return canvas_.palette(); }
   // The window menu: the window's own commands, palettes and "O programu"; built when
@@ -138,6 +151,11 @@ class CircuitWindow : public QWidget {
   // parts, then the window menu's.
   void PopupMenu(int component, QPoint point, QPoint global, bool pointer);
   QRect FocusFrame(int component) const;
+  // The focus order of the window's own items: asked outputs while hidden, then pictures.
+  void RebuildFocusItems();
+  // Repaints the quiz's items and tells assistive technology their new texts.
+  void QuizShown(bool whole);
+  int AskedAt(QPoint point) const;
   void MovePictureFocus(int index);
   void ShowAbout();
   QMessageBox* ShowError(const QString& title, const QString& message);
@@ -164,7 +182,13 @@ class CircuitWindow : public QWidget {
   int pressed_ = -1;
   std::vector<int> buttonOrder_;
   std::vector<int> launchPictures_;
-  int pictureIndex_ = 0;  // into launchPictures_, while the window has the focus
+  std::vector<int> focusItems_;  // asked outputs while hidden, then launchPictures_
+  int pictureIndex_ = 0;  // into focusItems_, while the window has the focus
+  int pressedAsked_ = -1;
+  Component checkComponent_;
+  SwitchButton* check_ = nullptr;
+  std::vector<QShortcut*> checkKeys_;
+  QAction* quizAction_ = nullptr;
   QMenu* menu_ = nullptr;
   QSocketNotifier* input_ = nullptr;
   QSocketNotifier* hangUps_ = nullptr;  // on the followers' hang-up descriptor

@@ -65,7 +65,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
       std::string names;
       for (const std::string& s : switches) names += (names.empty() ? "" : ", ") + Quoted(s);
       std::fprintf(out,
-                   "Použití / usage: %s [--set NAME=VALUE ...] [--help | --version | Qt options]\n"
+                   "Použití / usage: %s [--set NAME=VALUE ...] [--quiz] [--help | --version | Qt options]\n"
                    "\n"
                    "  %s\n"
                    "  %s\n"
@@ -78,6 +78,9 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
                    "                    by a click where it differs; repeatable, applied in order.\n"
                    "                    Switches: %s\n"
                    "%s"
+                   "  --quiz            open in the quiz (\"Zkoušet\" in the window menu, key F): after\n"
+                   "                    each change the outputs stay hidden until you predict them\n"
+                   "                    (click or Space on each) and check them (\"Ověřit\", Enter)\n"
                    "  --lang LANG       the windows' language for this start: %s\n"
                    "  --follow TEXT     follow the part TEXT names, as its standard input tells (the\n"
                    "                    suite starts a window so when a picture of another opens it)\n"
@@ -100,6 +103,10 @@ std::optional<std::string> TakeLinkOptions(int& argc, char** argv, const std::ve
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (i > 0 && arg == "--quiz") {
+      taken.quiz = true;
+      continue;
+    }
     if (i == 0 || (arg != "--set" && arg.substr(0, 6) != "--set=" && arg != "--follow")) {
       rest.push_back(argv[i]);
       continue;

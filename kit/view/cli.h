@@ -41,8 +41,9 @@ std::string LayoutHelp(const WindowLayout& layout);
 struct LinkOptions {
   std::vector<Setting> settings;
   std::optional<std::string> follow;
+  bool quiz = false;  // --quiz: the window opens in its quiz, its answer hidden
 };
-// Takes "--set NAME=VALUE" (or "--set=NAME=VALUE") and "--follow TEXT" out of argv,
+// Takes "--set NAME=VALUE" (or "--set=NAME=VALUE"), "--follow TEXT" and "--quiz" out of argv,
 // leaving the rest in order. `switches` are the names --set may use. On a malformed
 // argument, an unknown name or a bad value it returns one line naming it, and argv is
 // left as it was.

@@ -21,6 +21,9 @@ Rgb PaintColour(Palette palette, Rgb colour) {
   }
 }
 
+// Grey beside red, green and blue; black beside the safe palette's grey and the print greys.
+Rgb NeutralColour(Palette palette) { return palette == Palette::RedGreen ? kNeutralGrey : kBlack; }
+
 Rgb BackgroundColour(Palette palette, Rgb layoutBackground) {
   return palette == Palette::Print ? kWhite : layoutBackground;
 }

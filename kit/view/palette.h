@@ -24,6 +24,10 @@ inline constexpr Rgb kPrintIdle = 0x999999;
 inline constexpr Rgb kPrintLit = 0x000000;
 inline constexpr Rgb kPrintFloating = 0xCCCCCC;
 
+// A wire whose level the quiz hides: neither 0 nor 1 nor floating in any palette.
+inline constexpr Rgb kNeutralGrey = 0x606060;
+Rgb NeutralColour(Palette palette);
+
 // The colour a layout colour is painted in: wire colours follow the palette, every
 // other colour stays.
 Rgb PaintColour(Palette palette, Rgb layoutColour);

@@ -68,6 +68,10 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
     std::fprintf(stderr, "%s: %s\n", g_program, error->c_str());
     return 2;
   }
+  if (link.quiz && !logic->quiz().offered()) {
+    std::fprintf(stderr, "%s: --quiz: this window asks no outputs\n", g_program);
+    return 2;
+  }
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
     SayNoDisplay();
     return 1;
@@ -98,6 +102,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   FollowLanguageChoice();
+  if (link.quiz) window.SetQuiz(true);
   window.show();
   window.Apply(link.settings);
   // Only a window that follows reads its standard input: that is the link to its parent.

@@ -126,6 +126,8 @@ std::vector<Readout> AddQReadouts(WindowLayout& layout, int left, int qRow, int 
   const int notQ = layout.Add(Label("NotQ", left + 24, notQRow - kTextAbove, "1", kBold16));
   layout.Name("Q", "Q");
   layout.Name("NotQ", "Q negované");
+  layout.Ask("Q");
+  layout.Ask("NotQ");
   return {{q, qNet}, {notQ, notQNet}};
 }
 

@@ -19,6 +19,12 @@ Component Overlay(Box box, Rgb colour, bool shown) {
   return SolidPicture({}, box, colour, box.width, box.height, shown);
 }
 
+Component Channel(Box box, Rgb colour, bool shown) {
+  Component c = Overlay(box, colour, shown);
+  c.veil = Component::Veil::Hide;
+  return c;
+}
+
 TriPiece AddTri(WindowLayout& layout, Box idle, Box over, Level start) {
   layout.Add(SolidPicture({}, idle, kIdleGreen, idle.width, idle.height));
   const int lit = layout.Add(Overlay(over, kLitRed, start == Level::High));
@@ -59,10 +65,10 @@ TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, 
                                  bool conducts, bool passes) {
   TransistorPictures ids{};
   ids.symbol = layout.Add(SymbolPicture(name, {t.left, t.top, 30, 52}, t.pChannel ? kPTransistor : kNTransistor));
-  Component high = Overlay(t.channel(), kLitRed, conducts && passes);
+  Component high = Channel(t.channel(), kLitRed, conducts && passes);
   high.name = name + "vede1";
   ids.conductsHigh = layout.Add(high);
-  Component low = Overlay(t.channel(), kIdleGreen, conducts && !passes);
+  Component low = Channel(t.channel(), kIdleGreen, conducts && !passes);
   low.name = name + "vede0";
   ids.conductsLow = layout.Add(low);
   return ids;
@@ -83,7 +89,7 @@ void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, b
 }
 
 void AddFloatingChannel(WindowLayout& layout, TransistorPictures& pictures, const Transistor& t) {
-  pictures.conductsFloating = layout.Add(Overlay(t.channel(), kFloating, false));
+  pictures.conductsFloating = layout.Add(Channel(t.channel(), kFloating, false));
 }
 
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, Level passes) {

@@ -48,7 +48,11 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
     Component arrow = SymbolPicture({}, {shape.left + width + 2, y + 6, 9, 9}, kRowMarker);
     arrow.shown = marked;
     table.rows.push_back(Signal{band, layout.Add(arrow)});
+    // The marked row holds the outputs: a quiz hides it with them.
+    layout.HideWhileAsking(band);
+    layout.HideWhileAsking(table.rows.back().pieces.back());
   }
+  layout.quiz.spoken.push_back("řádek tabulky");
   // Assistive technology reads each row as its cells, "A=1, B=0, Y=1": the whole table
   // and, apart, the marked row.
   std::vector<std::string> spokenRows;
