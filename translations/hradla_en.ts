@@ -374,6 +374,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Open…</translation>
         </message>
         <message>
+            <source>Ověřit</source>
+            <comment>a window</comment>
+            <translation>Check</translation>
+        </message>
+        <message>
             <source>P</source>
             <comment>a window</comment>
             <translation>P</translation>
@@ -674,6 +679,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Check</translation>
         </message>
         <message>
+            <source>Zkoušet</source>
+            <comment>a window</comment>
+            <translation>Quiz</translation>
+        </message>
+        <message>
             <source>Zpět</source>
             <comment>a window</comment>
             <translation>Back</translation>
@@ -722,6 +732,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>charakteristická tabulka (Q po sestupné hraně C)</source>
             <comment>a window</comment>
             <translation>characteristic table (Q after the falling edge of C)</translation>
+        </message>
+        <message>
+            <source>chybně, je %1</source>
+            <comment>a window</comment>
+            <translation>wrong, it is %1</translation>
         </message>
         <message>
             <source>d</source>
@@ -1149,6 +1164,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>passed</translation>
         </message>
         <message>
+            <source>správně</source>
+            <comment>a window</comment>
+            <translation>right</translation>
+        </message>
+        <message>
             <source>správně %1 z %2</source>
             <comment>a window</comment>
             <translation>%1 of %2 right</translation>
@@ -1282,6 +1302,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>zastavil po %1 kroku</source>
             <comment>computer/model/check.cpp:57</comment>
             <translation>stopped after %1 step</translation>
+        </message>
+        <message>
+            <source>zkoušení</source>
+            <comment>a window</comment>
+            <translation>quiz</translation>
         </message>
         <message>
             <source>změněno</source>

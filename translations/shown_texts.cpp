@@ -95,6 +95,15 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
     // These word themselves through Tr, which tells the sink.
     for (const kit::SpokenReadout& spoken : layout.spoken) (void)spoken.text(circuit);
   }
+  // The quiz: hidden with a prediction made for each output, then checked.
+  if (logic->quiz().offered()) {
+    window.SetQuiz(true);
+    for (int i = 0; i < logic->quiz().count(); ++i) window.Predict(i);
+    Walk(QAccessible::queryAccessibleInterface(&window), 0);
+    window.CheckQuiz();
+    Walk(QAccessible::queryAccessibleInterface(&window), 0);
+    window.SetQuiz(false);
+  }
   for (int id : window.LaunchPictures()) {
     for (const kit::CircuitLogic::ContextItem& item : logic->ContextItems(id, layout[id].box.left, layout[id].box.top))
       Say(sink, item.text);
