@@ -1,0 +1,172 @@
+// The quiz of every window: a change hides the answer (no wire shows a level, every asked
+// read-out reads "?", what would tell the answer is gone), the student's predictions are
+// marked against what the window's own pass wrote, the tally counts, and leaving the mode
+// gives back the exact picture of the circuit as it is.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/programs.h"
+#include "kit/core/quiz.h"
+#include "kit/view/palette.h"
+#include "tests/support/offscreen.h"
+
+namespace {
+
+using kit::Quiz;
+
+QAccessibleInterface* Child(QAccessibleInterface* tree, const QString& name) {
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->text(QAccessible::Name) == name) return tree->child(i);
+  return nullptr;
+}
+
+QString NameOf(const kit::CircuitLogic& logic, int component) {
+  return QString::fromStdString(logic.layout()[component].accessibleName);
+}
+
+// What the output holds, read from the circuit as the window's pass left it.
+std::string Holds(const kit::CircuitLogic& logic, int component) {
+  if (logic.layout()[component].kind == kit::Kind::Label) return logic.circuit().Caption(component);
+  return logic.circuit().IsLit(component) ? "1" : "0";
+}
+
+// Every pixel in a wire's colour (any level) lies in a symbol's box or in the key to the
+// wire looks: none tells a level.
+void ExpectNoLevelShown(const kit::WindowLayout& layout, const QImage& image) {
+  std::vector<QRect> allowed;
+  for (const kit::Component& c : layout.components)
+    if (c.kind == kit::Kind::Picture && (c.look == kit::Look::Symbol || c.veil == kit::Component::Veil::Keep))
+      allowed.push_back(kit::ToQRect(c.box));
+  int shown = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const kit::Rgb rgb = testsupport::PixelAt(image, x, y);
+      if (rgb != kit::kLitRed && rgb != kit::kIdleGreen && rgb != kit::kFloating) continue;
+      if (std::none_of(allowed.begin(), allowed.end(), [x, y](const QRect& r) { return r.contains(x, y); })) ++shown;
+    }
+  EXPECT_EQ(shown, 0) << "pixels in a wire's level colour while the answer is hidden";
+}
+
+// Each program whose window asks, with the switch whose clicks change its inputs.
+std::vector<const app::Program*> Quizzed() {
+  std::vector<const app::Program*> programs;
+  for (const app::Program& program : app::Programs())
+    if (program.make()->quiz().offered()) programs.push_back(&program);
+  return programs;
+}
+
+TEST(Quiz, EveryGateLevelWindowAsks) {
+  std::vector<std::string> names;
+  for (const app::Program* program : Quizzed()) names.emplace_back(program->name);
+  // All fourteen windows of gates; the computer has a prediction of its own.
+  EXPECT_EQ(names.size(), app::Programs().size() - 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "nibblecpu"), 0);
+}
+
+TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
+  testsupport::EnsureApp();
+  for (const app::Program* program : Quizzed()) {
+    SCOPED_TRACE(std::string(program->name));
+    auto logic = program->make();
+    auto plainLogic = program->make();
+    logic->SetLauncher([](std::string_view) {});
+    testsupport::OffscreenWindow view(*logic), plain(*plainLogic);
+    kit::CircuitWindow& w = view.window();
+    const Quiz& quiz = logic->quiz();
+    // With the mode off the picture is the window's own, the quiz's strip and all.
+    ASSERT_EQ(view.Snapshot(), plain.Snapshot());
+
+    w.SetQuiz(true);
+    const std::vector<std::string> switches = logic->SwitchNames();
+    ASSERT_FALSE(switches.empty());
+    const int first = logic->SwitchNamed(switches.front()), last = logic->SwitchNamed(switches.back());
+    for (int id : {first, last}) {
+      w.Serve(id);
+      plain.window().Serve(id);
+    }
+    ASSERT_TRUE(quiz.hidden());
+    const QImage hidden = view.Snapshot();
+    ExpectNoLevelShown(logic->layout(), hidden.copy(0, 0, logic->layout().clientWidth(), logic->layout().clientHeight()));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&w);
+    for (int i = 0; i < quiz.count(); ++i) {
+      QAccessibleInterface* asked = Child(tree, NameOf(*logic, quiz.asked(i).component));
+      ASSERT_NE(asked, nullptr) << NameOf(*logic, quiz.asked(i).component).toStdString();
+      EXPECT_EQ(asked->role(), QAccessible::Button);
+      EXPECT_EQ(asked->text(QAccessible::Value), "?");
+    }
+    for (int id : logic->layout().quiz.derived) {
+      if (logic->layout()[id].accessibleName.empty()) continue;
+      EXPECT_EQ(Child(tree, NameOf(*logic, id))->text(QAccessible::Value), "?");
+    }
+
+    // Round one: every other output predicted right, the rest wrong; a decoder's pick right.
+    int expectRight = 0, expectAsked = 0;
+    std::vector<int> groupsSeen;
+    for (int i = 0; i < quiz.count(); ++i) {
+      const kit::AskedOutput& a = quiz.asked(i);
+      const std::string truth = Holds(*logic, a.component);
+      if (a.group >= 0) {
+        if (std::find(groupsSeen.begin(), groupsSeen.end(), a.group) == groupsSeen.end()) {
+          groupsSeen.push_back(a.group);
+          ++expectAsked;
+          ++expectRight;
+        }
+        if (truth == "1") Child(tree, NameOf(*logic, a.component))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        continue;
+      }
+      ++expectAsked;
+      const bool right = i % 2 == 0;
+      expectRight += right ? 1 : 0;
+      for (std::size_t turn = 0; turn <= a.values.size(); ++turn) {
+        if ((quiz.Prediction(i) == truth) == right && quiz.Prediction(i) != "?") break;
+        w.Predict(i);
+      }
+    }
+    QAccessibleInterface* check = Child(tree, "Ověřit");
+    ASSERT_TRUE(check && check->actionInterface());
+    check->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_FALSE(quiz.hidden());
+    for (int i = 0; i < quiz.count(); ++i) {
+      const kit::AskedOutput& a = quiz.asked(i);
+      const std::string truth = Holds(*logic, a.component);
+      const bool right = a.group >= 0 || i % 2 == 0;
+      EXPECT_EQ(quiz.MarkOf(i), right ? Quiz::Mark::Right : Quiz::Mark::Wrong) << i;
+      QAccessibleInterface* asked = Child(tree, NameOf(*logic, a.component));
+      EXPECT_EQ(asked->text(QAccessible::Value), QString::fromStdString(truth));
+      EXPECT_EQ(asked->text(QAccessible::Description).toStdString(), right ? "správně" : "chybně, je " + truth);
+    }
+    const std::string tally = "správně " + std::to_string(expectRight) + " z " + std::to_string(expectAsked);
+    EXPECT_EQ(Child(tree, "zkoušení")->text(QAccessible::Value).toStdString(), tally);
+    // Checked, the circuit shows as it is; only the marks lie over it, each at its output.
+    const QImage revealed = view.Snapshot(), as = plain.Snapshot();
+    std::vector<QRect> marks;
+    for (int i = 0; i < quiz.count(); ++i) marks.push_back(w.canvas().QuizMarkRect(i));
+    int astray = 0, marked = 0;
+    for (int y = 0; y < as.height(); ++y)
+      for (int x = 0; x < as.width(); ++x) {
+        if (revealed.pixel(x, y) == as.pixel(x, y)) continue;
+        ++marked;
+        if (std::none_of(marks.begin(), marks.end(), [x, y](const QRect& r) { return r.contains(x, y); })) ++astray;
+      }
+    EXPECT_EQ(astray, 0) << "pixels changed beyond the marks";
+    EXPECT_GT(marked, 0) << "no mark drawn";
+
+    // Round two: nothing predicted, all wrong; the tally goes on.
+    w.Serve(first);
+    plain.window().Serve(first);
+    ASSERT_TRUE(quiz.hidden());
+    w.CheckQuiz();
+    EXPECT_EQ(quiz.right(), expectRight);
+    EXPECT_EQ(quiz.askedSoFar(), 2 * expectAsked);
+
+    w.SetQuiz(false);
+    EXPECT_EQ(view.Snapshot(), plain.Snapshot()) << "leaving the quiz shows the circuit exactly as it is";
+  }
+}
+
+}  // namespace
