@@ -340,7 +340,11 @@ void CircuitWindow::FollowInput(int fd) {
 
 void CircuitWindow::ServeTimer(int timer) {
   logic_->Tick(timer);
+  // A timer ends what a click began (the reset pulse): no input changes, so the quiz
+  // keeps its predictions.
+  ticking_ = true;
   Flush();
+  ticking_ = false;
 }
 
 void CircuitWindow::WatchChildren() {
@@ -394,13 +398,13 @@ void CircuitWindow::Flush() {
     }
   }
   const bool wasHidden = logic_->quiz().hidden();
-  const bool hides = logic_->quiz().Changed(lastChanges_);
+  const bool hides = !ticking_ && logic_->quiz().Changed(lastChanges_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (hides) {
     lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
     QuizShown(true);
-  } else if (wasHidden && !lastChanges_.empty()) {
+  } else if (wasHidden && !lastChanges_.empty() && !ticking_) {
     // The predictions start again, and the diagram's new column may grow.
     for (int i = 0; i < logic_->quiz().count(); ++i) lastRepaint_ += canvas_.Scaled(canvas_.QuizItemRect(i));
     for (int id : logic_->layout().quiz.fresh) lastRepaint_ += canvas_.DeviceBoxOf(id);

@@ -185,6 +185,7 @@ class CircuitWindow : public QWidget {
   std::vector<int> focusItems_;  // asked outputs while hidden, then launchPictures_
   int pictureIndex_ = 0;  // into focusItems_, while the window has the focus
   int pressedAsked_ = -1;
+  bool ticking_ = false;  // while a timer's changes are flushed
   Component checkComponent_;
   SwitchButton* check_ = nullptr;
   std::vector<QShortcut*> checkKeys_;

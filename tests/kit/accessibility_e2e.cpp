@@ -374,6 +374,66 @@ TEST_F(ScreenReader, ReadsTheCountersTimingDiagramAsItGrows) {
   g_object_unref(frame);
 }
 
+// A window started in its quiz, as a student with a screen reader meets it: the outputs
+// are buttons reading "?" until predicted, "Ověřit" reveals and marks them, and "zkoušení"
+// keeps the tally; a combinational window and a sequential one.
+TEST_F(ScreenReader, PredictsChecksAndReadsTheTallyOfAQuiz) {
+  struct Round {
+    std::vector<std::string> toggle;  // switches toggled first
+    int presses;                      // on the asked output: "?" -> 0 -> 1
+    std::string value, description, tally;
+  };
+  const struct {
+    const char* program;
+    const char* output;
+    std::vector<Round> rounds;
+  } cases[] = {
+      {"quadgate",
+       "výstup",
+       {{{"vstup 1", "vstup 2", "vstup 3", "vstup 4"}, 2, "1", "správně", "správně 1 z 1"},
+        {{"vstup 2"}, 2, "0", "chybně, je 0", "správně 1 z 2"}}},
+      // The latch takes D = 1 while T is 1 and keeps it once T is 0.
+      {"edgeflop",
+       "Q",
+       {{{"D", "T"}, 2, "1", "správně", "správně 1 z 2"}, {{"T", "D"}, 1, "1", "chybně, je 1", "správně 1 z 4"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    auto program = Launch(c.program, {"--quiz"});
+    ASSERT_TRUE(program->windowShown());
+    AtspiAccessible* frame = FrameOf(program->pid());
+    ASSERT_NE(frame, nullptr) << "the window never reached the accessibility bus";
+    std::vector<Node> children = Children(frame);
+    PrintTree(frame, children);
+    const Node* output = Find(children, c.output);
+    const Node* check = Find(children, "Ověřit");
+    const Node* tally = Find(children, "zkoušení");
+    ASSERT_TRUE(output && check && tally);
+    EXPECT_EQ(output->role, ATSPI_ROLE_PUSH_BUTTON) << "an asked output is a button while hidden";
+    EXPECT_EQ(check->role, ATSPI_ROLE_PUSH_BUTTON);
+    EXPECT_EQ(TextOf(output->accessible), "?");
+    EXPECT_EQ(TextOf(tally->accessible), "správně 0 z 0");
+    for (const Round& round : c.rounds) {
+      for (const std::string& name : round.toggle) {
+        const Node* sw = Find(children, name);
+        ASSERT_NE(sw, nullptr) << name;
+        ASSERT_TRUE(DoAction(sw->accessible, "Toggle")) << name;
+      }
+      EXPECT_TRUE(WaitFor([&] { return TextOf(output->accessible) == "?"; })) << TextOf(output->accessible);
+      for (int i = 0; i < round.presses; ++i) ASSERT_TRUE(DoAction(output->accessible, "Press"));
+      const std::string predicted = round.presses == 1 ? "0" : "1";
+      EXPECT_TRUE(WaitFor([&] { return TextOf(output->accessible) == predicted; })) << TextOf(output->accessible);
+      ASSERT_TRUE(DoAction(check->accessible, "Press"));
+      EXPECT_TRUE(WaitFor([&] { return TextOf(tally->accessible) == round.tally; })) << TextOf(tally->accessible);
+      EXPECT_EQ(TextOf(output->accessible), round.value);
+      atspi_accessible_clear_cache(output->accessible);
+      EXPECT_EQ(Str(atspi_accessible_get_description(output->accessible, nullptr)), round.description);
+    }
+    Release(children);
+    g_object_unref(frame);
+  }
+}
+
 TEST_F(ScreenReader, RunsTheComputersProgramFromAFileToStop) {
   // 7 + 4, so the window's own example (3 + 5) cannot pass for it.
   const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/seven-plus-four-" +
