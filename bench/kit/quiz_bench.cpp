@@ -3,6 +3,7 @@
 // reveals and marks it, with its repaint. Both repaint the whole client area, so the
 // window of most components is the heaviest.
 #include <QApplication>
+#include <cstdlib>
 #include <string>
 
 #include "app/programs.h"
@@ -51,15 +52,23 @@ void Check(benchmark::State& state, const app::Program* program) {
   state.counters["components"] = q.logic->layout().size();
 }
 
-const bool registered = [] {
+}  // namespace
+
+// Its own main(): the benchmarks are made from the program list, which is whole only once
+// main() runs.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  testsupport::EnsureApp();
   for (const app::Program& program : app::Programs()) {
-    if (!program.make()->quiz().offered()) continue;
+    if (!program.make()->quiz().offered()) continue;  // the computer predicts its own way
     const std::string name(program.name);
     benchmark::RegisterBenchmark(("BM_QuizHidingClick/" + name).c_str(), HidingClick, &program)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_QuizCheck/" + name).c_str(), Check, &program)->Unit(benchmark::kMicrosecond);
   }
-  return true;
-}();
-
-}  // namespace
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

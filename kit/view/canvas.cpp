@@ -277,8 +277,19 @@ void Canvas::PaintLabel(QPainter& p, int id, const Component& c, const QColor& b
   if (asked >= 0) box |= QRect(box.topLeft(), QSize(QFontMetrics(font).horizontalAdvance(text), box.height()));
   if (!c.transparent) p.fillRect(box, background);
   p.setFont(font);
-  p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
-  p.drawText(QPoint(box.left(), box.top() + QFontMetrics(font).ascent()), text);
+  const QFontMetrics fm(font);
+  const int baseline = box.top() + fm.ascent();
+  if (asked < 0) {
+    p.setPen(QColor::fromRgb(art::ToQRgb(c.font.colour)));
+    p.drawText(QPoint(box.left(), baseline), text);
+    return;
+  }
+  // A prediction is the student's, not the circuit's: in its own colour, underlined.
+  const QColor own = QColor::fromRgb(art::ToQRgb(palette_ == Palette::Print ? kBlack : kPredictionPurple));
+  p.setPen(own);
+  p.drawText(QPoint(box.left(), baseline), text);
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  p.fillRect(QRect(box.left(), baseline + 2 * t, fm.horizontalAdvance(text), t), own);
 }
 
 void Canvas::PaintVeiled(QPainter& p, int id, const Component& c) const {

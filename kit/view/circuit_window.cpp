@@ -402,6 +402,7 @@ void CircuitWindow::Flush() {
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (hides) {
+    // Every wire changes its look: one rectangle costs less to clip against than their boxes.
     lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
     QuizShown(true);
   } else if (wasHidden && !lastChanges_.empty() && !ticking_) {

@@ -27,6 +27,8 @@ inline constexpr Rgb kPrintFloating = 0xCCCCCC;
 // A wire whose level the quiz hides: neither 0 nor 1 nor floating in any palette.
 inline constexpr Rgb kNeutralGrey = 0x606060;
 Rgb NeutralColour(Palette palette);
+// The student's predictions while the answer is hidden (black for print).
+inline constexpr Rgb kPredictionPurple = 0x7000A0;
 
 // The colour a layout colour is painted in: wire colours follow the palette, every
 // other colour stays.

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPainter>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ void ExpectNoLevelShown(const kit::WindowLayout& layout, const QImage& image) {
   EXPECT_EQ(shown, 0) << "pixels in a wire's level colour while the answer is hidden";
 }
 
+// Paints what the window's last served event repainted over `picture`, as its paint event
+// would.
+void PaintOver(const kit::CircuitWindow& w, QImage& picture) {
+  QPainter p(&picture);
+  w.canvas().Paint(p, w.LastRepaint());
+}
+
+// The repaint after an event leaves the picture as a whole new one draws it.
+void ExpectRepaintCovers(const kit::CircuitWindow& w, QImage picture) {
+  PaintOver(w, picture);
+  EXPECT_EQ(picture, w.canvas().Render()) << "a change the repaint region missed";
+}
+
 // Each program whose window asks, with the switch whose clicks change its inputs.
 std::vector<const app::Program*> Quizzed() {
   std::vector<const app::Program*> programs;
@@ -82,14 +96,18 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
     ASSERT_EQ(view.Snapshot(), plain.Snapshot());
 
     w.SetQuiz(true);
+    // The picture as the window repaints it from here on: only where it says it changed.
+    QImage before = w.canvas().Render();
     const std::vector<std::string> switches = logic->SwitchNames();
     ASSERT_FALSE(switches.empty());
     const int first = logic->SwitchNamed(switches.front()), last = logic->SwitchNamed(switches.back());
     for (int id : {first, last}) {
+      PaintOver(w, before);
       w.Serve(id);
       plain.window().Serve(id);
     }
     ASSERT_TRUE(quiz.hidden());
+    ExpectRepaintCovers(w, before);
     const QImage hidden = view.Snapshot();
     ExpectNoLevelShown(logic->layout(), hidden.copy(0, 0, logic->layout().clientWidth(), logic->layout().clientHeight()));
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&w);
@@ -129,8 +147,10 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
     }
     QAccessibleInterface* check = Child(tree, "Ověřit");
     ASSERT_TRUE(check && check->actionInterface());
+    before = w.canvas().Render();
     check->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_FALSE(quiz.hidden());
+    ExpectRepaintCovers(w, before);
     for (int i = 0; i < quiz.count(); ++i) {
       const kit::AskedOutput& a = quiz.asked(i);
       const std::string truth = Holds(*logic, a.component);
@@ -157,9 +177,11 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
     EXPECT_GT(marked, 0) << "no mark drawn";
 
     // Round two: nothing predicted, all wrong; the tally goes on.
+    before = w.canvas().Render();
     w.Serve(first);
     plain.window().Serve(first);
     ASSERT_TRUE(quiz.hidden());
+    ExpectRepaintCovers(w, before);
     w.CheckQuiz();
     EXPECT_EQ(quiz.right(), expectRight);
     EXPECT_EQ(quiz.askedSoFar(), 2 * expectAsked);
