@@ -109,6 +109,7 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
   for (const app::Program& p : app::Programs()) {
     const std::string name(p.name);
     const std::string help = Launch(name, {"--help"}).out;
+    EXPECT_NE(help.find("--quiz"), std::string::npos) << name;
     for (const std::string& sw : app::Make(p)->SwitchNames()) {
       const std::string shown = sw.find(' ') == std::string::npos ? sw : "\"" + sw + "\"";
       EXPECT_NE(help.find(shown), std::string::npos) << name << " " << sw;
@@ -132,6 +133,8 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
       {"strokegate", {"--inputs"}, 2, "--inputs needs"},
       {"ticker", {"--set", "NULOVÁNÍ=1"}, 2, "NULOVÁNÍ"},  // a button, not a switch
       {"pairsum", {"--set", "A3=1"}, 2, "no switch A3"},
+      {"quadgate", {"--quiz"}, 1, "no display"},
+      {"nibblecpu", {"--quiz"}, 2, "--quiz"},  // the computer predicts its own way
   };
   for (const Case& c : cases) {
     const Result r = Launch(c.program, c.args);

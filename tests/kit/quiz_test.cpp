@@ -92,8 +92,8 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
     testsupport::OffscreenWindow view(*logic), plain(*plainLogic);
     kit::CircuitWindow& w = view.window();
     const Quiz& quiz = logic->quiz();
-    // With the mode off the picture is the window's own, the quiz's strip and all.
-    ASSERT_EQ(view.Snapshot(), plain.Snapshot());
+    // With the mode off the picture is the one a canvas that knows no quiz draws.
+    ASSERT_EQ(w.canvas().Render(), kit::Canvas(logic->circuit()).Render());
 
     w.SetQuiz(true);
     // The picture as the window repaints it from here on: only where it says it changed.
