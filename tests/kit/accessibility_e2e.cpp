@@ -209,6 +209,20 @@ class ScreenReader : public testing::Test {
     return program;
   }
 
+  // Starts the computer with a file of `text` as its program or exercise; the file is gone
+  // once the window shows.
+  std::unique_ptr<e2e::Program> LaunchComputerWith(const std::string& name, const char* text) {
+    const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/" +
+                             std::to_string(::getpid()) + "-" + name;
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return nullptr;
+    std::fputs(text, out);
+    std::fclose(out);
+    auto program = Launch("nibblecpu", {file});
+    std::remove(file.c_str());
+    return program;
+  }
+
   // The program's frame on the accessibility bus, once it has registered.
   static AtspiAccessible* FrameOf(qint64 pid) {
     AtspiAccessible* frame = nullptr;
@@ -436,16 +450,8 @@ TEST_F(ScreenReader, PredictsChecksAndReadsTheTallyOfAQuiz) {
 
 TEST_F(ScreenReader, RunsTheComputersProgramFromAFileToStop) {
   // 7 + 4, so the window's own example (3 + 5) cannot pass for it.
-  const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/seven-plus-four-" +
-                           std::to_string(::getpid()) + ".hrd";
-  {
-    std::FILE* out = std::fopen(file.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs("; 7 + 4\nlda 7\nmov\nLDA 0b0100\nadd\nhlt\n", out);
-    std::fclose(out);
-  }
-  auto program = Launch("nibblecpu", {file});
-  std::remove(file.c_str());
+  auto program = LaunchComputerWith("seven-plus-four.hrd", "; 7 + 4\nlda 7\nmov\nLDA 0b0100\nadd\nhlt\n");
+  ASSERT_NE(program, nullptr);
   ASSERT_TRUE(program->windowShown());
   AtspiAccessible* frame = FrameOf(program->pid());
   ASSERT_NE(frame, nullptr);
@@ -472,16 +478,9 @@ TEST_F(ScreenReader, RunsTheComputersProgramFromAFileToStop) {
 // screen reader sets the panel's switches, takes the step, hears the marks and the tally,
 // and checks the program.
 TEST_F(ScreenReader, PredictsAStepOfAnExerciseAndReadsTheTally) {
-  const std::string file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/predict-" +
-                           std::to_string(::getpid()) + ".hrx";
-  {
-    std::FILE* out = std::fopen(file.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(".task cs Předpovězte první krok.\n.goal A=7 STOP\n.predict 1\n  LDA 7\n  HLT\n", out);
-    std::fclose(out);
-  }
-  auto program = Launch("nibblecpu", {file});
-  std::remove(file.c_str());
+  auto program = LaunchComputerWith(
+      "predict.hrx", ".task cs Předpovězte první krok.\n.goal A=7 STOP\n.predict 1\n  LDA 7\n  HLT\n");
+  ASSERT_NE(program, nullptr);
   ASSERT_TRUE(program->windowShown());
   AtspiAccessible* frame = FrameOf(program->pid());
   ASSERT_NE(frame, nullptr);
