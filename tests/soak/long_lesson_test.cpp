@@ -19,6 +19,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct Lesson {
   const char* name;
   std::function<std::unique_ptr<kit::CircuitLogic>()> make;
@@ -93,7 +105,11 @@ TEST_P(LongLesson, AThousandChildrenComeAndGoAndTheWindowHoldsWhatItHeldBefore) 
               after.descriptors, before.rssKiB, after.rssKiB);
   EXPECT_EQ(logic->followers().size(), 0u);
   EXPECT_EQ(after.descriptors, before.descriptors);
-  EXPECT_LE(after.rssKiB, before.rssKiB + 512);
+  // AddressSanitizer holds freed memory back in its quarantine, so resident memory says
+  // nothing there; its leak check answers for the memory instead.
+  if (!kAddressSanitizer) {
+    EXPECT_LE(after.rssKiB, before.rssKiB + 512);
+  }
 }
 
 const Lesson kLessons[] = {
