@@ -1,13 +1,18 @@
 #include "adders/adder_art.h"
 
+#include "adders/adder_symbols.h"
+
 namespace adders {
 
 namespace {
 
 void DrawGateBox(QImage& image) { kit::art::GateBox(image, QRect(9, 11, 8, 10), 3); }
 
+constexpr kit::SymbolArt kGateBoxArt = kit::Art(kGateBox, DrawGateBox);
+constexpr const kit::SymbolArt* kArt[] = {&kGateBoxArt};
+
 }  // namespace
 
-const kit::SymbolArt kGateBox{25, 33, DrawGateBox, "nand-gate-25x33", true};
+std::span<const kit::SymbolArt* const> Art() { return kArt; }
 
 }  // namespace adders

@@ -1,13 +1,12 @@
-// The gate box of the adder windows, one image for every gate (the bubble is the kit's
-// 6 x 8 ring).
+// The drawing of the adder windows' gate box.
 #pragma once
+
+#include <span>
 
 #include "kit/view/symbol_art.h"
 
 namespace adders {
 
-// 25 x 33: white, black outline 2 px at the top and sides and 3 px at the bottom, "&"
-// within columns 9-16 and rows 11-20.
-extern const kit::SymbolArt kGateBox;
+std::span<const kit::SymbolArt* const> Art();
 
 }  // namespace adders

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "adders/adder_art.h"
+#include "adders/adder_symbols.h"
 #include "adders/adder_design.h"
 #include "adders/cell_logic.h"
 #include "kit/core/controls.h"

@@ -12,6 +12,7 @@
 
 #include "app/check_command.h"
 #include "app/programs.h"
+#include "assets/suite_art.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/cli.h"
 #include "kit/view/language.h"
@@ -93,6 +94,7 @@ void Help() {
 
 int main(int argc, char** argv) {
   if (argc < 1) return 2;
+  assets::RegisterSuiteArt();
   // The language first, so that help and errors speak it too.
   if (const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv)) {
     std::fprintf(stderr, "%s: %s\n", Str(Basename(argv[0])).c_str(), error->c_str());

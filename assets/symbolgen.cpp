@@ -18,19 +18,23 @@
 #include "kit/view/symbol_art.h"
 
 #include "app/programs.h"
+#include "assets/suite_art.h"
 
 namespace {
 
 std::map<std::string, const kit::SymbolArt*> arts;
 
+// Every symbol the layout names, by its drawing; a symbol with no drawing stops the build.
 bool Collect(const kit::WindowLayout& layout) {
   for (const kit::Component& c : layout.components) {
-    if (c.art == nullptr || c.art->name == nullptr) continue;
-    auto [it, added] = arts.emplace(c.art->name, c.art);
-    if (!added && it->second != c.art) {
-      std::fprintf(stderr, "symbolgen: two symbols are named %s\n", c.art->name);
+    if (c.look != kit::Look::Symbol) continue;
+    const kit::SymbolArt* art = kit::FindSymbolArt(c.symbol);
+    if (art == nullptr) {
+      std::fprintf(stderr, "symbolgen: %s names symbol %s at %d x %d, which nothing draws\n", c.name.c_str(),
+                   c.symbol.name ? c.symbol.name : "(unnamed)", c.symbol.width, c.symbol.height);
       return false;
     }
+    arts.emplace(art->name, art);
   }
   return true;
 }
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
   kit::UseOwnFontsOnly();
   QApplication app(argc, argv);
   kit::LoadFonts();
+  assets::RegisterSuiteArt();
   for (const app::Program& program : app::Programs())
     if (!Collect(program.make()->layout())) return 1;
 

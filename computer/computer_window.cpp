@@ -11,7 +11,7 @@
 #include "kit/core/text.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
-#include "kit/view/schematic.h"
+#include "kit/core/schematic.h"
 #include "kit/view/symbol_art.h"
 
 namespace computer {
@@ -62,15 +62,26 @@ void DrawClock(QImage& i) { Block(i, "HODINY"); }
 void DrawRamDecoder(QImage& i) { Block(i, "DEKODÉR ADRESY", true); }
 void DrawControlUnit(QImage& i) { Block(i, "ŘADIČ", true); }
 
-const SymbolArt kPcArt{200, 96, DrawPc, "cpu-pc-block", true};
-const SymbolArt kIrArt{110, 152, DrawIr, "cpu-ir-block", true};
-const SymbolArt kAArt{120, 100, DrawA, "cpu-a-block", true};
-const SymbolArt kBArt{120, 100, DrawB, "cpu-b-block", true};
-const SymbolArt kAdderArt{120, 100, DrawAdder, "cpu-adder-block", true};
-const SymbolArt kRamArt{200, 300, DrawRam, "cpu-ram-block", true};
-const SymbolArt kClockArt{90, 60, DrawClock, "cpu-clock-block", true};
-const SymbolArt kRamDecoderArt{36, 292, DrawRamDecoder, "cpu-ram-decoder-block", true};
-const SymbolArt kControlUnitArt{40, 300, DrawControlUnit, "cpu-control-unit-block", true};
+constexpr SymbolId kPcBlock{"cpu-pc-block", 200, 96};
+constexpr SymbolArt kPcArt = Art(kPcBlock, DrawPc);
+constexpr SymbolId kIrBlock{"cpu-ir-block", 110, 152};
+constexpr SymbolArt kIrArt = Art(kIrBlock, DrawIr);
+constexpr SymbolId kABlock{"cpu-a-block", 120, 100};
+constexpr SymbolArt kAArt = Art(kABlock, DrawA);
+constexpr SymbolId kBBlock{"cpu-b-block", 120, 100};
+constexpr SymbolArt kBArt = Art(kBBlock, DrawB);
+constexpr SymbolId kAdderBlock{"cpu-adder-block", 120, 100};
+constexpr SymbolArt kAdderArt = Art(kAdderBlock, DrawAdder);
+constexpr SymbolId kRamBlock{"cpu-ram-block", 200, 300};
+constexpr SymbolArt kRamArt = Art(kRamBlock, DrawRam);
+constexpr SymbolId kClockBlock{"cpu-clock-block", 90, 60};
+constexpr SymbolArt kClockArt = Art(kClockBlock, DrawClock);
+constexpr SymbolId kRamDecoderBlock{"cpu-ram-decoder-block", 36, 292};
+constexpr SymbolArt kRamDecoderArt = Art(kRamDecoderBlock, DrawRamDecoder);
+constexpr SymbolId kControlUnitBlock{"cpu-control-unit-block", 40, 300};
+constexpr SymbolArt kControlUnitArt = Art(kControlUnitBlock, DrawControlUnit);
+constexpr const SymbolArt* kArt[] = {&kPcArt,    &kIrArt,    &kAArt,          &kBArt,          &kAdderArt,
+                                     &kRamArt,   &kClockArt, &kRamDecoderArt, &kControlUnitArt};
 
 // ---- Geometry. ----
 
@@ -266,15 +277,15 @@ Built Build() {
   l.accessibleName = "čtyřbitový počítač";
 
   // Blocks under everything that runs into them.
-  l.Add(SymbolPicture("ControlUnit", kControlUnitBox, kControlUnitArt, "ctrlmatrix"));
-  l.Add(SymbolPicture("BlockPC", kPcBox, kPcArt, "ticker"));
-  l.Add(SymbolPicture("BlockIR", kIrBox, kIrArt, "ticker"));
-  l.Add(SymbolPicture("RamDecoder", kRamDecoderBox, kRamDecoderArt, "rowsel"));
-  l.Add(SymbolPicture("Ram", kRamBox, kRamArt));
-  l.Add(SymbolPicture("BlockA", kABox, kAArt, "accuview"));
-  l.Add(SymbolPicture("Adder", kAdderBox, kAdderArt, "nibblesum"));
-  l.Add(SymbolPicture("BlockB", kBBox, kBArt, "operandview"));
-  l.Add(SymbolPicture("Clock", kClockBox, kClockArt));
+  l.Add(SymbolPicture("ControlUnit", kControlUnitBox, kControlUnitBlock, "ctrlmatrix"));
+  l.Add(SymbolPicture("BlockPC", kPcBox, kPcBlock, "ticker"));
+  l.Add(SymbolPicture("BlockIR", kIrBox, kIrBlock, "ticker"));
+  l.Add(SymbolPicture("RamDecoder", kRamDecoderBox, kRamDecoderBlock, "rowsel"));
+  l.Add(SymbolPicture("Ram", kRamBox, kRamBlock));
+  l.Add(SymbolPicture("BlockA", kABox, kABlock, "accuview"));
+  l.Add(SymbolPicture("Adder", kAdderBox, kAdderBlock, "nibblesum"));
+  l.Add(SymbolPicture("BlockB", kBBox, kBBlock, "operandview"));
+  l.Add(SymbolPicture("Clock", kClockBox, kClockBlock));
   l.Name("ControlUnit", "řadič");
   l.Name("BlockPC", "registr PC");
   l.Name("BlockIR", "registr IR");
@@ -586,6 +597,8 @@ const Built& TheBuilt() {
 }
 
 }  // namespace
+
+std::span<const SymbolArt* const> Art() { return kArt; }
 
 const WindowLayout& ComputerWindow::Layout() { return TheBuilt().layout; }
 

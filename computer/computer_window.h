@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,16 @@
 #include "computer/model/runner.h"
 #include "control/matrix_parts.h"
 #include "kit/core/logic.h"
-#include "kit/view/transistor_art.h"
+#include "kit/core/transistors.h"
+
+namespace kit {
+struct SymbolArt;
+}
 
 namespace computer {
+
+// The drawings of the computer's blocks.
+std::span<const kit::SymbolArt* const> Art();
 
 class ComputerWindow : public kit::CircuitLogic {
  public:

@@ -54,7 +54,8 @@ void DrawRowDecoder(QImage& image) {
     art::InkText(image, QRect(6, RowY(r) - kBlockTop - 4, 30, 9), QString::fromLatin1(kMicrocode[r].name), true, 11);
   }
 }
-const SymbolArt kRowDecoder{86, 400, DrawRowDecoder, "row-decoder-block", true};
+constexpr SymbolId kRowDecoder{"row-decoder-block", 86, 400};
+constexpr SymbolArt kRowDecoderArt = Art(kRowDecoder, DrawRowDecoder);
 
 // A three-to-eight decoder: title across the top, output pin numbers along the bottom,
 // each above its stub (the stubs leave the block 6, 19, 30, ... px from its left edge).
@@ -69,8 +70,11 @@ void DrawDecoder(QImage& image, const QString& title) {
 }
 void DrawSourceDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.ZDROJE")); }
 void DrawDestinationDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.URČENÍ")); }
-const SymbolArt kSourceDecoder{100, 50, DrawSourceDecoder, "source-decoder-block", true};
-const SymbolArt kDestinationDecoder{100, 50, DrawDestinationDecoder, "destination-decoder-block", true};
+constexpr SymbolId kSourceDecoder{"source-decoder-block", 100, 50};
+constexpr SymbolId kDestinationDecoder{"destination-decoder-block", 100, 50};
+constexpr SymbolArt kSourceDecoderArt = Art(kSourceDecoder, DrawSourceDecoder);
+constexpr SymbolArt kDestinationDecoderArt = Art(kDestinationDecoder, DrawDestinationDecoder);
+constexpr const SymbolArt* kArt[] = {&kRowDecoderArt, &kSourceDecoderArt, &kDestinationDecoderArt};
 
 void AddStubs(WindowLayout& l, const OutputStub (&stubs)[8]) {
   for (int k = 7; k >= 0; --k) {
@@ -84,6 +88,8 @@ void AddStubs(WindowLayout& l, const OutputStub (&stubs)[8]) {
 }
 
 }  // namespace
+
+std::span<const SymbolArt* const> Art() { return kArt; }
 
 const std::array<SignalEnd, 9> kSignalEnds = {{
     {"STOP", 80, 488, "Image76"},

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "kit/core/circuit.h"
 #include "kit/core/layout.h"
 
+namespace kit {
+struct SymbolArt;
+}
+
 namespace control {
+
+// The drawings of the matrix's blocks.
+std::span<const kit::SymbolArt* const> Art();
 
 // Row r of the matrix lies at y 32 + 24 r; the row decoder block starts 20 px higher.
 constexpr int RowY(int r) { return 32 + 24 * r; }

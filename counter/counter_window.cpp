@@ -3,36 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "counter/counter_symbols.h"
 #include "kit/core/text.h"
-#include "kit/view/symbol_art.h"
 
 namespace counter {
 
 using namespace kit;
 
 namespace {
-
-// The JK flip-flop: a white box (columns 17-71, rows 0-78) on the window's grey, J and K
-// on the left, the clock triangle between them, the inverted output's circle on the right
-// at K's height, and the red constant-1 line that ties J and K, running on to the
-// bottom edge so the "1" label below can name it.
-void DrawFlipFlop(QImage& image) {
-  image.fill(art::ToQRgb(kBorderGrey));
-  const QRect box(17, 0, 55, 79);
-  art::Fill(image, box, kWhite);
-  art::Frame(image, box, 2, 2, 2, 2);
-  art::InkText(image, QRect(21, 11, 11, 12), QStringLiteral("J"), true);
-  art::InkText(image, QRect(21, 58, 11, 12), QStringLiteral("K"), true);
-  art::Line(image, {19, 32}, {26, 39});
-  art::Line(image, {26, 40}, {19, 47});
-  art::Ring(image, QRect(71, 54, 11, 10));
-  // The tie line: J stub, K stub, the 3 px line down the left margin, the dot at K.
-  art::Fill(image, QRect(2, 10, 15, 3), kLitRed);
-  art::Fill(image, QRect(2, 63, 15, 3), kLitRed);
-  art::Fill(image, QRect(2, 10, 3, 82), kLitRed);
-  art::Fill(image, QRect(1, 62, 5, 5), kLitRed);
-}
-const SymbolArt kFlipFlop{82, 92, DrawFlipFlop, "jk-flip-flop", true};
 
 // The diagram's geometry: baseline rows of in, a, b, c, d; a high level sits 16 px above.
 constexpr int kBaseline[kTraceCount] = {376, 424, 472, 520, 568};

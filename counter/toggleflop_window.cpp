@@ -1,7 +1,7 @@
 #include "counter/toggleflop_window.h"
 
-#include "kit/view/schematic.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/schematic.h"
+#include "kit/core/truth_table.h"
 
 namespace counter {
 

@@ -1,27 +1,12 @@
 #include "decoders/octsel_window.h"
 
-#include "kit/view/symbol_art.h"
+#include "decoders/decoder_symbols.h"
 
 namespace decoders {
 
 using namespace kit;
 
 namespace {
-
-// One 48 x 28 picture for AND and NAND alike: white, 2 px black outline, "&" in the
-// upper middle.
-void DrawGate(QImage& image) { art::GateBox(image, QRect(18, 5, 13, 15)); }
-const SymbolArt kGate{48, 28, DrawGate, "gate-48x28", true};
-
-// The NAND bubble hangs below its box: its top two rows are solid and merge with the
-// box's bottom outline, the ring below is white inside. Pixels outside the ring take
-// the window's grey so that the ring reads as round.
-void DrawBubble(QImage& image) {
-  art::SmallRing(image, QRect(0, -1, 8, 8), kBorderGrey,
-                 {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
-  art::Fill(image, QRect(0, 0, 8, 2), kBlack);
-}
-const SymbolArt kBubble{8, 7, DrawBubble, "hanging-bubble-8x7", true};
 
 // Gate of output k: left edge, and the column where the input of bit j enters.
 constexpr int GateLeft(int k) { return 40 + 56 * (7 - k); }
@@ -93,7 +78,7 @@ DecoderDesign Build() {
   for (int n = 1; n <= 8; ++n) {
     const int k = 8 - n;
     const std::string name = "Image" + std::to_string(n);
-    l.Add(SymbolPicture(name, {GateLeft(k), 312, 48, 28}, kGate, "trigate"));
+    l.Add(SymbolPicture(name, {GateLeft(k), 312, 48, 28}, kOctGate, "trigate"));
     std::vector<int> inputs;
     for (int bit = 2; bit >= 0; --bit) {
       const auto b = static_cast<std::size_t>(bit);
@@ -103,12 +88,12 @@ DecoderDesign Build() {
   }
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Image" + std::to_string(9 + i);
-    l.Add(SymbolPicture(name, {176 + 56 * i, 120, 48, 28}, kGate, "strokegate"));
+    l.Add(SymbolPicture(name, {176 + 56 * i, 120, 48, 28}, kOctGate, "strokegate"));
     const int input = d.in[static_cast<std::size_t>(2 - i)].head();
     l.SetLinks(name, {NandGateLink("invertor " + std::to_string(i + 1), {input, input})});
   }
   for (int i = 0; i < 3; ++i)
-    l.Add(SymbolPicture("Image" + std::to_string(178 + i), {197 + 56 * i, 146, 25, 25}, kBubble));
+    l.Add(SymbolPicture("Image" + std::to_string(178 + i), {197 + 56 * i, 146, 25, 25}, kOctBubble));
 
   l.Add(Label("Label9", 320, 56, "LSB", kBold11));
   const char* const outputLabels[8] = {"Label5", "Label4", "Label3", "Label8", "Label7", "Label6", "Label2", "Label1"};

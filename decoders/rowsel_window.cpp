@@ -1,24 +1,12 @@
 #include "decoders/rowsel_window.h"
 
-#include "kit/view/symbol_art.h"
+#include "decoders/decoder_symbols.h"
 
 namespace decoders {
 
 using namespace kit;
 
 namespace {
-
-// One 21 x 25 picture for AND and NAND alike: white, 2 px black outline, "&" in the
-// upper part.
-void DrawGate(QImage& image) { art::GateBox(image, QRect(10, 4, 8, 10)); }
-const SymbolArt kGate{21, 25, DrawGate, "gate-21x25", true};
-
-// A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
-// ring sits flush against the gate's outline. Outside the ring is the window's grey.
-void DrawBubble(QImage& image) {
-  art::SmallRing(image, QRect(0, 0, 5, 5), kBorderGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
-}
-const SymbolArt kBubble{5, 5, DrawBubble, "bubble-5x5", true};
 
 constexpr int T(int row) { return RowselWindow::GateTop(row); }
 // Where the input of position i (0 = bit 3, at the top) enters the gate of row r.
@@ -93,7 +81,7 @@ DecoderDesign Build() {
   // top, down to bit 0, each plain where r has the bit and inverted where not; the
   // inverter of position i takes input i from the top. The row's number names the gate.
   for (int r = 0; r < 16; ++r) {
-    l.Add(SymbolPicture(rowGates[r], {96, T(r), 21, 25}, kGate, "quadgate"));
+    l.Add(SymbolPicture(rowGates[r], {96, T(r), 21, 25}, kRowGate, "quadgate"));
     std::vector<int> inputs;
     for (int i = 0; i < 4; ++i) {
       const auto bit = static_cast<std::size_t>(3 - i);
@@ -103,12 +91,12 @@ DecoderDesign Build() {
   }
   const char* const inverters[4] = {"Image29", "Image31", "Image35", "Image33"};
   for (int i = 0; i < 4; ++i) {
-    l.Add(SymbolPicture(inverters[i], {240, 152 + 40 * i, 21, 25}, kGate, "strokegate"));
+    l.Add(SymbolPicture(inverters[i], {240, 152 + 40 * i, 21, 25}, kRowGate, "strokegate"));
     const int input = d.in[static_cast<std::size_t>(3 - i)].head();
     l.SetLinks(inverters[i], {NandGateLink("invertor " + std::to_string(i + 1), {input, input})});
   }
   for (int i = 0; i < 4; ++i)
-    l.Add(SymbolPicture("Image" + std::to_string(32 + 2 * i), {236, 162 + 40 * i, 4, 15}, kBubble));
+    l.Add(SymbolPicture("Image" + std::to_string(32 + 2 * i), {236, 162 + 40 * i, 4, 15}, kRowBubble));
 
   l.Add(Label("Label5", 320, 288, "LSB", kBold11));
   for (int r = 0; r < 16; ++r) l.Add(Label("Label" + std::to_string(6 + r), 50, T(r) + 8, std::to_string(r), kBold11));

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/programs.h"
+#include "assets/suite_art.h"
 #include "computer/computer_window.h"
 #include "kit/view/circuit_window.h"
 #include "kit/view/cli.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
   kit::UseOwnFontsOnly();
   QApplication app(argc, argv);
   kit::LoadFonts();
+  assets::RegisterSuiteArt();
   const QString out = QString::fromLocal8Bit(argv[1]);
   if (argc == 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("quiz")) return SaveQuizzes(out) ? 0 : 1;
   if (argc == 3) return SaveAll(out, QString::fromLocal8Bit(argv[2])) ? 0 : 1;

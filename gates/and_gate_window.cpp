@@ -1,17 +1,13 @@
 #include "gates/and_gate_window.h"
 
+#include "gates/gate_symbols.h"
 #include "kit/core/controls.h"
-#include "kit/view/symbol_art.h"
 
 namespace gates {
 
 using namespace kit;
 
 namespace {
-
-// White with a 2 px black border and a bold "&" in the upper right; no pins.
-void DrawLargeAnd(QImage& image) { art::GateBox(image, QRect(34, 11, 13, 15)); }
-const SymbolArt kLargeAnd{60, 81, DrawLargeAnd, "and-gate-60x81", true};
 
 WindowLayout MakeLayout(bool four) {
   WindowLayout l;

@@ -4,19 +4,16 @@
 #include <array>
 #include <string>
 
+#include "gates/gate_symbols.h"
 #include "kit/core/controls.h"
-#include "kit/view/transistor_art.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/transistors.h"
+#include "kit/core/truth_table.h"
 
 namespace gates {
 
 using namespace kit;
 
 namespace {
-
-// White with a 2 px black border and a bold "&" in the upper right, as the AND gates.
-void DrawNandBox(QImage& image) { art::GateBox(image, QRect(34, 9, 13, 15)); }
-const SymbolArt kNandBox{56, 120, DrawNandBox, "nand-gate-56x120", true};
 
 // The CMOS stage: the P-channel transistors in parallel from the supply rail, the
 // N-channel ones in series down to the ground rail; each input drives one of each.
@@ -106,7 +103,7 @@ Built Make(const Shape& shape) {
   l.Add(Label({}, shape.tableLeft - 12, 60, table.title, kBold11));
 
   // The symbol. Wires come after it so their ends cover its outline.
-  l.Add(SymbolPicture("Gate", {136, 88, 56, 120}, kNandBox));
+  l.Add(SymbolPicture("Gate", {136, 88, 56, 120}, kLargeNand));
   l.Add(SymbolPicture("Bubble", {192, shape.rowY - 5, 11, 11}, kRing11));
   for (std::size_t i = 0; i < count; ++i) l.Add(Label({}, 28, shape.rows[i] - 9, kLetters[i], kBold16));
   l.Add(Label({}, 226, shape.rowY - 24, "Y", kBold16));

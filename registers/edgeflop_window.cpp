@@ -1,7 +1,7 @@
 #include "registers/edgeflop_window.h"
 
-#include "kit/view/schematic.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/schematic.h"
+#include "kit/core/truth_table.h"
 
 namespace registers {
 

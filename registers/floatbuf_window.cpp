@@ -1,31 +1,15 @@
 #include "registers/floatbuf_window.h"
 
+#include "registers/register_symbols.h"
 #include "kit/core/controls.h"
-#include "kit/view/transistor_art.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/transistors.h"
+#include "kit/core/truth_table.h"
 
 namespace registers {
 
 using namespace kit;
 
 namespace {
-
-// White with a 2 px black border, a bold "&" in the upper right and, by the output, the
-// downward triangle that marks an output which can be disconnected.
-void DrawThreeStateGate(QImage& image) {
-  art::GateBox(image, QRect(34, 9, 13, 15));
-  art::Outline(image, {{36, 54}, {48, 54}, {42, 64}});
-}
-const SymbolArt kThreeStateGate{56, 120, DrawThreeStateGate, "three-state-gate-56x120", true};
-
-// The two small gates that drive the output transistors.
-void DrawSmallAnd(QImage& image) { art::GateBox(image, QRect(12, 6, 12, 14)); }
-void DrawSmallOr(QImage& image) {
-  art::WhiteBox(image, 2);
-  art::InkText(image, QRect(8, 6, 18, 14), QStringLiteral("≥1"), true);
-}
-const SymbolArt kSmallAnd{32, 48, DrawSmallAnd, "and-gate-32x48", true};
-const SymbolArt kSmallOr{32, 48, DrawSmallOr, "or-gate-32x48", true};
 
 // The symbol's inputs and output, by row.
 constexpr int kRowD = 116, kRowRead = 180, kRowY = 147;

@@ -1,6 +1,6 @@
 #include "registers/register_a_window.h"
 
-#include "registers/register_art.h"
+#include "registers/register_symbols.h"
 
 namespace registers {
 

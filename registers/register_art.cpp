@@ -1,5 +1,7 @@
 #include "registers/register_art.h"
 
+#include "registers/register_symbols.h"
+
 namespace registers {
 
 using namespace kit;
@@ -53,9 +55,30 @@ void DrawThreeStateBlock(QImage& image) {
   }
 }
 
+// White with a 2 px black border, a bold "&" in the upper right and, by the output, the
+// downward triangle that marks an output which can be disconnected.
+void DrawThreeStateGate(QImage& image) {
+  art::GateBox(image, QRect(34, 9, 13, 15));
+  art::Outline(image, {{36, 54}, {48, 54}, {42, 64}});
+}
+
+// The two small gates that drive the output transistors.
+void DrawSmallAnd(QImage& image) { art::GateBox(image, QRect(12, 6, 12, 14)); }
+void DrawSmallOr(QImage& image) {
+  art::WhiteBox(image, 2);
+  art::InkText(image, QRect(8, 6, 18, 14), QStringLiteral("≥1"), true);
+}
+
+constexpr SymbolArt kRegisterBlockArt = Art(kRegisterBlock, DrawRegisterBlock);
+constexpr SymbolArt kThreeStateBlockArt = Art(kThreeStateBlock, DrawThreeStateBlock);
+constexpr SymbolArt kThreeStateGateArt = Art(kThreeStateGate, DrawThreeStateGate);
+constexpr SymbolArt kSmallAndArt = Art(kSmallAnd, DrawSmallAnd);
+constexpr SymbolArt kSmallOrArt = Art(kSmallOr, DrawSmallOr);
+constexpr const SymbolArt* kArt[] = {&kRegisterBlockArt, &kThreeStateBlockArt, &kThreeStateGateArt, &kSmallAndArt,
+                                     &kSmallOrArt};
+
 }  // namespace
 
-const SymbolArt kRegisterBlock{83, 146, DrawRegisterBlock, "register-block", true};
-const SymbolArt kThreeStateBlock{56, 145, DrawThreeStateBlock, "three-state-block", true};
+std::span<const SymbolArt* const> Art() { return kArt; }
 
 }  // namespace registers

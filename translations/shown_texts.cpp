@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "assets/suite_art.h"
 #include "kit/core/text.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/circuit_window.h"
@@ -50,7 +51,7 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
     Say(sink, c.accessibleName);
     Say(sink, c.accessibleDescription);
     for (const kit::Link& link : c.links) Say(sink, link.part);
-    if (c.art != nullptr) (void)kit::DrawArt(*c.art);
+    if (c.look == kit::Look::Symbol) (void)kit::DrawArt(kit::ArtFor(c.symbol));
   }
   for (const kit::Command& command : layout.commands) {
     Say(sink, command.text);
@@ -113,6 +114,7 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
 }
 
 void AllWindowTexts(const Sink& sink) {
+  assets::RegisterSuiteArt();
   for (const app::Program& program : app::Programs()) {
     WindowTexts(program, 0, sink);
     std::istringstream values{std::string(program.optionValues)};

@@ -152,13 +152,13 @@ Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, i
   return Solid(std::move(name), box, colour, bitmapWidth, bitmapHeight, shown);
 }
 
-Component SymbolPicture(std::string name, Box box, const SymbolArt& art, std::string launches) {
+Component SymbolPicture(std::string name, Box box, const SymbolId& symbol, std::string launches) {
   Component c;
   c.kind = Kind::Picture;
   c.name = std::move(name);
   c.box = box;
   c.look = Look::Symbol;
-  c.art = &art;
+  c.symbol = symbol;
   c.launches = std::move(launches);
   return c;
 }

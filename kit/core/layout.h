@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/core/link.h"
+#include "kit/core/symbol.h"
 
 namespace kit {
 
@@ -67,8 +68,6 @@ enum class Look : std::uint8_t {
   Symbol,     // drawn art (gate and block symbols)
 };
 
-struct SymbolArt;  // defined in symbol_art.h, on the toolkit side
-
 struct Component {
   Kind kind = Kind::Picture;
   std::string name;
@@ -80,7 +79,7 @@ struct Component {
   Rgb colour = kBlack;
   int bitmapWidth = 0;
   int bitmapHeight = 0;
-  const SymbolArt* art = nullptr;
+  SymbolId symbol{};  // Look::Symbol: what the view draws
   bool shown = true;
   std::string launches;  // the sibling a click starts: gate and block symbols, a launch button
   // How the sibling follows the part the picture shows; several where a click picks one
@@ -262,7 +261,7 @@ Component MatrixDot(std::string name, Box box, Rgb colour, bool shown = true);
 Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, int bitmapHeight,
                        bool shown = true);
 // A gate or block symbol; `launches` names the sibling a click starts ("" for none).
-Component SymbolPicture(std::string name, Box box, const SymbolArt& art, std::string launches = {});
+Component SymbolPicture(std::string name, Box box, const SymbolId& symbol, std::string launches = {});
 
 Component Label(std::string name, int left, int top, std::string caption, Font font = kDefaultFont,
                 bool transparent = false);

@@ -228,7 +228,7 @@ void Canvas::PaintPicture(QPainter& p, const Component& c, const QColor& colour)
       break;
     }
     case Look::Symbol: {
-      const SymbolArt& art = *c.art;
+      const SymbolArt& art = ArtFor(c.symbol);
       const QImage& image = ArtImage(art, palette_, scale_, box.topLeft());
       // Cut to the box where the box is smaller than the bitmap.
       p.drawImage(device.topLeft(), image,

@@ -1,6 +1,9 @@
 #include "kit/view/symbol_art.h"
 
+#include "kit/core/schematic.h"
 #include "kit/core/text.h"
+#include "kit/core/transistors.h"
+#include "kit/core/truth_table.h"
 #include "kit/view/language.h"
 
 #include <QFontMetrics>
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -514,14 +518,79 @@ void Text(QImage& image, const QRect& rect, int flags, const QString& czech, con
 
 }  // namespace art
 
+namespace {
+
 // White in the corners at 1x, as the layouts have it; at a scale the window's grey, so
 // that the larger ring reads round rather than as a ring on a white tile.
-const SymbolArt kBubble6x8{6, 8,
-                           [](QImage& image) {
-                             art::SmallRing(image, QRect(0, 0, 6, 8), kBorderGrey,
-                                            {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.",
-                                             "..##.."});
-                           },
-                           "bubble-6x8", true};
+void DrawBubble(QImage& image) {
+  art::SmallRing(image, QRect(0, 0, 6, 8), kBorderGrey,
+                 {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
+}
+
+void DrawNandBox(QImage& image) { art::GateBox(image, QRect(9, 13, 13, 15)); }
+
+// An arrow pointing left at the row, two pixels wider each row from its tip.
+void DrawRowMarker(QImage& image) {
+  image.fill(art::ToQRgb(kBorderGrey));
+  art::Polygon(image, {{0, 4.5}, {9, 0}, {9, 9}});
+}
+
+// Rows of the channel's three dashes; the terminal stubs cover its ends.
+constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
+
+void DrawTransistor(QImage& image, bool pChannel) {
+  image.fill(art::ToQRgb(kBorderGrey));
+  art::Fill(image, QRect(9, 12, 2, 28), kBlack);  // gate plate
+  for (const auto& dash : kDashes) art::Fill(image, QRect(14, dash[0], 2, dash[1] - dash[0] + 1), kBlack);
+  if (pChannel) art::Ring(image, QRect(1, 22, 8, 8), kBlack, kBorderGrey);
+  art::InkText(image, QRect(18, 19, 9, 14), pChannel ? QStringLiteral("P") : QStringLiteral("N"), true, 14);
+}
+
+void DrawRing11(QImage& image) {
+  image.fill(art::ToQRgb(kBorderGrey));
+  art::Ring(image, QRect(0, 0, 11, 11));
+}
+
+constexpr SymbolArt kBubbleArt = Art(kBubble6x8, DrawBubble);
+constexpr SymbolArt kNandBoxArt = Art(kNandBox, DrawNandBox);
+constexpr SymbolArt kRowMarkerArt = Art(kRowMarker, DrawRowMarker);
+constexpr SymbolArt kPTransistorArt = Art(kPTransistor, [](QImage& image) { DrawTransistor(image, true); });
+constexpr SymbolArt kNTransistorArt = Art(kNTransistor, [](QImage& image) { DrawTransistor(image, false); });
+constexpr SymbolArt kRing11Art = Art(kRing11, DrawRing11);
+constexpr const SymbolArt* kKitArt[] = {&kBubbleArt,      &kNandBoxArt,      &kRowMarkerArt,
+                                        &kPTransistorArt, &kNTransistorArt, &kRing11Art};
+
+std::map<std::string, const SymbolArt*, std::less<>>& Registered() {
+  static std::map<std::string, const SymbolArt*, std::less<>> registered = [] {
+    std::map<std::string, const SymbolArt*, std::less<>> kit;
+    for (const SymbolArt* art : kKitArt) kit.emplace(art->name, art);
+    return kit;
+  }();
+  return registered;
+}
+
+}  // namespace
+
+void RegisterSymbolArt(std::span<const SymbolArt* const> arts) {
+  for (const SymbolArt* art : arts) {
+    const auto [at, added] = Registered().emplace(art->name, art);
+    CheckLayout(added || at->second == art, std::string("two drawings of symbol ") + art->name);
+  }
+}
+
+const SymbolArt* FindSymbolArt(const SymbolId& symbol) {
+  if (symbol.name == nullptr) return nullptr;
+  const auto found = Registered().find(std::string_view(symbol.name));
+  if (found == Registered().end()) return nullptr;
+  const SymbolArt* art = found->second;
+  return art->width == symbol.width && art->height == symbol.height ? art : nullptr;
+}
+
+const SymbolArt& ArtFor(const SymbolId& symbol) {
+  const SymbolArt* art = FindSymbolArt(symbol);
+  CheckLayout(art != nullptr, std::string("no drawing of symbol ") + (symbol.name ? symbol.name : "(unnamed)") +
+                                  " at " + std::to_string(symbol.width) + " x " + std::to_string(symbol.height));
+  return *art;
+}
 
 }  // namespace kit

@@ -1,4 +1,5 @@
-// Gate and block symbols: bitmaps drawn by code once, on first use, then shared.
+// Gate and block symbols: bitmaps drawn by code once, on first use, then shared. A layout
+// names a symbol by its SymbolId; the drawing registered under that name draws it.
 #pragma once
 
 #include <QImage>
@@ -7,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "kit/core/layout.h"
+#include "kit/core/symbol.h"
 #include "kit/view/palette.h"
 
 namespace kit {
@@ -22,6 +25,21 @@ struct SymbolArt {
   // symbols are drawn at 1x and their pixels enlarged.
   bool scales = false;
 };
+
+// The drawing of a layout's symbol.
+constexpr SymbolArt Art(const SymbolId& id, void (*draw)(QImage& image), bool scales = true) {
+  return {id.width, id.height, draw, id.name, scales};
+}
+
+// Makes the view draw these symbols by their names; the drawings must outlive every window.
+// The kit's own symbols (kit/core/symbol.h, schematic.h, truth_table.h, transistors.h) are
+// always there.
+void RegisterSymbolArt(std::span<const SymbolArt* const> arts);
+// The drawing registered for a symbol, or null.
+const SymbolArt* FindSymbolArt(const SymbolId& symbol);
+// The same where there must be one: a layout naming a symbol that nothing draws stops the
+// program with a message naming it.
+const SymbolArt& ArtFor(const SymbolId& symbol);
 
 // The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
 // on the first call; cached either way. Wire colours in it follow the palette.
@@ -106,8 +124,5 @@ void Polygon(QImage& image, std::initializer_list<QPointF> points, Rgb ink = kBl
 void Text(QImage& image, const QRect& rect, int flags, const QString& text, const Font& font);
 
 }  // namespace art
-
-// The small output ring of a NAND gate or an inverted block output, 6 x 8.
-extern const SymbolArt kBubble6x8;
 
 }  // namespace kit

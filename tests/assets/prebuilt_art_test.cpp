@@ -19,28 +19,29 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
     for (const app::Program& program : app::Programs()) {
       const auto logic = program.make();
       for (const kit::Component& c : logic->layout().components) {
-        if (c.art == nullptr) continue;
+        if (c.look != kit::Look::Symbol) continue;
+        const kit::SymbolArt* art = &kit::ArtFor(c.symbol);
         ++symbols;
-        EXPECT_NE(c.art->name, nullptr) << c.name << " has a symbol without a name";
-        const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*c.art);
+        EXPECT_NE(art->name, nullptr) << c.name << " has a symbol without a name";
+        const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*art);
         EXPECT_NE(prebuilt, nullptr) << c.name;
         if (prebuilt == nullptr) continue;
-        QImage drawn(c.art->width, c.art->height, QImage::Format_RGB32);
+        QImage drawn(art->width, art->height, QImage::Format_RGB32);
         drawn.fill(Qt::white);
-        c.art->draw(drawn);
-        EXPECT_EQ(kit::ArtImage(*c.art), drawn) << c.art->name;
+        art->draw(drawn);
+        EXPECT_EQ(kit::ArtImage(*art), drawn) << art->name;
         // The Czech copy is shown where it lies in the program, not copied.
         if (prebuilt->language == nullptr)
-          EXPECT_EQ(kit::ArtImage(*c.art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
+          EXPECT_EQ(kit::ArtImage(*art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
         else
-          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << c.art->name;
-        const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*c.art, 2);
-        EXPECT_EQ(two != nullptr, c.art->scales) << c.art->name;
+          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << art->name;
+        const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*art, 2);
+        EXPECT_EQ(two != nullptr, art->scales) << art->name;
         if (two == nullptr) continue;
-        const QImage drawnTwice = kit::DrawArt(*c.art, 2, QPoint(c.box.left, c.box.top));
-        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << c.art->name;
-        EXPECT_EQ(kit::ArtImage(*c.art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
-            << c.art->name;
+        const QImage drawnTwice = kit::DrawArt(*art, 2, QPoint(c.box.left, c.box.top));
+        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << art->name;
+        EXPECT_EQ(kit::ArtImage(*art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
+            << art->name;
       }
     }
   }

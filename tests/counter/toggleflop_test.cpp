@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/view/truth_table.h"
+#include "kit/core/truth_table.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/window_checks.h"
 

@@ -121,7 +121,7 @@ TEST(Circuit, EnablingARunningTimerChangesNothing) {
   EXPECT_EQ(circuit.TimerStarts(0), 2u);
 }
 
-const kit::SymbolArt kBlank{10, 10, [](QImage&) {}};
+constexpr kit::SymbolId kBlank{"test-blank-10x10", 10, 10};
 
 class Recorder : public kit::CircuitLogic {
  public:

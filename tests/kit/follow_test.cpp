@@ -49,12 +49,15 @@ bool Until(const std::function<bool()>& done) {
 using kit::CircuitLogic;
 using kit::Setting;
 
-const kit::SymbolArt kBlank{10, 10, [](QImage&) {}};
+constexpr kit::SymbolId kBlank{"follow-test-blank", 10, 10};
+const kit::SymbolArt kBlankArt = kit::Art(kBlank, [](QImage&) {}, false);
+const kit::SymbolArt* const kBlankArts[] = {&kBlankArt};
 
 // Switches A and B lighting their lamps, Y = A and B, and a picture that opens "child"
 // following A and B; with `stored`, the child is first brought to the parent's A by
 // clearing B and setting A ("the clicks that bring it there").
 kit::WindowLayout MakeLayout(bool stored) {
+  kit::RegisterSymbolArt(kBlankArts);
   kit::WindowLayout l;
   l.frame = {0, 0, 208, 127, kit::kBorderGrey};
   l.title = "Form1";

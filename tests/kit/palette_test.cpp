@@ -18,12 +18,15 @@ void DrawTiedBox(QImage& image) {
   kit::art::WhiteBox(image, 2);
   kit::art::Fill(image, QRect(4, 4, 3, 12), kit::kLitRed);
 }
-const kit::SymbolArt kTiedBox{20, 20, DrawTiedBox};
+constexpr kit::SymbolId kTiedBox{"palette-test-tied-box", 20, 20};
+const kit::SymbolArt kTiedBoxArt = kit::Art(kTiedBox, DrawTiedBox, false);
+const kit::SymbolArt* const kTiedBoxArts[] = {&kTiedBoxArt};
 
 class Wires : public kit::CircuitLogic {
  public:
   static const kit::WindowLayout& Layout() {
     static const kit::WindowLayout layout = [] {
+      kit::RegisterSymbolArt(kTiedBoxArts);
       kit::WindowLayout l;
       l.frame = {0, 0, 128, 87};  // client 120 x 60
       kit::AddHWire(l, 10, 10, 60, false, "idle");

@@ -11,12 +11,15 @@ constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorde
 
 // A 7 x 5 red block in a 10 x 8 box: the rest of the box must stay see-through.
 void DrawRedBlock(QImage& image) { kit::art::Fill(image, image.rect(), kit::kLitRed); }
-const kit::SymbolArt kRedBlock{7, 5, DrawRedBlock};
+constexpr kit::SymbolId kRedBlock{"render-test-red-block", 7, 5};
+const kit::SymbolArt kRedBlockArt = kit::Art(kRedBlock, DrawRedBlock, false);
+const kit::SymbolArt* const kRedBlockArts[] = {&kRedBlockArt};
 
 class Probe : public kit::CircuitLogic {
  public:
   static const kit::WindowLayout& Layout() {
     static const kit::WindowLayout layout = [] {
+      kit::RegisterSymbolArt(kRedBlockArts);
       kit::WindowLayout l;
       l.frame = {0, 0, 208, 127};  // client 200 x 100
       kit::AddHWire(l, 10, 10, 60, false, "same");                       // overlay on its trace

@@ -114,7 +114,7 @@ std::set<const kit::SymbolArt*> Symbols() {
   for (const app::Program& program : app::Programs()) {
     const auto logic = program.make();
     for (const Component& c : logic->layout().components)
-      if (c.kind == kit::Kind::Picture && c.look == kit::Look::Symbol) symbols.insert(c.art);
+      if (c.kind == kit::Kind::Picture && c.look == kit::Look::Symbol) symbols.insert(&kit::ArtFor(c.symbol));
   }
   return symbols;
 }

@@ -59,8 +59,8 @@ class RegisterWindows : public ::testing::TestWithParam<Window> {};
 QRect Drawn(const kit::Component& c) {
   int w = c.bitmapWidth, h = c.bitmapHeight;
   if (c.look == kit::Look::Symbol) {
-    w = c.art->width;
-    h = c.art->height;
+    w = c.symbol.width;
+    h = c.symbol.height;
   }
   return QRect(c.box.left, c.box.top, std::min(w, c.box.width), std::min(h, c.box.height));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/view/palette.h"
-#include "kit/view/transistor_art.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/transistors.h"
+#include "kit/core/truth_table.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/window_checks.h"
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "assets/suite_art.h"
 #include "kit/view/fonts.h"
 
 namespace testsupport {
@@ -25,6 +26,7 @@ void EnsureApp() {
   kit::UseOwnFontsOnly();
   new QApplication(argc, argv);  // lives for the whole test program
   kit::LoadFonts();
+  assets::RegisterSuiteArt();
 }
 
 void LargeScreen::SetUp() {

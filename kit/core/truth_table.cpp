@@ -1,7 +1,7 @@
-#include "kit/view/truth_table.h"
+#include "kit/core/truth_table.h"
 
+#include "kit/core/schematic.h"
 #include "kit/core/text.h"
-#include "kit/view/schematic.h"
 
 namespace kit {
 
@@ -9,15 +9,7 @@ namespace {
 
 constexpr int kHeaderHeight = 24;
 
-// An arrow pointing left at the row, two pixels wider each row from its tip.
-void DrawRowMarker(QImage& image) {
-  image.fill(art::ToQRgb(kBorderGrey));
-  art::Polygon(image, {{0, 4.5}, {9, 0}, {9, 9}});
-}
-
 }  // namespace
-
-const SymbolArt kRowMarker{9, 9, DrawRowMarker, "row-marker-9x9", true};
 
 void TruthTable::Mark(Circuit& circuit, int row) const {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) circuit.Drive(rows[static_cast<std::size_t>(r)], r == row);

@@ -1,4 +1,4 @@
-#include "kit/view/schematic.h"
+#include "kit/core/schematic.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,16 +9,12 @@ namespace kit {
 
 namespace {
 
-void DrawNandBox(QImage& image) { art::GateBox(image, QRect(9, 13, 13, 15)); }
-
-constexpr int kBubbleWidth = 6;
-constexpr int kBubbleHeight = 8;
+constexpr int kBubbleWidth = kBubble6x8.width;
+constexpr int kBubbleHeight = kBubble6x8.height;
 // The row of the output below the box's top.
 constexpr int kOutputRow = 19;
 
 }  // namespace
-
-const SymbolArt kNandBox{kGateWidth, kGateHeight, DrawNandBox, "nand-gate-31x41", true};
 
 Schematic::Schematic(WindowLayout& layout, std::vector<bool> startLit)
     : layout_(&layout), startLit_(std::move(startLit)), pieces_(startLit_.size()) {}

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "kit/core/circuit.h"
-#include "kit/view/symbol_art.h"
+#include "kit/core/layout.h"
+#include "kit/core/symbol.h"
 
 namespace kit {
 
 // 9 x 9: a black arrow pointing left at the marked row.
-extern const SymbolArt kRowMarker;
+inline constexpr SymbolId kRowMarker{"row-marker-9x9", 9, 9};
 
 struct TruthTableShape {
   std::string title;  // what assistive technology calls the whole table

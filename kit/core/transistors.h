@@ -3,21 +3,23 @@
 // also be left undriven (floating) besides carrying 0 or 1.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kit/core/circuit.h"
-#include "kit/view/symbol_art.h"
+#include "kit/core/layout.h"
+#include "kit/core/symbol.h"
 
 namespace kit {
 
 // 30 x 52, black on the window's grey: the gate plate, the channel as three dashes (an
 // open channel: the transistor does not conduct) and the letter "P" or "N"; the P-channel
 // transistor has a ring at its gate. The wires to its gate and terminals are the layout's.
-extern const SymbolArt kPTransistor;
-extern const SymbolArt kNTransistor;
+inline constexpr SymbolId kPTransistor{"p-transistor-30x52", 30, 52};
+inline constexpr SymbolId kNTransistor{"n-transistor-30x52", 30, 52};
 
 // 11 x 11: the output ring of the large gate symbols of these windows, white inside.
-extern const SymbolArt kRing11;
+inline constexpr SymbolId kRing11{"ring-11x11", 11, 11};
 
 // The level of a node that transistors drive: 0, 1, or driven by nothing.
 enum class Level : unsigned char { Low, High, Floating };

@@ -11,8 +11,8 @@
 #include "kit/core/circuit.h"
 #include "kit/core/layout.h"
 #include "kit/core/settle.h"
-#include "kit/view/symbol_art.h"
-#include "kit/view/truth_table.h"
+#include "kit/core/symbol.h"
+#include "kit/core/truth_table.h"
 
 namespace kit {
 
@@ -33,7 +33,7 @@ std::vector<int> AddWirePath(WindowLayout& layout, std::initializer_list<Point> 
 // A NAND gate box: 31 x 41, "&" inside, its bubble (the kit's 6 x 8 ring) on the right.
 inline constexpr int kGateWidth = 31;
 inline constexpr int kGateHeight = 41;
-extern const SymbolArt kNandBox;
+inline constexpr SymbolId kNandBox{"nand-gate-31x41", kGateWidth, kGateHeight};
 
 // A NAND gate of the picture: its symbol's name and place, its input nets top to bottom
 // and the net it drives.

@@ -1,19 +1,8 @@
-#include "kit/view/transistor_art.h"
+#include "kit/core/transistors.h"
 
 namespace kit {
 
 namespace {
-
-// Rows of the channel's three dashes; the terminal stubs cover its ends.
-constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
-
-void DrawTransistor(QImage& image, bool pChannel) {
-  image.fill(art::ToQRgb(kBorderGrey));
-  art::Fill(image, QRect(9, 12, 2, 28), kBlack);  // gate plate
-  for (const auto& dash : kDashes) art::Fill(image, QRect(14, dash[0], 2, dash[1] - dash[0] + 1), kBlack);
-  if (pChannel) art::Ring(image, QRect(1, 22, 8, 8), kBlack, kBorderGrey);
-  art::InkText(image, QRect(18, 19, 9, 14), pChannel ? QStringLiteral("P") : QStringLiteral("N"), true, 14);
-}
 
 Component Overlay(Box box, Rgb colour, bool shown) {
   return SolidPicture({}, box, colour, box.width, box.height, shown);
@@ -33,16 +22,6 @@ TriPiece AddTri(WindowLayout& layout, Box idle, Box over, Level start) {
 }
 
 }  // namespace
-
-const SymbolArt kPTransistor{30, 52, [](QImage& image) { DrawTransistor(image, true); }, "p-transistor-30x52", true};
-const SymbolArt kNTransistor{30, 52, [](QImage& image) { DrawTransistor(image, false); }, "n-transistor-30x52", true};
-
-const SymbolArt kRing11{11, 11,
-                        [](QImage& image) {
-                          image.fill(art::ToQRgb(kBorderGrey));
-                          art::Ring(image, QRect(0, 0, 11, 11));
-                        },
-                        "ring-11x11", true};
 
 TriPiece AddHTriWire(WindowLayout& layout, int y, int x1, int x2, Level start) {
   return AddTri(layout, HRun(y, x1, x2, 2), HRun(y, x1, x2, 3), start);

@@ -1,0 +1,12 @@
+// The drawing of the counter window's flip-flop.
+#pragma once
+
+#include <span>
+
+#include "kit/view/symbol_art.h"
+
+namespace counter {
+
+std::span<const kit::SymbolArt* const> Art();
+
+}  // namespace counter
