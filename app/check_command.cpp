@@ -67,7 +67,8 @@ nlohmann::ordered_json GoalsJson(const computer::CheckResult& r) {
 }
 
 // One solution's line, or its JSON object; whether it passed.
-bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool json, std::string& line) {
+bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool json, const kit::Catalogue& texts,
+              std::string& line) {
   const std::string name = Escape(path);
   const computer::LoadResult solution = computer::LoadProgramFile(path);
   if (!solution.words) {
@@ -86,14 +87,14 @@ bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool 
                           {"end", computer::RunEndName(r.end)}}
                .dump();
   } else {
-    line = name + ": " + computer::VerdictText(r);
+    line = name + ": " + computer::VerdictText(r, texts);
   }
   return r.passed;
 }
 
 }  // namespace
 
-int RunCheck(int argc, char** argv, std::FILE* out, std::FILE* err) {
+int RunCheck(int argc, char** argv, const kit::Catalogue& texts, std::FILE* out, std::FILE* err) {
   Options options;
   if (const std::optional<std::string> error = ReadOptions(argc, argv, options)) {
     std::fprintf(err, "hradla %s\n", error->c_str());
@@ -117,12 +118,12 @@ int RunCheck(int argc, char** argv, std::FILE* out, std::FILE* err) {
   const std::size_t total = options.files.size() - 1;
   std::string line;
   for (std::size_t i = 1; i < options.files.size(); ++i) {
-    passed += CheckOne(*exercise.exercise, options.files[i], options.json, line) ? 1 : 0;
+    passed += CheckOne(*exercise.exercise, options.files[i], options.json, texts, line) ? 1 : 0;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out);
   }
   if (!options.json) {
-    const std::string summary = kit::Tr("%1 z %2 splněno", {std::to_string(passed), std::to_string(total)}) + "\n";
+    const std::string summary = texts.Tr("%1 z %2 splněno", {std::to_string(passed), std::to_string(total)}) + "\n";
     std::fputs(summary.c_str(), out);
   }
   std::fflush(out);

@@ -33,7 +33,7 @@ std::string_view Shows(std::string_view name) {
   return program ? program->shows : std::string_view{};
 }
 
-int Open(const app::Program& program, int argc, char** argv) {
+int Open(const app::Program& program, int argc, char** argv, kit::Catalogue& texts) {
   int value = 0;
   if (const std::optional<std::string> error = app::TakeOwnOption(program, argc, argv, value)) {
     std::fprintf(stderr, "%s: %s\n", Str(program.name).c_str(), error->c_str());
@@ -50,7 +50,7 @@ int Open(const app::Program& program, int argc, char** argv) {
     const std::unique_ptr<kit::CircuitLogic> described = make();
     switches = described->SwitchNames();
     // The program's own option, then what its layout adds (a file to open, keys).
-    const std::string layoutHelp = kit::LayoutHelp(described->layout());
+    const std::string layoutHelp = kit::LayoutHelp(described->layout(), texts);
     if (!more.empty() && !layoutHelp.empty()) more += "\n";
     more += layoutHelp;
     while (!more.empty() && more.back() == '\n') more.pop_back();
@@ -58,7 +58,7 @@ int Open(const app::Program& program, int argc, char** argv) {
   if (auto code = kit::AnswerCommandLine(argc, argv, {program.name, program.czech, program.english}, stdout, switches, more))
     return *code;
   kit::SetShowsLookup(Shows);
-  return kit::RunProgram(argc, argv, make);
+  return kit::RunProgram(argc, argv, make, texts);
 }
 
 void List() {
@@ -95,12 +95,13 @@ void Help() {
 int main(int argc, char** argv) {
   if (argc < 1) return 2;
   assets::RegisterSuiteArt();
-  // The language first, so that help and errors speak it too.
-  if (const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv)) {
+  // The program's texts, in the language chosen first, so that help and errors speak it too.
+  kit::Catalogue texts;
+  if (const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv, texts)) {
     std::fprintf(stderr, "%s: %s\n", Str(Basename(argv[0])).c_str(), error->c_str());
     return 2;
   }
-  if (const app::Program* program = app::FindProgram(Basename(argv[0]))) return Open(*program, argc, argv);
+  if (const app::Program* program = app::FindProgram(Basename(argv[0]))) return Open(*program, argc, argv, texts);
 
   // Run as `hradla`.
   const std::string_view arg = argc > 1 ? std::string_view(argv[1]) : std::string_view();
@@ -112,17 +113,17 @@ int main(int argc, char** argv) {
     Help();
     return 0;
   }
-  if (arg == "check") return app::RunCheck(argc - 1, argv + 1, stdout, stderr);
+  if (arg == "check") return app::RunCheck(argc - 1, argv + 1, texts, stdout, stderr);
   if (arg == "--version") {
     std::printf("hradla %s\n", Str(kit::Version()).c_str());
     return 0;
   }
-  if (arg.empty() || arg.front() == '-') return Open(app::Programs().front(), argc, argv);
+  if (arg.empty() || arg.front() == '-') return Open(app::Programs().front(), argc, argv, texts);
   const app::Program* program = app::FindProgram(arg);
   if (program == nullptr) {
     std::fprintf(stderr, "hradla: there is no program '%s'; `hradla --list` lists them\n", argv[1]);
     return 2;
   }
   // The program sees its own name first, then the rest of the command line.
-  return Open(*program, argc - 1, argv + 1);
+  return Open(*program, argc - 1, argv + 1, texts);
 }

@@ -108,22 +108,22 @@ int main(int argc, char** argv) {
     ++index;
   };
   std::map<std::string, std::pair<QImage, QImage>> czech;
+  kit::Catalogue texts;
   for (const auto& [name, art] : arts) {
-    const QImage image = kit::DrawArt(*art), two = art->scales ? kit::DrawArt(*art, 2) : QImage();
+    const QImage image = kit::DrawArt(*art, texts), two = art->scales ? kit::DrawArt(*art, texts, 2) : QImage();
     put(name, *art, image, two, nullptr);
     czech[name] = {image, two};
   }
   // In the other languages, the symbols whose words read differently.
   for (const QString& language : kit::Languages()) {
     if (language == QLatin1String("cs")) continue;
-    kit::UseLanguage(language);
+    kit::UseLanguage(texts, language);
     const std::string code = language.toStdString();
     for (const auto& [name, art] : arts) {
-      const QImage image = kit::DrawArt(*art), two = art->scales ? kit::DrawArt(*art, 2) : QImage();
+      const QImage image = kit::DrawArt(*art, texts), two = art->scales ? kit::DrawArt(*art, texts, 2) : QImage();
       if (image != czech[name].first || two != czech[name].second) put(name, *art, image, two, code.c_str());
     }
   }
-  kit::UseLanguage(QStringLiteral("cs"));
   std::fprintf(out, "\nconst kit::PrebuiltArt kTable[] = {\n%s};\n\n", table.c_str());
   std::fprintf(out, "const bool registered = (kit::RegisterPrebuiltArt(kTable, %d), true);\n\n}  // namespace\n",
                index);

@@ -401,10 +401,10 @@ Built Build() {
     const auto low = p.low;
     const auto rows = p.stripRow;
     const auto buses = p.stripBus;
-    l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190}, [high, low, rows, buses](const Circuit& c) {
+    l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190}, [high, low, rows, buses](const Circuit& c, const Catalogue& texts) {
       std::string text;
       for (int t = 0; t < kControlSignals; ++t) {
-        text += std::string(t ? "; " : "") + Tr(SignalName(static_cast<ControlSignal>(t))) + ":";
+        text += std::string(t ? "; " : "") + texts.Tr(SignalName(static_cast<ControlSignal>(t))) + ":";
         for (int k = 0; k < kStripColumns; ++k) {
           const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
           if (c.IsLit(high[ts][ks])) text += " 1";
@@ -412,7 +412,7 @@ Built Build() {
         }
       }
       for (const auto& [name, labels] : {std::pair{"řádek", &rows}, {"sběrnice", &buses}}) {
-        text += "; " + Tr(name) + ":";
+        text += "; " + texts.Tr(name) + ":";
         for (int id : *labels)
           if (!c.Caption(id).empty()) text += " " + c.Caption(id);
       }
@@ -469,10 +469,10 @@ Built Build() {
     const std::array<int, 4> bits = p.ram[static_cast<std::size_t>(r)];
     const int code = p.code[static_cast<std::size_t>(r)];
     const int lock = p.lock[static_cast<std::size_t>(r)];
-    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code, lock](const Circuit& c) {
+    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code, lock](const Circuit& c, const Catalogue& texts) {
       std::string word;
       for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
-      return word + " " + Tr(c.Caption(code)) + (c.IsLit(lock) ? ", " + Tr("zamčeno") : "");
+      return word + " " + texts.Tr(c.Caption(code)) + (c.IsLit(lock) ? ", " + texts.Tr("zamčeno") : "");
     });
   }
 
@@ -484,7 +484,7 @@ Built Build() {
     p.task[static_cast<std::size_t>(i)] = l.Add(std::move(line));
   }
   const auto joined = [](auto ids) {
-    return [ids](const Circuit& c) {
+    return [ids](const Circuit& c, const Catalogue&) {
       std::string text;
       for (int id : ids)
         if (!c.Caption(id).empty()) text += (text.empty() ? "" : " ") + c.Caption(id);
@@ -531,8 +531,8 @@ Built Build() {
     p.wrong[i] = l.Add(Label({}, left, top, "", {11, true, kBreakpointRed}, true));
     const std::string what = item == 0 ? "sběrnice" : kWriteItems[item - 1].name;
     const int right = p.right[i], wrong = p.wrong[i];
-    l.Speak("hodnocení: " + what, {left, top, 90, 14}, [right, wrong](const Circuit& c) {
-      return Tr(c.Caption(right).empty() ? c.Caption(wrong) : c.Caption(right));
+    l.Speak("hodnocení: " + what, {left, top, 90, 14}, [right, wrong](const Circuit& c, const Catalogue& texts) {
+      return texts.Tr(c.Caption(right).empty() ? c.Caption(wrong) : c.Caption(right));
     });
   }
   p.tally = l.Add(Label("Tally", kPanelLeft, kTallyTop, "správně 0 z 0", kBold11));
@@ -689,7 +689,7 @@ void ComputerWindow::MarkPrediction(std::uint64_t step) {
   Marks marks;
   marks.step = step;
   const bool busRight = taken.bus ? !prediction_.disconnected && prediction_.bus == *taken.bus : prediction_.disconnected;
-  // Czech, as captions are: the view shows them in the present language.
+  // Czech, as captions are: the view shows them in the window's language.
   if (!busRight) marks.wrong[0] = "má být " + (taken.bus ? Binary(*taken.bus) : std::string("Z"));
   const Controls c = ControlsOf(taken.before.ir);
   for (int k = 0; k < kPredictedWrites; ++k) {
@@ -823,7 +823,7 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
       // A student's program hands in with its task above it, as comment lines.
       std::string header;
       if (exercise_) {
-        std::string_view task = exercise_->TaskText(LanguageCode());
+        std::string_view task = exercise_->TaskText(texts().code());
         while (!task.empty()) {
           const std::size_t end = task.find('\n');
           header += "; " + std::string(task.substr(0, end)) + "\n";
@@ -867,7 +867,7 @@ std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, 
 namespace {
 
 // What the row of a machine state does, in one sentence with the values.
-std::string RowSentence(const Machine& m) {
+std::string RowSentence(const Machine& m, const Catalogue& texts) {
   const Registers& r = m.registers();
   const Controls c = m.controls();
   std::string names;
@@ -878,25 +878,25 @@ std::string RowSentence(const Machine& m) {
   }
   const std::optional<Word> bus = m.Bus();
   std::string what;
-  // Worded in the present language, piece by piece.
+  // Worded in the window's language, piece by piece.
   const auto n = [](int v) { return std::to_string(v); };
   if (c.stop) {
-    what = Tr("hodiny stojí");
+    what = texts.Tr("hodiny stojí");
   } else {
     std::string from;
-    if (c.Has(ControlSignal::RamR)) from = Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
-    else if (c.Has(ControlSignal::AR)) from = Tr("slovo %1 z A", {n(*bus)});
-    else if (c.Has(ControlSignal::AddR)) from = Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
+    if (c.Has(ControlSignal::RamR)) from = texts.Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
+    else if (c.Has(ControlSignal::AR)) from = texts.Tr("slovo %1 z A", {n(*bus)});
+    else if (c.Has(ControlSignal::AddR)) from = texts.Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
     std::string to;
     for (auto [signal, reg] : {std::pair{ControlSignal::IrW, "IR"}, {ControlSignal::AW, "A"}, {ControlSignal::BW, "B"},
                                {ControlSignal::PcW, "PC"}})
       if (c.Has(signal)) to = reg;
-    if (!from.empty() && !to.empty()) what = Tr("%1 do %2", {from, to});
-    else if (!to.empty()) what = Tr("sběrnice odpojena, %1 nezmění", {to});
-    if (c.pcInc) what += (what.empty() ? "" : ", ") + Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
-    if (what.empty()) what = Tr("nic");
+    if (!from.empty() && !to.empty()) what = texts.Tr("%1 do %2", {from, to});
+    else if (!to.empty()) what = texts.Tr("sběrnice odpojena, %1 nezmění", {to});
+    if (c.pcInc) what += (what.empty() ? "" : ", ") + texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
+    if (what.empty()) what = texts.Tr("nic");
   }
-  return (names.empty() ? Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
+  return (names.empty() ? texts.Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
 }
 
 }  // namespace
@@ -908,7 +908,7 @@ std::string ComputerWindow::Sentence() const {
     // The step just predicted, as it went.
     Machine before = machine();
     before.Unstep(*runner_.LastStep());
-    marked = Tr("krok %1: %2", {std::to_string(marks_->step), RowSentence(before)});
+    marked = Tr("krok %1: %2", {std::to_string(marks_->step), RowSentence(before, texts())});
   }
   if (runner_.PredictsNext()) {
     // The row's sentence would give the answer away.
@@ -916,7 +916,7 @@ std::string ComputerWindow::Sentence() const {
     return marked.empty() ? ask : marked + std::string(kListSeparator) + ask;
   }
   if (!marked.empty()) return marked;
-  std::string sentence = RowSentence(machine());
+  std::string sentence = RowSentence(machine(), texts());
   if (standstill_) sentence += "; " + Tr("běh zastaven, další krok by nic nezměnil");
   return sentence;
 }
@@ -1017,15 +1017,15 @@ void ComputerWindow::ShowExercise() {
     c.SetLit(p.lock[row], exercise_ && exercise_->locked[row]);
   }
   const std::vector<std::string> task =
-      exercise_ ? Wrap(Tr("úkol: %1", {exercise_->TaskText(LanguageCode())}), kTaskChars, kTaskLines) : std::vector<std::string>{};
+      exercise_ ? Wrap(Tr("úkol: %1", {exercise_->TaskText(texts().code())}), kTaskChars, kTaskLines) : std::vector<std::string>{};
   for (int i = 0; i < kTaskLines; ++i) {
     const auto k = static_cast<std::size_t>(i);
     c.SetCaption(p.task[k], k < task.size() ? task[k] : "");
   }
   std::vector<std::string> result;
   if (checked_) {
-    result = Wrap(VerdictText(*checked_), kResultChars, kResultLines - 1);
-    result.push_back(RunEndText(*checked_));
+    result = Wrap(VerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
+    result.push_back(RunEndText(*checked_, texts()));
   } else if (exercise_) {
     result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));
   } else if (askedWithoutExercise_) {

@@ -161,11 +161,11 @@ Built Build() {
     std::copy(std::begin(b.level[t]), std::end(b.level[t]), levels[static_cast<std::size_t>(t)].begin());
     names[static_cast<std::size_t>(t)] = traceNames[t].caption;
   }
-  l.Speak("časový diagram", {40, 328, 533, 257}, [levels, names](const Circuit& c) {
+  l.Speak("časový diagram", {40, 328, 533, 257}, [levels, names](const Circuit& c, const Catalogue& texts) {
     std::string text;
     for (std::size_t t = 0; t < levels.size(); ++t) {
       text += t == 0 ? "" : "; ";
-      text += Tr(names[t]);
+      text += texts.Tr(names[t]);
       text += ':';
       for (std::size_t k = 0; k < levels[t].size(); ++k)
         if (c.IsLit(levels[t][k]))

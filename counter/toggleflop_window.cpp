@@ -102,7 +102,7 @@ SettlingParts Build() {
       {}, 16, 368, "Q se mění jen při sestupné hraně hodin C (z 1 na 0). R = 1 nuluje Q ihned a drží ho v 0.", kDefaultFont)));
   // What the master holds is seen only on its wires: the slave takes it at the falling edge.
   l.quiz.spoken.push_back("1. stupeň (master)");
-  l.Speak("1. stupeň (master)", {140, 80, 200, 260}, [master = b.nets[Jk::Master].head()](const Circuit& c) {
+  l.Speak("1. stupeň (master)", {140, 80, 200, 260}, [master = b.nets[Jk::Master].head()](const Circuit& c, const Catalogue&) {
     return c.IsLit(master) ? "1" : "0";
   });
 

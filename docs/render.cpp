@@ -122,9 +122,11 @@ bool SaveQuizzes(const QString& out) {
 
 // Every window in another language, as it opens, named PROGRAM-LANG.png: to look at.
 bool SaveAll(const QString& out, const QString& language) {
-  if (!kit::UseLanguage(language)) return false;
+  kit::Catalogue texts;
+  if (!kit::UseLanguage(texts, language)) return false;
   for (const app::Program& program : app::Programs()) {
     auto logic = program.make();
+    logic->UseCatalogue(texts);
     logic->SetLauncher([](std::string_view) {});
     kit::CircuitWindow window(*logic);
     const QString name = QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size()));
@@ -137,6 +139,7 @@ bool SaveAll(const QString& out, const QString& language) {
       values >> value;
       while (values >> value) {
         auto variant = program.variant(std::stoi(value));
+        variant->UseCatalogue(texts);
         kit::CircuitWindow shown(*variant);
         if (!Save(shown.Snapshot(), out + '/' + name + '-' + QString::fromStdString(value) + '-' + language + ".png"))
           return false;
@@ -148,13 +151,13 @@ bool SaveAll(const QString& out, const QString& language) {
 
 // The computer part way through its example, in English, with its title.
 bool SaveEnglishComputer(const QString& file) {
-  if (!kit::UseLanguage(QStringLiteral("en"))) return false;
+  kit::Catalogue texts;
+  if (!kit::UseLanguage(texts, QStringLiteral("en"))) return false;
   auto logic = app::Make(*app::FindProgram("nibblecpu"));
+  logic->UseCatalogue(texts);
   kit::CircuitWindow window(*logic);
   for (int i = 0; i < 10; ++i) window.Serve(logic->layout().Id("Takt"));
-  const bool saved = Save(Titled(window.Snapshot(), QString::fromStdString(logic->Title())), file);
-  kit::UseLanguage(QStringLiteral("cs"));
-  return saved;
+  return Save(Titled(window.Snapshot(), QString::fromStdString(logic->Title())), file);
 }
 
 // The computer in its first exercise: step 1 predicted right, step 2 predicted as a fetch
@@ -171,8 +174,10 @@ bool SavePrediction(const QString& file) {
 // The two-bit adder with every input at 1, in English, saved as SVG by the window menu's
 // own code: the README shows it.
 bool SaveEnglishSvg(const QString& file) {
-  if (!kit::UseLanguage(QStringLiteral("en"))) return false;
+  kit::Catalogue texts;
+  if (!kit::UseLanguage(texts, QStringLiteral("en"))) return false;
   auto logic = app::Make(*app::FindProgram("pairsum"));
+  logic->UseCatalogue(texts);
   kit::CircuitWindow window(*logic);
   const auto& components = logic->layout().components;
   for (int i = 0; i < static_cast<int>(components.size()); ++i)
@@ -180,7 +185,6 @@ bool SaveEnglishSvg(const QString& file) {
   kit::SetSvgModulePath(QStringLiteral(SUITE_SVG_MODULE));
   const QString error = kit::SavePicture(window, file, kit::PictureTypes()[1]);
   if (!error.isEmpty()) std::fprintf(stderr, "render: %s\n", qPrintable(error));
-  kit::UseLanguage(QStringLiteral("cs"));
   return error.isEmpty();
 }
 

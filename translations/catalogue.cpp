@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kit::LoadFonts();
   std::map<std::string, std::string> texts;  // key -> where it was seen
-  shown::AllWindowTexts([&texts](std::string_view text) {
+  kit::Catalogue czech;  // the texts are collected as the code writes them, in Czech
+  shown::AllWindowTexts(czech, [&texts](std::string_view text) {
     for (std::string& key : shown::EntryKeys(text)) texts.emplace(std::move(key), "a window");
   });
   for (const auto& [text, where] : shown::TranslatedLiterals(argv[1])) texts.emplace(text, where);

@@ -30,19 +30,20 @@ void Say(const Sink& sink, std::string_view text) {
 }
 }  // namespace
 
-void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
+void WindowTexts(const app::Program& program, int variant, kit::Catalogue& texts, const Sink& sink) {
   // Pictures are called by what they open, as the programs call them.
   kit::SetShowsLookup([](std::string_view name) -> std::string_view {
     const app::Program* opened = app::FindProgram(name);
     return opened ? opened->shows : std::string_view{};
   });
   const std::unique_ptr<kit::CircuitLogic> logic = app::Make(program, variant);
+  logic->UseCatalogue(texts);
   // Opening a part only asks for its window; nothing starts.
   logic->SetLauncher([](kit::Launch launch) {
     if (launch.input >= 0) ::close(launch.input);
   });
   const kit::WindowLayout& layout = logic->layout();
-  kit::SetTextRecorder(sink);
+  logic->catalogue().SetRecorder(sink);
   Say(sink, program.shows);
   Say(sink, layout.title);
   Say(sink, kit::WindowName(layout));
@@ -51,7 +52,7 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
     Say(sink, c.accessibleName);
     Say(sink, c.accessibleDescription);
     for (const kit::Link& link : c.links) Say(sink, link.part);
-    if (c.look == kit::Look::Symbol) (void)kit::DrawArt(kit::ArtFor(c.symbol));
+    if (c.look == kit::Look::Symbol) (void)kit::DrawArt(kit::ArtFor(c.symbol), logic->texts());
   }
   for (const kit::Command& command : layout.commands) {
     Say(sink, command.text);
@@ -93,8 +94,8 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
     const kit::Circuit& circuit = logic->circuit();
     for (int id = 0; id < layout.size(); ++id)
       if (layout[id].kind != kit::Kind::Picture && !layout[id].worded) Say(sink, circuit.Caption(id));
-    // These word themselves through Tr, which tells the sink.
-    for (const kit::SpokenReadout& spoken : layout.spoken) (void)spoken.text(circuit);
+    // These word themselves through the catalogue, which tells the sink.
+    for (const kit::SpokenReadout& spoken : layout.spoken) (void)spoken.text(circuit, logic->texts());
   }
   // The quiz: hidden with a prediction made for each output, then checked.
   if (logic->quiz().offered()) {
@@ -110,18 +111,18 @@ void WindowTexts(const app::Program& program, int variant, const Sink& sink) {
       Say(sink, item.text);
   }
   Walk(QAccessible::queryAccessibleInterface(&window), 0);
-  kit::SetTextRecorder({});
+  logic->catalogue().SetRecorder({});
 }
 
-void AllWindowTexts(const Sink& sink) {
+void AllWindowTexts(kit::Catalogue& texts, const Sink& sink) {
   assets::RegisterSuiteArt();
   for (const app::Program& program : app::Programs()) {
-    WindowTexts(program, 0, sink);
+    WindowTexts(program, 0, texts, sink);
     std::istringstream values{std::string(program.optionValues)};
     int value = 0;
     bool first = true;
     while (values >> value) {
-      if (!first) WindowTexts(program, value, sink);
+      if (!first) WindowTexts(program, value, texts, sink);
       first = false;
     }
   }
@@ -129,6 +130,16 @@ void AllWindowTexts(const Sink& sink) {
 
 namespace {
 bool Identifier(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// Where the argument after a first one that names something (`texts`, `*texts_`,
+// `logic.texts()`) starts; `at` where the first is anything else.
+std::size_t AfterFirstArgument(const std::string& code, std::size_t at) {
+  std::size_t i = at;
+  while (i < code.size() && (Identifier(code[i]) || code[i] == '.' || code[i] == '*' || code[i] == '-' ||
+                             code[i] == '>' || code[i] == '(' || code[i] == ')'))
+    ++i;
+  return i > at && i < code.size() && code[i] == ',' ? i + 1 : at;
+}
 
 // The literal (or adjacent literals) starting at `at`, unescaped; false where there is none.
 bool Literal(const std::string& code, std::size_t at, std::string& out) {
@@ -166,9 +177,10 @@ std::map<std::string, std::string> TranslatedLiterals(const std::string& sourceD
         if (code.compare(i, 3, "Tr(") == 0) open = i + 3;
         else if (code.compare(i, 2, "T(") == 0) open = i + 2;
         else continue;
-        if (i > 0 && (Identifier(code[i - 1]) || code[i - 1] == '.' || code[i - 1] == '>')) continue;
+        if (i > 0 && Identifier(code[i - 1])) continue;
         std::string text;
-        if (!Literal(code, open, text)) continue;
+        // The text may come after the catalogue it is worded in: T(texts, "...").
+        if (!Literal(code, open, text) && !Literal(code, AfterFirstArgument(code, open), text)) continue;
         const auto line = std::count(code.begin(), code.begin() + static_cast<long>(i), '\n') + 1;
         found.emplace(text, std::filesystem::relative(entry.path(), sourceDir).string() + ":" + std::to_string(line));
       }

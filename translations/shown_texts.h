@@ -17,11 +17,13 @@ using Sink = std::function<void(std::string_view text)>;
 // Every text a program's window shows or says, as the view asks the catalogue for it:
 // layout, symbols, menus, what assistive technology reads, and the captions and sentences
 // its passes write over a seeded run of clicks. Needs the application (offscreen will do).
-void WindowTexts(const app::Program& program, int variant, const Sink& sink);
+// The window speaks the language of `texts`.
+void WindowTexts(const app::Program& program, int variant, kit::Catalogue& texts, const Sink& sink);
 // The same for every program and each of its variants.
-void AllWindowTexts(const Sink& sink);
+void AllWindowTexts(kit::Catalogue& texts, const Sink& sink);
 
-// Every literal the code translates by name, Tr("...") or T("..."), in the suite's sources
+// Every literal the code translates by name, Tr("...") (texts.Tr too) or T("...") (and
+// T(texts, "...")), in the suite's sources
 // under `sourceDir`; with the file and line where it stands.
 std::map<std::string, std::string> TranslatedLiterals(const std::string& sourceDir);
 

@@ -84,9 +84,10 @@ BENCHMARK(BM_ReadTheFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_CheckInProcess(benchmark::State& state) {
   const std::vector<std::string>& args = TheClass().args();
   std::FILE* out = std::fopen("/dev/null", "w");
+  const kit::Catalogue czech;
   for (auto _ : state) {
     std::vector<char*> argv = Argv(args);
-    benchmark::DoNotOptimize(app::RunCheck(static_cast<int>(argv.size()) - 1, argv.data(), out, out));
+    benchmark::DoNotOptimize(app::RunCheck(static_cast<int>(argv.size()) - 1, argv.data(), czech, out, out));
   }
   std::fclose(out);
   state.SetItemsProcessed(state.iterations() * kSolutions);

@@ -38,14 +38,13 @@ BENCHMARK(BM_ServedStepWithPrediction)->Arg(100)->Arg(200)->Unit(benchmark::kMic
 
 // The same step with every text translated as it is shown.
 void BM_ServedStepInEnglish(benchmark::State& state) {
-  kit::UseLanguage("en");
   ComputerWindow logic;
+  kit::UseLanguage(logic.catalogue(), "en");
   logic.LoadProgram(kLoop);
   benchsupport::ServedWindow window(logic);
   const int id = window.Id("Takt");
   for (auto _ : state) window.Serve(id);
   window.CountClicks(state, id, 2);
-  kit::UseLanguage("cs");
 }
 BENCHMARK(BM_ServedStepInEnglish)->Unit(benchmark::kMicrosecond);
 
@@ -57,7 +56,7 @@ void BM_SwitchLanguage(benchmark::State& state) {
   benchsupport::ServedWindow window(logic);
   for (auto _ : state) {
     for (const char* language : {"en", "cs"}) {
-      kit::UseLanguage(language);
+      kit::UseLanguage(logic.catalogue(), language);
       window.window().Retranslate();
       benchmark::DoNotOptimize(window.window().canvas().Render());
     }
@@ -86,7 +85,7 @@ BENCHMARK(BM_MaxSpeedFrame)->Unit(benchmark::kMillisecond);
 void BM_OpenAndFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     ComputerWindow logic;
-    kit::Canvas canvas(logic.circuit());
+    kit::Canvas canvas(logic.circuit(), logic.texts());
     benchmark::DoNotOptimize(canvas.Render());
   }
 }

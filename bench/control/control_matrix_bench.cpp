@@ -25,7 +25,7 @@ BENCHMARK(BM_ClickAndRepaint);
 void BM_OpenAndFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     ControlMatrixWindow logic;
-    kit::Canvas canvas(logic.circuit());
+    kit::Canvas canvas(logic.circuit(), logic.texts());
     benchmark::DoNotOptimize(canvas.Render());
   }
 }

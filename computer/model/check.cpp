@@ -7,9 +7,9 @@ namespace computer {
 namespace {
 
 // Czech says "po 1 kroku" but "po 2 krocích": each text has a form for one step.
-std::string NotStopped(std::uint64_t n) {
+std::string NotStopped(std::uint64_t n, const kit::Catalogue& texts) {
   const std::string c = std::to_string(n);
-  return n == 1 ? kit::Tr("nezastavil do %1 kroku", {c}) : kit::Tr("nezastavil do %1 kroků", {c});
+  return n == 1 ? texts.Tr("nezastavil do %1 kroku", {c}) : texts.Tr("nezastavil do %1 kroků", {c});
 }
 
 }  // namespace
@@ -33,34 +33,34 @@ CheckResult Check(const Exercise& exercise, const Memory& solution) {
   return result;
 }
 
-std::string VerdictText(const CheckResult& result) {
-  if (result.passed) return kit::Tr("splněno");
+std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts) {
+  if (result.passed) return texts.Tr("splněno");
   std::string unmet;
   const auto add = [&unmet](const std::string& item) {
     if (!unmet.empty()) unmet += kit::kListSeparator;
     unmet += item;
   };
-  for (int address : result.lockedChanged) add(kit::Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
+  for (int address : result.lockedChanged) add(texts.Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
   for (const GoalResult& g : result.goals) {
     if (!g.met())
-      add(kit::Tr("%1 je %2, má být %3", {GoalName(g.goal), std::to_string(g.actual), std::to_string(g.goal.value)}));
+      add(texts.Tr("%1 je %2, má být %3", {GoalName(g.goal), std::to_string(g.actual), std::to_string(g.goal.value)}));
   }
   if (result.mustStop && !result.stopped)
-    add(NotStopped(static_cast<std::uint64_t>(result.limit)));
-  return kit::Tr("nesplněno: %1", {unmet});
+    add(NotStopped(static_cast<std::uint64_t>(result.limit), texts));
+  return texts.Tr("nesplněno: %1", {unmet});
 }
 
-std::string RunEndText(const CheckResult& result) {
+std::string RunEndText(const CheckResult& result, const kit::Catalogue& texts) {
   const std::string c = std::to_string(result.steps);
   const bool one = result.steps == 1;
   switch (result.end) {
-    case RunEnd::Stop: return one ? kit::Tr("zastavil po %1 kroku", {c}) : kit::Tr("zastavil po %1 krocích", {c});
+    case RunEnd::Stop: return one ? texts.Tr("zastavil po %1 kroku", {c}) : texts.Tr("zastavil po %1 krocích", {c});
     case RunEnd::Standstill:
-      return one ? kit::Tr("po %1 kroku stojí, další krok nic nezmění", {c})
-                 : kit::Tr("po %1 krocích stojí, další krok nic nezmění", {c});
+      return one ? texts.Tr("po %1 kroku stojí, další krok nic nezmění", {c})
+                 : texts.Tr("po %1 krocích stojí, další krok nic nezmění", {c});
     default:
-      return one ? kit::Tr("po %1 kroku běží dál, víc kroků úloha nedovolí", {c})
-                 : kit::Tr("po %1 krocích běží dál, víc kroků úloha nedovolí", {c});
+      return one ? texts.Tr("po %1 kroku běží dál, víc kroků úloha nedovolí", {c})
+                 : texts.Tr("po %1 krocích běží dál, víc kroků úloha nedovolí", {c});
   }
 }
 

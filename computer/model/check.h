@@ -9,6 +9,7 @@
 
 #include "computer/model/exercise.h"
 #include "computer/model/runner.h"
+#include "kit/core/text.h"
 
 namespace computer {
 
@@ -31,12 +32,12 @@ struct CheckResult {
 
 CheckResult Check(const Exercise& exercise, const Memory& solution);
 
-// The verdict in the present language: "splněno", or "nesplněno: " and every unmet
+// The verdict in the language of `texts`: "splněno", or "nesplněno: " and every unmet
 // condition, the changed locked addresses first ("A je 3, má být 11; nezastavil do 40
 // kroků").
-std::string VerdictText(const CheckResult& result);
-// Where the run ended, in the present language: "zastavil po 15 krocích".
-std::string RunEndText(const CheckResult& result);
+std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts);
+// Where the run ended, in the language of `texts`: "zastavil po 15 krocích".
+std::string RunEndText(const CheckResult& result, const kit::Catalogue& texts);
 // How run ends are named in JSON: "stop", "standstill", "limit".
 const char* RunEndName(RunEnd end);
 

@@ -66,7 +66,7 @@ void WindowLayout::SetLinks(std::string_view component, std::vector<Link> links)
   components[static_cast<std::size_t>(Id(component))].links = std::move(links);
 }
 
-void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text) {
+void WindowLayout::Speak(std::string name, Box box, std::function<std::string(const Circuit&, const Catalogue&)> text) {
   spoken.push_back({std::move(name), box, std::move(text)});
 }
 

@@ -92,7 +92,7 @@ struct Component {
   Font font = kDefaultFont;
   bool transparent = false;
   int tabOrder = -1;
-  // A label whose passes word its caption in the present language (through Tr): shown as
+  // A label whose passes word its caption in the window's language (through Tr): shown as
   // it is. Other captions are Czech, translated where they are shown.
   bool worded = false;
   // A button of a panel beside the circuit (a prediction): no link or --set sets it, and
@@ -135,14 +135,15 @@ inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 27;
 
 class Circuit;
+class Catalogue;
 
 // A read-out that no one label holds, worded from the window's state (the marked table
 // row, the timing diagram drawn so far): assistive technology reads it, nothing paints it.
 struct SpokenReadout {
   std::string name;
   Box box;  // the part of the window it speaks for
-  // In the present language: it words its text through Tr.
-  std::function<std::string(const Circuit&)> text;
+  // In the window's language: it words its text through the catalogue.
+  std::function<std::string(const Circuit&, const Catalogue&)> text;
 };
 
 struct TimerSetting {
@@ -219,7 +220,7 @@ class WindowLayout {
   void Describe(std::string_view component, std::string description);
   // Gives the named launching picture the links its sibling follows.
   void SetLinks(std::string_view component, std::vector<Link> links);
-  void Speak(std::string name, Box box, std::function<std::string(const Circuit&)> text);
+  void Speak(std::string name, Box box, std::function<std::string(const Circuit&, const Catalogue&)> text);
 
   // The quiz: a bit read-out asked "0"/"1" (or also "Z"), a worded one asked its captions,
   // a lamp asked whether it is lit, the lines of which one is lit; and what it hides.

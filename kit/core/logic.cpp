@@ -136,9 +136,9 @@ void CircuitLogic::Open(int component, const Link* link) {
     launch.input = ends[1];
     followers_.Add(ends[0], *link, circuit_);
   }
-  if (!LaunchLanguage().empty()) {
+  if (!texts_->launchLanguage().empty()) {
     launch.arguments.push_back("--lang");
-    launch.arguments.push_back(LaunchLanguage());
+    launch.arguments.push_back(texts_->launchLanguage());
   }
   launch.told = [failures = failures_, component](LaunchResult result) {
     if (result != LaunchResult::Started) failures->Add({component, result});
@@ -272,8 +272,9 @@ void CircuitLogic::FollowAgain() {
 
 std::string CircuitLogic::Title() const {
   switch (linkState_) {
-    case LinkState::Following: return Tr(WindowName(*layout_)) + " ← " + TrSource(source_);
-    case LinkState::Detached: return Tr("%1 – nesleduje: %2", {Tr(WindowName(*layout_)), TrSource(source_)});
+    case LinkState::Following: return Tr(WindowName(*layout_)) + " ← " + texts_->TrSource(source_);
+    case LinkState::Detached:
+      return Tr("%1 – nesleduje: %2", {Tr(WindowName(*layout_)), texts_->TrSource(source_)});
     case LinkState::Free: break;
   }
   return Tr(layout_->title);

@@ -12,6 +12,7 @@
 #include "kit/core/launch.h"
 #include "kit/core/layout.h"
 #include "kit/core/quiz.h"
+#include "kit/core/text.h"
 
 namespace kit {
 
@@ -38,6 +39,11 @@ class CircuitLogic {
   const WindowLayout& layout() const { return *layout_; }
   Circuit& circuit() { return circuit_; }
   const Circuit& circuit() const { return circuit_; }
+  // The texts in the language the window speaks: its own Czech catalogue until the
+  // program hands it the program's (UseCatalogue), which must then outlive the logic.
+  const Catalogue& texts() const { return *texts_; }
+  Catalogue& catalogue() { return *texts_; }
+  void UseCatalogue(Catalogue& texts) { texts_ = &texts; }
   // What the window shows of its answer while the student predicts it.
   Quiz& quiz() { return quiz_; }
   const Quiz& quiz() const { return quiz_; }
@@ -127,6 +133,11 @@ class CircuitLogic {
 
  protected:
   int Id(std::string_view name) const { return layout_->Id(name); }
+  // A text in the window's language.
+  std::string Tr(std::string_view czech) const { return texts_->Tr(czech); }
+  std::string Tr(std::string_view pattern, std::initializer_list<std::string_view> args) const {
+    return texts_->Tr(pattern, args);
+  }
   void OnClick(std::string_view name, std::function<void()> handler);
   void OnClick(int component, std::function<void()> handler);
   void OnTimer(std::string_view name, std::function<void()> handler);
@@ -135,6 +146,8 @@ class CircuitLogic {
 
  private:
   Quiz quiz_;
+  Catalogue ownTexts_;
+  Catalogue* texts_ = &ownTexts_;
   void Open(int component, const Link* link);
   void Detaching(int component);
   // Sets one switch by a click where it differs.

@@ -8,18 +8,6 @@
 namespace kit {
 
 namespace {
-struct State {
-  std::string code = "cs";
-  Catalogue catalogue;
-  // Painting asks for the same captions over and over.
-  std::unordered_map<std::string, std::string> cache;
-  std::function<void(std::string_view)> recorder;
-  std::string launch;
-};
-State& Now() {
-  static State state;
-  return state;
-}
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -61,18 +49,35 @@ std::string Substitute(std::string_view text, const std::vector<std::string_view
   return out;
 }
 
-std::optional<std::string> LookupOne(std::string_view czech) {
-  State& s = Now();
-  if (std::optional<std::string> exact = s.catalogue(czech)) return exact;
+}  // namespace
+
+std::vector<std::string_view> ListItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kListSeparator, from);
+    items.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return items;
+    from = at + kListSeparator.size();
+  }
+}
+
+void Catalogue::Use(std::string code, Lookup lookup) {
+  code_ = lookup ? std::move(code) : "cs";
+  lookup_ = std::move(lookup);
+  cache_.clear();
+}
+
+std::optional<std::string> Catalogue::LookupOne(std::string_view czech) const {
+  if (std::optional<std::string> exact = lookup_(czech)) return exact;
   std::vector<std::string_view> numbers;
   const std::string pattern = Split(czech, &numbers);
   if (numbers.empty() || numbers.size() > 9) return std::nullopt;
-  if (std::optional<std::string> translated = s.catalogue(pattern)) return Substitute(*translated, numbers);
+  if (std::optional<std::string> translated = lookup_(pattern)) return Substitute(*translated, numbers);
   return std::nullopt;
 }
 
-std::optional<std::string> Lookup(std::string_view czech) {
-  if (!Now().catalogue) return std::nullopt;
+std::optional<std::string> Catalogue::Find(std::string_view czech) const {
+  if (!lookup_) return std::nullopt;
   if (std::optional<std::string> whole = LookupOne(czech)) return whole;
   // A list read out as one text (the rows of a table) is translated item by item.
   if (czech.find(kListSeparator) == std::string_view::npos) return std::nullopt;
@@ -89,27 +94,6 @@ std::optional<std::string> Lookup(std::string_view czech) {
   }
   return out;
 }
-}  // namespace
-
-std::vector<std::string_view> ListItems(std::string_view text) {
-  std::vector<std::string_view> items;
-  for (std::size_t from = 0;;) {
-    const std::size_t at = text.find(kListSeparator, from);
-    items.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) return items;
-    from = at + kListSeparator.size();
-  }
-}
-
-void SetCatalogue(std::string code, Catalogue catalogue) {
-  State& s = Now();
-  s.code = catalogue ? std::move(code) : "cs";
-  s.catalogue = std::move(catalogue);
-  s.cache.clear();
-}
-
-const std::string& LanguageCode() { return Now().code; }
-bool Czech() { return !Now().catalogue; }
 
 std::string Pattern(std::string_view text) { return Split(text, nullptr); }
 
@@ -119,22 +103,21 @@ bool HasLetter(std::string_view text) {
   return false;
 }
 
-bool Translates(std::string_view czech) { return Lookup(czech).has_value(); }
+bool Catalogue::Translates(std::string_view czech) const { return Find(czech).has_value(); }
 
-std::string Tr(std::string_view czech) {
-  State& s = Now();
-  if (s.recorder) s.recorder(czech);
-  if (!s.catalogue) return std::string(czech);
+std::string Catalogue::Tr(std::string_view czech) const {
+  if (recorder_) recorder_(czech);
+  if (!lookup_) return std::string(czech);
   std::string key(czech);
-  if (const auto found = s.cache.find(key); found != s.cache.end()) return found->second;
-  std::string text = Lookup(czech).value_or(key);
+  if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
+  std::string text = Find(czech).value_or(key);
   // Sentences worded from values would grow it for ever.
-  if (s.cache.size() >= 4096) s.cache.clear();
-  s.cache.emplace(std::move(key), text);
+  if (cache_.size() >= 4096) cache_.clear();
+  cache_.emplace(std::move(key), text);
   return text;
 }
 
-std::string TrSource(std::string_view source) {
+std::string Catalogue::TrSource(std::string_view source) const {
   const std::size_t comma = source.find(", ");
   if (comma == std::string_view::npos) return Tr(source);
   return Tr(source.substr(0, comma)) + ", " + Tr(source.substr(comma + 2));
@@ -144,17 +127,11 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
   return Substitute(text, std::vector<std::string_view>(args));
 }
 
-std::string Tr(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  State& s = Now();
-  if (s.recorder) s.recorder(pattern);
+std::string Catalogue::Tr(std::string_view pattern, std::initializer_list<std::string_view> args) const {
+  if (recorder_) recorder_(pattern);
   std::string translated(pattern);
-  if (s.catalogue) translated = s.catalogue(pattern).value_or(translated);
+  if (lookup_) translated = lookup_(pattern).value_or(translated);
   return Fill(translated, args);
 }
-
-void SetLaunchLanguage(std::string code) { Now().launch = std::move(code); }
-const std::string& LaunchLanguage() { return Now().launch; }
-
-void SetTextRecorder(std::function<void(std::string_view)> recorder) { Now().recorder = std::move(recorder); }
 
 }  // namespace kit

@@ -61,11 +61,11 @@ TruthTable AddTruthTable(WindowLayout& layout, const TruthTableShape& shape) {
   const Box tableBox{shape.left - 6, shape.top, width + 17, rowsTop + rowsHeight - shape.top};
   std::string all;
   for (const std::string& row : spokenRows) all += (all.empty() ? "" : "; ") + row;
-  layout.Speak(shape.title, tableBox, [all](const Circuit&) { return Tr(all); });
+  layout.Speak(shape.title, tableBox, [all](const Circuit&, const Catalogue& texts) { return texts.Tr(all); });
   layout.Speak("řádek tabulky", tableBox,
-               [table, spokenRows](const Circuit& circuit) {
+               [table, spokenRows](const Circuit& circuit, const Catalogue& texts) {
                  const int row = table.Marked(circuit);
-                 return row < 0 ? std::string() : Tr(spokenRows[static_cast<std::size_t>(row)]);
+                 return row < 0 ? std::string() : texts.Tr(spokenRows[static_cast<std::size_t>(row)]);
                });
   const auto cellX = [&](int column) { return lefts[static_cast<std::size_t>(column)]; };
   for (int c = 0; c < columns; ++c)

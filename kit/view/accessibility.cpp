@@ -17,8 +17,8 @@
 
 namespace kit {
 
-QString AccessibleWindowName(const WindowLayout& layout) {
-  return T(WindowName(layout));
+QString AccessibleWindowName(const WindowLayout& layout, const Catalogue& texts) {
+  return T(texts, WindowName(layout));
 }
 
 namespace {
@@ -27,11 +27,11 @@ ShowsLookup shows = nullptr;
 
 void SetShowsLookup(ShowsLookup lookup) { shows = lookup; }
 
-QString AccessibleLaunchName(const Component& picture) {
-  if (!picture.accessibleName.empty()) return T(picture.accessibleName);
+QString AccessibleLaunchName(const Component& picture, const Catalogue& texts) {
+  if (!picture.accessibleName.empty()) return T(texts, picture.accessibleName);
   const std::string_view name = shows ? shows(picture.launches) : std::string_view{};
   const std::string_view said = name.empty() ? std::string_view(picture.launches) : name;
-  return T(said);
+  return T(texts, said);
 }
 
 bool IsReadout(const Component& component) {
@@ -73,6 +73,12 @@ class ItemAccessible : public QAccessibleInterface {
  protected:
   virtual QRect DeviceBox() const = 0;
   const Component& layoutEntry() const { return window_->logic().layout()[component()]; }
+  // Texts in the window's language.
+  QString T(std::string_view czech) const { return window_ ? window_->T(czech) : QString(); }
+  QString T(std::string_view pattern, std::initializer_list<std::string_view> args) const {
+    return window_ ? window_->T(pattern, args) : QString();
+  }
+  std::string Tr(std::string_view czech) const { return window_ ? window_->logic().texts().Tr(czech) : std::string(); }
 
   QPointer<CircuitWindow> window_;
 };
@@ -231,7 +237,7 @@ class SpokenAccessible : public ReadoutAccessible {
   QString Caption() const override {
     if (!window_) return {};
     if (window_->logic().quiz().VeilsSpoken(spoken_->name)) return QStringLiteral("?");
-    return QString::fromStdString(spoken_->text(window_->logic().circuit()));
+    return QString::fromStdString(spoken_->text(window_->logic().circuit(), window_->logic().texts()));
   }
   const SpokenReadout* spoken_;  // in the layout, which outlives every window
 };
@@ -252,9 +258,9 @@ class PictureAccessible : public ItemAccessible, public QAccessibleActionInterfa
   QString text(QAccessible::Text t) const override {
     if (!window_) return {};
     switch (t) {
-      case QAccessible::Name: return AccessibleLaunchName(layoutEntry());
+      case QAccessible::Name: return AccessibleLaunchName(layoutEntry(), window_->logic().texts());
       case QAccessible::Description: {
-        const QString opens = AccessibleLaunchName(layoutEntry());
+        const QString opens = AccessibleLaunchName(layoutEntry(), window_->logic().texts());
         const std::string& written = layoutEntry().accessibleDescription;
         return written.empty() ? T("Otevře: %1", {opens.toStdString()})
                                : T("%1, otevře: %2", {Tr(written), opens.toStdString()});
@@ -355,7 +361,7 @@ class WindowAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return AccessibleWindowName(circuitWindow()->logic().layout());
+    if (t == QAccessible::Name) return AccessibleWindowName(circuitWindow()->logic().layout(), circuitWindow()->logic().texts());
     return QAccessibleWidget::text(t);
   }
   // The quiz's button and tally are there while it is on.

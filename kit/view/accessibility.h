@@ -13,20 +13,21 @@ namespace kit {
 
 class CircuitWindow;
 struct Component;
+class Catalogue;
 class WindowLayout;
 
 // Registers the suite's accessibility factory once; needs a QApplication.
 void InstallAccessibility();
 
 // The window's name: its accessible name from the layout, or its title.
-QString AccessibleWindowName(const WindowLayout& layout);
+QString AccessibleWindowName(const WindowLayout& layout, const Catalogue& texts);
 // What a picture that opens `program` is called, as the suite's program registry says;
 // empty for a program it does not know.
 using ShowsLookup = std::string_view (*)(std::string_view program);
 void SetShowsLookup(ShowsLookup lookup);
 // A launching picture's name: its own from the layout, else what it opens as the
 // registry calls it ("dekodér 3 na 8"), else the bare program name.
-QString AccessibleLaunchName(const Component& picture);
+QString AccessibleLaunchName(const Component& picture, const Catalogue& texts);
 // A read-out is a label the layout names, whose text is its caption, or a named lamp (a
 // wire's lit piece that launches nothing), whose text is "1" while it is lit, else "0".
 bool IsReadout(const Component& component);

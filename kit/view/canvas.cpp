@@ -16,7 +16,7 @@ namespace kit {
 
 QRect ToQRect(const Box& box) { return QRect(box.left, box.top, box.width, box.height); }
 
-Canvas::Canvas(const Circuit& circuit) : circuit_(&circuit) {
+Canvas::Canvas(const Circuit& circuit, const Catalogue& texts) : circuit_(&circuit), texts_(&texts) {
   const WindowLayout& layout = circuit.layout();
   boxes_.reserve(layout.components.size());
   for (int id = 0; id < layout.size(); ++id)
@@ -116,7 +116,7 @@ QRect Canvas::StartBox(int id) const {
 
 std::string Canvas::Shown(int id) const {
   const std::string& caption = circuit_->Caption(id);
-  return layout()[id].worded ? caption : Tr(caption);
+  return layout()[id].worded ? caption : texts_->Tr(caption);
 }
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }
@@ -229,7 +229,7 @@ void Canvas::PaintPicture(QPainter& p, const Component& c, const QColor& colour)
     }
     case Look::Symbol: {
       const SymbolArt& art = ArtFor(c.symbol);
-      const QImage& image = ArtImage(art, palette_, scale_, box.topLeft());
+      const QImage& image = ArtImage(art, *texts_, palette_, scale_, box.topLeft());
       // Cut to the box where the box is smaller than the bitmap.
       p.drawImage(device.topLeft(), image,
                   QRect(0, 0, art.width > box.width() ? device.width() : image.width(),
@@ -273,7 +273,7 @@ void Canvas::PaintLabel(QPainter& p, int id, const Component& c, const QColor& b
   }
   const QFont font = UiFont(ScaledFont(c.font, scale_));
   const int asked = veiled ? quiz_->IndexOf(id) : -1;
-  const QString text = QString::fromStdString(asked >= 0 ? Tr(quiz_->Prediction(asked)) : Shown(id));
+  const QString text = QString::fromStdString(asked >= 0 ? texts_->Tr(quiz_->Prediction(asked)) : Shown(id));
   if (asked >= 0) box |= QRect(box.topLeft(), QSize(QFontMetrics(font).horizontalAdvance(text), box.height()));
   if (!c.transparent) p.fillRect(box, background);
   p.setFont(font);
@@ -311,7 +311,7 @@ QRect Canvas::QuizItemRect(int index) const {
   const QRect box = boxes_[static_cast<std::size_t>(a.component)];
   int width = box.width();
   for (const std::string& value : a.values)
-    width = std::max(width, TextSize(circuit_->layout()[a.component].font, Tr(value)).width());
+    width = std::max(width, TextSize(circuit_->layout()[a.component].font, texts_->Tr(value)).width());
   width = std::max(width, TextSize(circuit_->layout()[a.component].font, "?").width());
   return QRect(box.left(), box.top(), width, box.height());
 }
@@ -370,7 +370,7 @@ void Canvas::PaintQuiz(QPainter& p) const {
     if (quiz_->hidden()) {
       p.setFont(UiFont(ScaledFont(kBold11, scale_)));
       p.setPen(Qt::black);
-      p.drawText(tag, Qt::AlignCenter, QString::fromStdString(Tr(quiz_->Prediction(i))));
+      p.drawText(tag, Qt::AlignCenter, QString::fromStdString(texts_->Tr(quiz_->Prediction(i))));
     } else {
       PaintMark(p, tag.adjusted(2 * t, 2 * t, -2 * t, -2 * t), mark);
     }
@@ -379,7 +379,7 @@ void Canvas::PaintQuiz(QPainter& p) const {
   p.setPen(Qt::black);
   const QRect tally = Scaled(TallyRect());
   p.drawText(QPoint(tally.left(), tally.top() + QFontMetrics(p.font()).ascent()),
-             QString::fromStdString(Tr(quiz_->Tally())));
+             QString::fromStdString(texts_->Tr(quiz_->Tally())));
 }
 
 QImage Canvas::Render() const {

@@ -18,7 +18,8 @@ QRect ToQRect(const Box& box);
 
 class Canvas {
  public:
-  explicit Canvas(const Circuit& circuit);
+  // Draws `circuit` with its texts in the language of `texts`; both must outlive it.
+  Canvas(const Circuit& circuit, const Catalogue& texts);
 
   const WindowLayout& layout() const { return circuit_->layout(); }
 
@@ -70,7 +71,7 @@ class Canvas {
   // Measures every label again, after the language changed; the caller repaints.
   void Relayout();
 
-  // A label's caption as it shows in the present language.
+  // A label's caption as it shows in the window's language.
   std::string Shown(int id) const;
 
   // The topmost shown picture or label under the point, or -1.
@@ -89,6 +90,7 @@ class Canvas {
   void PaintMark(QPainter& p, const QRect& device, Quiz::Mark mark) const;
 
   const Circuit* circuit_;
+  const Catalogue* texts_;
   const Quiz* quiz_ = nullptr;
   std::vector<QRect> boxes_;
   std::vector<QRect> deviceBoxes_;

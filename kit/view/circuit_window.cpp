@@ -79,9 +79,10 @@ void DottedFrame(QPainter& p, const QRect& outer, int t, const QColor* under = n
 }
 }  // namespace
 
-SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
+SwitchButton::SwitchButton(int id, const Component& c, const Catalogue& texts, QWidget* parent)
     : QAbstractButton(parent),
       component_(id),
+      texts_(&texts),
       font_(c.font),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
@@ -102,6 +103,13 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
   toggle_ = c.toggle;
   Retranslate(c);
 }
+
+QString CircuitWindow::T(std::string_view czech) const { return kit::T(logic_->texts(), czech); }
+QString CircuitWindow::T(std::string_view pattern, std::initializer_list<std::string_view> args) const {
+  return kit::T(logic_->texts(), pattern, args);
+}
+
+QString SwitchButton::T(std::string_view czech) const { return kit::T(*texts_, czech); }
 
 void SwitchButton::Retranslate(const Component& c) {
   if (!c.shortcut.empty()) {
@@ -156,7 +164,7 @@ void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool foc
 }
 
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
-    : QWidget(parent), logic_(&logic), canvas_(logic.circuit()) {
+    : QWidget(parent), logic_(&logic), canvas_(logic.circuit(), logic.texts()) {
   // Before any child exists: Qt keeps the first interface it makes for an object.
   InstallAccessibility();
   const WindowLayout& layout = logic.layout();
@@ -174,7 +182,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   std::stable_sort(order.begin(), order.end(),
                    [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
   for (int id : order) {
-    auto* button = new SwitchButton(id, layout[id], this);
+    auto* button = new SwitchButton(id, layout[id], logic.texts(), this);
     // A window whose logic drew its state before the window existed shows that state.
     if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
       button->setText(T(caption));
@@ -206,7 +214,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     const QRect at = canvas_.CheckButtonRect();
     checkComponent_ = PushButton("Ověřit", {at.x(), at.y(), at.width(), at.height()}, "Ověřit", kBold11, 0);
     checkComponent_.shortcut = "Return";
-    check_ = new SwitchButton(-1, checkComponent_, this);
+    check_ = new SwitchButton(-1, checkComponent_, logic_->texts(), this);
     check_->setVisible(false);
     connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
     // Enter checks while the answer is hidden; otherwise it opens the focused picture.
@@ -580,7 +588,9 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
     const Component& c = logic_->layout()[component];
     if (c.links.size() > 1)
       for (std::size_t i = 0; i < c.links.size(); ++i)
-        items.push_back({Tr("Otevřít: %1, %2", {AccessibleLaunchName(c).toStdString(), Tr(c.links[i].part)}), false,
+        items.push_back({logic_->texts().Tr("Otevřít: %1, %2", {AccessibleLaunchName(c, logic_->texts()).toStdString(),
+                                                               logic_->texts().Tr(c.links[i].part)}),
+                         false,
                          [this, component, i] { logic_->OpenPart(component, i); }});
   }
   if (items.empty()) {
@@ -642,7 +652,8 @@ void CircuitWindow::ShowLaunchFailures() {
       case LaunchResult::Refused: why = T("Systém nedovolil spustit další program."); break;
       case LaunchResult::Started: continue;
     }
-    const QString line = T("Nepodařilo se otevřít: %1.", {AccessibleLaunchName(picture).toStdString()}) + ' ' + why;
+    const QString line =
+        T("Nepodařilo se otevřít: %1.", {AccessibleLaunchName(picture, logic_->texts()).toStdString()}) + ' ' + why;
     if (!lines.contains(line)) lines.push_back(line);
   }
   if (launchError_ != nullptr) launchError_->setText(lines.join('\n'));
@@ -674,7 +685,7 @@ bool CircuitWindow::event(QEvent* event) {
     const QPointF at = QPointF(help->pos()) / zoom_;
     if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
         id >= 0) {
-      QToolTip::showText(help->globalPos(), T("Otevře: %1", {AccessibleLaunchName(logic_->layout()[id]).toStdString()}),
+      QToolTip::showText(help->globalPos(), T("Otevře: %1", {AccessibleLaunchName(logic_->layout()[id], logic_->texts()).toStdString()}),
                          this, FocusFrame(id));
     } else {
       QToolTip::hideText();
@@ -803,13 +814,10 @@ QMenu& CircuitWindow::WindowMenu() {
   for (const QString& code : Languages()) {
     QAction* action = languages->addAction(LanguageName(code));
     action->setCheckable(true);
-    action->setChecked(code == QString::fromStdString(LanguageCode()));
+    action->setChecked(code == QString::fromStdString(logic_->texts().code()));
     connect(action, &QAction::triggered, this, [code] {
       SaveLanguage(code);
-      SetLaunchLanguage({});
-      if (code == QString::fromStdString(LanguageCode())) return;
-      UseLanguage(code);
-      RetranslateWindows();
+      SpeakEverywhere(code);
     });
   }
   menu_->addSeparator();
@@ -822,7 +830,7 @@ void CircuitWindow::ShowAbout() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, T("O programu"),
                               T("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later")
                                   .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
-                                       AccessibleWindowName(logic_->layout()),
+                                       AccessibleWindowName(logic_->layout(), logic_->texts()),
                                        QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))),
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -29,10 +29,11 @@ namespace kit {
 // checked while its caption is "1"; only the window's pass sets that state.
 class SwitchButton : public QAbstractButton {
  public:
-  SwitchButton(int id, const Component& component, QWidget* parent);
+  // Its texts in the language of `texts`, which must outlive it.
+  SwitchButton(int id, const Component& component, const Catalogue& texts, QWidget* parent);
 
   int component() const { return component_; }
-  // Its tooltip and accessible texts in the present language.
+  // Its tooltip and accessible texts in the window's language.
   void Retranslate(const Component& component);
   // Paints the button into `device` (device pixels, painter untransformed) at `scale`
   // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
@@ -44,7 +45,10 @@ class SwitchButton : public QAbstractButton {
   void nextCheckState() override {}
 
  private:
+  QString T(std::string_view czech) const;
+
   int component_;
+  const Catalogue* texts_;
   bool toggle_ = false;
   Font font_;
   QColor captionColour_;
@@ -56,6 +60,10 @@ class CircuitWindow : public QWidget {
   ~CircuitWindow() override;
 
   CircuitLogic& logic() { return *logic_; }
+  const CircuitLogic& logic() const { return *logic_; }
+  // A text in the window's language.
+  QString T(std::string_view czech) const;
+  QString T(std::string_view pattern, std::initializer_list<std::string_view> args) const;
   const Canvas& canvas() const { return canvas_; }
   // Benchmarks and tests set the canvas's scale themselves, with no screen behind it.
   Canvas& canvas() { return canvas_; }
@@ -124,7 +132,7 @@ class CircuitWindow : public QWidget {
   // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
   void SavePictureAs();
   void CopyPicture();
-  // Shows every text in the present language: title, labels and symbols (labels laid out
+  // Shows every text in the window's language: title, labels and symbols (labels laid out
   // again to their new widths), buttons, menus and what assistive technology reads.
   void Retranslate();
 

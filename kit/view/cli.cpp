@@ -30,10 +30,10 @@ std::string Quoted(const std::string& name) {
 
 std::string_view Version() { return HRADLA_VERSION; }
 
-std::string LayoutHelp(const WindowLayout& layout) {
+std::string LayoutHelp(const WindowLayout& layout, const Catalogue& texts) {
   std::string help;
   if (layout.fileCommand >= 0) {
-    const std::string open = Tr(layout.commands[static_cast<std::size_t>(layout.fileCommand)].text);
+    const std::string open = texts.Tr(layout.commands[static_cast<std::size_t>(layout.fileCommand)].text);
     help += "  FILE              open FILE as \"" + open + "\" does; a file it cannot open is\n"
             "                    reported in one line, with exit status 2\n";
   }
@@ -45,8 +45,8 @@ std::string LayoutHelp(const WindowLayout& layout) {
     keys += line;
   };
   for (const Component& c : layout.components)
-    if (c.isButton()) key(c.shortcut, Tr(c.accessibleName.empty() ? c.caption : c.accessibleName));
-  for (const Command& c : layout.commands) key(c.shortcut, Tr(c.text));
+    if (c.isButton()) key(c.shortcut, texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName));
+  for (const Command& c : layout.commands) key(c.shortcut, texts.Tr(c.text));
   if (!keys.empty()) help += "Keys:\n" + keys;
   return help;
 }

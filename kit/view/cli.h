@@ -10,6 +10,7 @@
 
 #include "kit/core/follow.h"
 #include "kit/core/layout.h"
+#include "kit/core/text.h"
 
 namespace kit {
 
@@ -34,7 +35,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
 
 // What a window's layout adds to its help: the file it opens when one is named, and the
 // keys of its buttons and menu entries; empty for a window that has neither.
-std::string LayoutHelp(const WindowLayout& layout);
+// Its texts in the language of `texts`.
+std::string LayoutHelp(const WindowLayout& layout, const Catalogue& texts);
 
 // What the command line asks of the window: settings of its switches, applied in order
 // once it shows, and the part of another window it follows (empty for none).

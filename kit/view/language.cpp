@@ -38,10 +38,10 @@ const QTranslator* LoadedCatalogue(const QString& code) {
 }
 }  // namespace
 
-QString T(std::string_view czech) { return QString::fromStdString(Tr(czech)); }
+QString T(const Catalogue& texts, std::string_view czech) { return QString::fromStdString(texts.Tr(czech)); }
 
-QString T(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  return QString::fromStdString(Tr(pattern, args));
+QString T(const Catalogue& texts, std::string_view pattern, std::initializer_list<std::string_view> args) {
+  return QString::fromStdString(texts.Tr(pattern, args));
 }
 
 QStringList Languages() {
@@ -66,14 +66,14 @@ std::string LanguageList() {
   return said.join(QStringLiteral(", ")).toStdString();
 }
 
-bool UseLanguage(const QString& code) {
+bool UseLanguage(Catalogue& texts, const QString& code) {
   if (code == QLatin1String(kCzech)) {
-    SetCatalogue(kCzech, {});
+    texts.Use(kCzech, {});
     return true;
   }
   const QTranslator* catalogue = LoadedCatalogue(code);
   if (catalogue == nullptr) return false;
-  SetCatalogue(code.toStdString(), [catalogue](std::string_view czech) -> std::optional<std::string> {
+  texts.Use(code.toStdString(), [catalogue](std::string_view czech) -> std::optional<std::string> {
     const std::string key(czech);
     const QString text = catalogue->translate(kContext, key.c_str());
     if (text.isEmpty()) return std::nullopt;
@@ -82,7 +82,7 @@ bool UseLanguage(const QString& code) {
   return true;
 }
 
-std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
+std::optional<std::string> TakeLanguageOption(int& argc, char** argv, Catalogue& texts) {
   QString chosen;
   bool given = false;
   int out = 1;
@@ -104,16 +104,33 @@ std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
     return "there is no language '" + chosen.toStdString() + "'; the languages are: " + LanguageList();
   if (!given) {
     StoredAtStart() = LoadLanguage();
-    UseLanguage(*StoredAtStart());
+    UseLanguage(texts, *StoredAtStart());
     return std::nullopt;
   }
-  UseLanguage(chosen);
+  UseLanguage(texts, chosen);
   // Windows opened from this one speak the same.
-  SetLaunchLanguage(chosen.toStdString());
+  texts.SetLaunchLanguage(chosen.toStdString());
   for (int i = 0; i < out; ++i) argv[i] = rest[static_cast<std::size_t>(i)];
   argc = out;
   argv[argc] = nullptr;
   return std::nullopt;
+}
+
+bool SpeakEverywhere(const QString& code) {
+  if (!Languages().contains(code)) return false;
+  bool changed = false;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<CircuitWindow*>(widget);
+    if (window == nullptr) continue;
+    Catalogue& texts = window->logic().catalogue();
+    // A choice made here is kept: the one start's --lang no longer goes to new windows.
+    texts.SetLaunchLanguage({});
+    if (QString::fromStdString(texts.code()) == code) continue;
+    UseLanguage(texts, code);
+    changed = true;
+  }
+  if (changed) RetranslateWindows();
+  return true;
 }
 
 void RetranslateWindows() {
@@ -121,7 +138,7 @@ void RetranslateWindows() {
     if (auto* window = dynamic_cast<CircuitWindow*>(widget)) window->Retranslate();
 }
 
-void FollowLanguageChoice() {
+void FollowLanguageChoice(Catalogue& texts) {
   auto* watcher = new QFileSystemWatcher(qApp);
   const QFileInfo file(SettingsFile());
   // The file is replaced on every save, so its folder is what is watched; where it does not
@@ -129,13 +146,13 @@ void FollowLanguageChoice() {
   const QString folder = file.absolutePath();
   watcher->addPath(QFileInfo::exists(folder) ? folder : QFileInfo(folder).absolutePath());
   auto seen = std::make_shared<QString>(StoredAtStart() ? *StoredAtStart() : LoadLanguage());
-  const auto reread = [watcher, seen, folder] {
+  const auto reread = [watcher, seen, folder, &texts] {
     if (QFileInfo::exists(folder) && !watcher->directories().contains(folder)) watcher->addPath(folder);
     const QString stored = LoadLanguage();
     if (stored == *seen) return;
     *seen = stored;
-    if (stored == QString::fromStdString(LanguageCode()) || !UseLanguage(stored)) return;
-    SetLaunchLanguage({});
+    if (stored == QString::fromStdString(texts.code()) || !UseLanguage(texts, stored)) return;
+    texts.SetLaunchLanguage({});
     RetranslateWindows();
   };
   QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, qApp, reread);

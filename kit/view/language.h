@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/text.h"
+
 namespace kit {
 
-// A text of the suite in the present language, for Qt.
-QString T(std::string_view czech);
+// A text of the suite in the catalogue's language, for Qt.
+QString T(const Catalogue& texts, std::string_view czech);
 // The same with %1 ... filled in.
-QString T(std::string_view pattern, std::initializer_list<std::string_view> args);
+QString T(const Catalogue& texts, std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // "cs" and the code of every catalogue there is.
 QStringList Languages();
@@ -21,18 +23,23 @@ QStringList Languages();
 std::string LanguageList();
 // A language's name in itself ("čeština", "English").
 QString LanguageName(const QString& code);
-// Speaks `code` from now on; false, and nothing changed, for a language there is not.
-bool UseLanguage(const QString& code);
+// The catalogue speaks `code` from now on; false, and nothing changed, for a language
+// there is not.
+bool UseLanguage(Catalogue& texts, const QString& code);
 
 // "--lang CODE" (or "--lang=CODE"), taken out of argv: the language for this start. On a
 // language there is not it returns one line naming those there are, and argv is left as
-// it was. Without the option: the stored choice.
-std::optional<std::string> TakeLanguageOption(int& argc, char** argv);
+// it was. Without the option: the stored choice. The catalogue speaks the language chosen.
+std::optional<std::string> TakeLanguageOption(int& argc, char** argv, Catalogue& texts);
 
-// Every open window of this program speaks the present language again.
+// Every open window of this program speaks `code` (each window's catalogue, the program's
+// one where it handed it out), and tells the windows it opens to take the stored choice;
+// false for a language there is not.
+bool SpeakEverywhere(const QString& code);
+// Every open window of this program words its texts again.
 void RetranslateWindows();
-// Once the application exists: follows the stored choice when another window of the suite
-// changes it.
-void FollowLanguageChoice();
+// Once the application exists: the program's catalogue follows the stored choice when
+// another window of the suite changes it.
+void FollowLanguageChoice(Catalogue& texts);
 
 }  // namespace kit

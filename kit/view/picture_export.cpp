@@ -39,15 +39,15 @@ QString& ModulePath() {
 
 // The module's entry. The module stays loaded when `library` goes, as the devices it makes
 // need its code; a later load of the same file finds it loaded.
-SvgDeviceFunction LoadSvgModule(QString* error) {
+SvgDeviceFunction LoadSvgModule(const Catalogue& texts, QString* error) {
   QLibrary library(SvgModulePath());
   const auto make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
-  if (make == nullptr) *error = T("Nelze načíst zapisovač SVG (%1).", {library.errorString().toStdString()});
+  if (make == nullptr) *error = T(texts, "Nelze načíst zapisovač SVG (%1).", {library.errorString().toStdString()});
   return make;
 }
 
-QString CannotSave(const QString& path, const QString& why) {
-  return T("Obrázek nelze uložit do „%1“:\n%2", {QDir::toNativeSeparators(path).toStdString(), why.toStdString()});
+QString CannotSave(const Catalogue& texts, const QString& path, const QString& why) {
+  return T(texts, "Obrázek nelze uložit do „%1“:\n%2", {QDir::toNativeSeparators(path).toStdString(), why.toStdString()});
 }
 
 // The window's canvas, in the print palette where asked for: the same boxes and scale.
@@ -99,32 +99,32 @@ QString SavePicture(const CircuitWindow& window, const QString& path, const Pict
   SvgDeviceFunction makeSvg = nullptr;
   if (type.format == PictureFormat::Svg) {
     QString error;
-    makeSvg = LoadSvgModule(&error);
-    if (makeSvg == nullptr) return CannotSave(path, error);
+    makeSvg = LoadSvgModule(window.logic().texts(), &error);
+    if (makeSvg == nullptr) return CannotSave(window.logic().texts(), path, error);
   }
   // Made whole in memory first: the SVG writer does not report a short write.
   QBuffer picture;
   picture.open(QIODevice::WriteOnly);
   if (type.format == PictureFormat::Png) {
     QImageWriter writer(&picture, "png");
-    if (!writer.write(PictureImage(window, type.print))) return CannotSave(path, writer.errorString());
+    if (!writer.write(PictureImage(window, type.print))) return CannotSave(window.logic().texts(), path, writer.errorString());
   } else {
     const Canvas canvas = PictureCanvas(window, type.print);
     const QSize size = canvas.DeviceSize();
-    const std::unique_ptr<QPaintDevice> svg(makeSvg(&picture, size, AccessibleWindowName(canvas.layout())));
+    const std::unique_ptr<QPaintDevice> svg(makeSvg(&picture, size, AccessibleWindowName(canvas.layout(), window.logic().texts())));
     QPainter painter(svg.get());
     window.PaintClient(painter, canvas, QRegion(QRect(QPoint(0, 0), size)), false);
   }
   // Written beside the target and renamed over it only when all of it is written: a failed
   // save leaves the old file, or none, and no part of the new one.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return CannotSave(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return CannotSave(window.logic().texts(), path, file.errorString());
   if (file.write(picture.data()) != picture.size()) {
-    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : T("Disk je plný.");
+    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : window.T("Disk je plný.");
     file.cancelWriting();
-    return CannotSave(path, why);
+    return CannotSave(window.logic().texts(), path, why);
   }
-  if (!file.commit()) return CannotSave(path, file.errorString());
+  if (!file.commit()) return CannotSave(window.logic().texts(), path, file.errorString());
   return {};
 }
 

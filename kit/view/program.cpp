@@ -58,11 +58,13 @@ class StartedApplication {
 };
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<CircuitLogic>()>& makeLogic) {
+int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<CircuitLogic>()>& makeLogic,
+               Catalogue& texts) {
   if (argc > 0) g_program = argv[0];
   // The window's own options are checked before anything opens, and taken out of what
   // the toolkit and the file command see.
   std::unique_ptr<CircuitLogic> logic = makeLogic();
+  logic->UseCatalogue(texts);
   LinkOptions link;
   if (const std::optional<std::string> error = TakeLinkOptions(argc, argv, logic->SwitchNames(), link)) {
     std::fprintf(stderr, "%s: %s\n", g_program, error->c_str());
@@ -101,7 +103,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Circui
   if (link.follow) logic->FollowParent(*link.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
-  FollowLanguageChoice();
+  FollowLanguageChoice(texts);
   if (link.quiz) window.SetQuiz(true);
   window.show();
   window.Apply(link.settings);

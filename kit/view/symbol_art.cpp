@@ -4,7 +4,6 @@
 #include "kit/core/text.h"
 #include "kit/core/transistors.h"
 #include "kit/core/truth_table.h"
-#include "kit/view/language.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kit/view/fonts.h"
@@ -34,6 +34,11 @@ struct Scaled {
   QPointF offset;
 };
 Scaled drawing;
+// The language of the words a symbol is being drawn with.
+const Catalogue* drawingTexts = nullptr;
+QString Words(const QString& czech) {
+  return drawingTexts ? QString::fromStdString(drawingTexts->Tr(czech.toStdString())) : czech;
+}
 
 // Maps a symbol's own coordinates onto the pixels of the image it is drawn into.
 struct Map {
@@ -160,7 +165,7 @@ QPointF PlacementOffset(double scale, QPoint at) {
 
 }  // namespace
 
-const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale) {
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, std::string_view code, int scale) {
   if (art.name == nullptr) return nullptr;
   const PrebuiltArt* czech = nullptr;
   for (int i = 0; i < prebuiltCount; ++i) {
@@ -168,7 +173,7 @@ const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale) {
     if (p.scale != scale || std::strcmp(p.name, art.name) != 0 || p.width != art.width || p.height != art.height)
       continue;
     if (p.language == nullptr) czech = &p;
-    else if (!Czech() && LanguageCode() == p.language) return &p;
+    else if (code == p.language) return &p;
   }
   return czech;
 }
@@ -199,48 +204,53 @@ void RegisterPrebuiltArt(const PrebuiltArt* table, int count) {
   prebuiltCount = count;
 }
 
-const QImage& ArtImage(const SymbolArt& art, Palette palette) {
+const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette) {
   // Symbols with words in them differ between languages.
   using Key = std::tuple<const SymbolArt*, Palette, std::string>;
   static std::map<Key, QImage> cache;
-  const Key key{&art, palette, LanguageCode()};
+  const Key key{&art, palette, texts.code()};
   auto it = cache.find(key);
   if (it == cache.end()) {
     if (palette != Palette::RedGreen) {
-      QImage image = ArtImage(art).copy();
+      QImage image = ArtImage(art, texts).copy();
       Recolour(image, palette);
       return cache.emplace(key, std::move(image)).first->second;
     }
     QImage image;
-    if (const PrebuiltArt* p = FindPrebuiltArt(art)) {
+    if (const PrebuiltArt* p = FindPrebuiltArt(art, texts.code())) {
       image = p->language == nullptr
                   ? QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32)
                   : UnpackRuns(*p);
     } else {
-      image = DrawArt(art);
+      image = DrawArt(art, texts);
     }
     it = cache.emplace(key, std::move(image)).first;
   }
   return it->second;
 }
 
-const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at) {
-  if (scale == 1) return ArtImage(art, palette);
+const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette, double scale, QPoint at) {
+  if (scale == 1) return ArtImage(art, texts, palette);
   // The symbol's pixels depend on the offset of its placement only, so symbols placed
   // alike share one image.
   const QPointF offset = PlacementOffset(scale, at);
   using Key = std::tuple<const SymbolArt*, Palette, double, long, long, std::string>;
   static std::map<Key, QImage> cache;
-  const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6), LanguageCode()};
+  const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6), texts.code()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, 2) : nullptr;
-  QImage image = two != nullptr ? UnpackRuns(*two) : DrawArt(art, scale, at);
+  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, texts.code(), 2) : nullptr;
+  QImage image = two != nullptr ? UnpackRuns(*two) : DrawArt(art, texts, scale, at);
   Recolour(image, palette);
   return cache.emplace(key, std::move(image)).first->second;
 }
 
-QImage DrawArt(const SymbolArt& art, double scale, QPoint at) {
+QImage DrawArt(const SymbolArt& art, const Catalogue& texts, double scale, QPoint at) {
+  const Catalogue* const outer = std::exchange(drawingTexts, &texts);
+  struct Restore {
+    const Catalogue* outer;
+    ~Restore() { drawingTexts = outer; }
+  } restore{outer};
   if (scale == 1) {
     QImage image(art.width, art.height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -257,7 +267,7 @@ QImage DrawArt(const SymbolArt& art, double scale, QPoint at) {
     drawing = {};
   } else {
     // Each of its pixels becomes the block of device pixels its edges map to.
-    const QImage& one = ArtImage(art);
+    const QImage& one = ArtImage(art, texts);
     for (int y = 0; y < size.height(); ++y) {
       const int sy = std::min(art.height - 1, static_cast<int>((y + 0.5) / scale));
       for (int x = 0; x < size.width(); ++x)
@@ -351,7 +361,7 @@ void Blit(QImage& image, const QImage& scratch, const QRect& ink, QPoint at, Rgb
 
 void InkText(QImage& image, const QRect& logicalArea, const QString& czech, bool bold, int logicalMaxPx, bool upward,
              Rgb colour) {
-  const QString text = T(czech.toStdString());
+  const QString text = Words(czech);
   const Map m(image);
   const QRect area = m.Area(logicalArea);
   // Sized by the scale alone, so the text is one size wherever the symbol lies; the area
@@ -504,7 +514,7 @@ void Line(QImage& image, QPoint a, QPoint b, Rgb ink) {
 }
 
 void Text(QImage& image, const QRect& rect, int flags, const QString& czech, const Font& font) {
-  const QString text = T(czech.toStdString());
+  const QString text = Words(czech);
   const Map m(image);
   QPainter p(&image);
   p.setFont(UiFont({static_cast<int>(std::lround(font.px * m.s)), font.bold, font.colour}));

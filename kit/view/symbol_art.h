@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "kit/core/layout.h"
 #include "kit/core/symbol.h"
+#include "kit/core/text.h"
 #include "kit/view/palette.h"
 
 namespace kit {
@@ -41,16 +43,17 @@ const SymbolArt* FindSymbolArt(const SymbolId& symbol);
 // program with a message naming it.
 const SymbolArt& ArtFor(const SymbolId& symbol);
 
-// The bitmap of a symbol: the build's prebuilt copy where one is registered, else drawn
-// on the first call; cached either way. Wire colours in it follow the palette.
-const QImage& ArtImage(const SymbolArt& art, Palette palette = Palette::RedGreen);
+// The bitmap of a symbol with its words in the language of `texts`: the build's prebuilt
+// copy where one is registered, else drawn on the first call; cached either way. Wire
+// colours in it follow the palette.
+const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette = Palette::RedGreen);
 // The bitmap drawn for a scale factor, for a symbol placed at `at` (layout pixels): its
 // edges fall where the window rounds the same layout points, so its size may be a pixel
 // larger or smaller than width x height times the scale.
-const QImage& ArtImage(const SymbolArt& art, Palette palette, double scale, QPoint at);
+const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette, double scale, QPoint at);
 // The symbol drawn afresh by its code in the default palette, as ArtImage would draw it;
 // neither cached nor taken from the prebuilt table.
-QImage DrawArt(const SymbolArt& art, double scale = 1, QPoint at = {});
+QImage DrawArt(const SymbolArt& art, const Catalogue& texts, double scale = 1, QPoint at = {});
 
 // Symbols drawn at build time by the same code, so that a program need not render text
 // at odd sizes while it starts: at 1x, and at 2x, the usual dense screen.
@@ -69,8 +72,8 @@ struct PrebuiltArt {
 };
 // Makes ArtImage take these; the table must outlive every window.
 void RegisterPrebuiltArt(const PrebuiltArt* table, int count);
-// The registered copy of a symbol at a scale of 1 or 2 in the present language, if any.
-const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, int scale = 1);
+// The registered copy of a symbol at a scale of 1 or 2 in language `code`, if any.
+const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, std::string_view code, int scale = 1);
 // The image of a 2x copy: runs of pixels unpacked.
 QImage UnpackRuns(const PrebuiltArt& prebuilt);
 

@@ -13,8 +13,9 @@ namespace {
 TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
   testsupport::EnsureApp();
   int symbols = 0;
+  kit::Catalogue texts;
   for (const QString& language : kit::Languages()) {
-    ASSERT_TRUE(kit::UseLanguage(language));
+    ASSERT_TRUE(kit::UseLanguage(texts, language));
     SCOPED_TRACE(language.toStdString());
     for (const app::Program& program : app::Programs()) {
       const auto logic = program.make();
@@ -23,29 +24,26 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
         const kit::SymbolArt* art = &kit::ArtFor(c.symbol);
         ++symbols;
         EXPECT_NE(art->name, nullptr) << c.name << " has a symbol without a name";
-        const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*art);
+        const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*art, texts.code());
         EXPECT_NE(prebuilt, nullptr) << c.name;
         if (prebuilt == nullptr) continue;
-        QImage drawn(art->width, art->height, QImage::Format_RGB32);
-        drawn.fill(Qt::white);
-        art->draw(drawn);
-        EXPECT_EQ(kit::ArtImage(*art), drawn) << art->name;
+        const QImage drawn = kit::DrawArt(*art, texts);
+        EXPECT_EQ(kit::ArtImage(*art, texts), drawn) << art->name;
         // The Czech copy is shown where it lies in the program, not copied.
         if (prebuilt->language == nullptr)
-          EXPECT_EQ(kit::ArtImage(*art).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
+          EXPECT_EQ(kit::ArtImage(*art, texts).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
         else
           EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << art->name;
-        const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*art, 2);
+        const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*art, texts.code(), 2);
         EXPECT_EQ(two != nullptr, art->scales) << art->name;
         if (two == nullptr) continue;
-        const QImage drawnTwice = kit::DrawArt(*art, 2, QPoint(c.box.left, c.box.top));
+        const QImage drawnTwice = kit::DrawArt(*art, texts, 2, QPoint(c.box.left, c.box.top));
         EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << art->name;
-        EXPECT_EQ(kit::ArtImage(*art, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
+        EXPECT_EQ(kit::ArtImage(*art, texts, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
             << art->name;
       }
     }
   }
-  kit::UseLanguage("cs");
   EXPECT_GT(symbols, 0);
 }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The verdicts as the window and `hradla check` word them in Czech.
+const kit::Catalogue kCzech;
+
 namespace fs = std::filesystem;
 
 computer::Exercise Exercise(const std::string& text) {
@@ -70,8 +73,8 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
   for (const Case& c : cases) {
     const computer::CheckResult r = computer::Check(Exercise(c.exercise), Program(c.solution));
     EXPECT_EQ(r.passed, c.passed) << c.what;
-    EXPECT_EQ(computer::VerdictText(r), c.verdict) << c.what;
-    EXPECT_EQ(computer::RunEndText(r), c.end) << c.what;
+    EXPECT_EQ(computer::VerdictText(r, kCzech), c.verdict) << c.what;
+    EXPECT_EQ(computer::RunEndText(r, kCzech), c.end) << c.what;
   }
 }
 
@@ -118,13 +121,13 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     const computer::LoadResult good = computer::LoadProgramFile(solutions + ".hrd");
     ASSERT_TRUE(good.words) << good.error;
     const computer::CheckResult passed = computer::Check(e, *good.words);
-    EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed);
+    EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed, kCzech);
 
     const computer::LoadResult wrong = computer::LoadProgramFile(solutions + ".chyba.hrd");
     ASSERT_TRUE(wrong.words) << wrong.error;
     const computer::CheckResult failed = computer::Check(e, *wrong.words);
     EXPECT_FALSE(failed.passed) << name;
-    EXPECT_EQ(computer::VerdictText(failed), FirstLine(solutions + ".chyba.hrd")) << name;
+    EXPECT_EQ(computer::VerdictText(failed, kCzech), FirstLine(solutions + ".chyba.hrd")) << name;
     // The student starts from the exercise's words: as they stand, they do not pass.
     EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
   }

@@ -277,7 +277,7 @@ struct ExerciseFixture : Fixture {
   }
   std::string Spoken(const std::string& name) {
     for (const kit::SpokenReadout& s : l.spoken)
-      if (s.name == name) return s.text(logic.circuit());
+      if (s.name == name) return s.text(logic.circuit(), logic.texts());
     ADD_FAILURE() << "no read-out " << name;
     return {};
   }
@@ -449,18 +449,19 @@ namespace {
 TEST(ComputerExercises, EveryTaskFitsTheWindowWhole) {
   testsupport::EnsureApp();
   for (const char* language : {"cs", "en"}) {
-    ASSERT_TRUE(kit::UseLanguage(language));
+    kit::Catalogue texts;
+    ASSERT_TRUE(kit::UseLanguage(texts, language));
     for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k) {
       ComputerWindow logic;
+      logic.UseCatalogue(texts);
       ASSERT_EQ(logic.RunCommand(ComputerWindow::FirstExercise() + k, {}), "");
       std::string task;
       for (const kit::SpokenReadout& s : logic.layout().spoken)
-        if (s.name == "úkol") task = s.text(logic.circuit());
+        if (s.name == "úkol") task = s.text(logic.circuit(), logic.texts());
       EXPECT_EQ(task.find("…"), std::string::npos) << language << " " << computer::Exercises()[k].file << ": " << task;
       EXPECT_FALSE(task.empty());
     }
   }
-  kit::UseLanguage("cs");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ const WindowLayout& Layout() {
     l.Add(kit::Label("Out", 80, 120, "0", kit::kBold16));
     l.Name("Out", "výstup");
     l.Speak("kontrolka slovy", {20, 110, 40, 20},
-            [lamp = l.Id("Lamp")](const kit::Circuit& c) { return c.IsLit(lamp) ? "svítí" : "nesvítí"; });
+            [lamp = l.Id("Lamp")](const kit::Circuit& c, const kit::Catalogue&) { return c.IsLit(lamp) ? "svítí" : "nesvítí"; });
     l.Add(kit::PushButton("S1", {20, 130, 17, 17}, "0", kit::kBold16, 1));
     l.Add(kit::PushButton("S2", {40, 130, 17, 17}, "0", kit::kBold16, 0));
     l.Add(kit::PushButton("Go", {100, 130, 60, 25}, "spustit", kit::kDefaultFont, 2));

@@ -93,7 +93,7 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
     kit::CircuitWindow& w = view.window();
     const Quiz& quiz = logic->quiz();
     // With the mode off the picture is the one a canvas that knows no quiz draws.
-    ASSERT_EQ(w.canvas().Render(), kit::Canvas(logic->circuit()).Render());
+    ASSERT_EQ(w.canvas().Render(), kit::Canvas(logic->circuit(), logic->texts()).Render());
 
     w.SetQuiz(true);
     // The picture as the window repaints it from here on: only where it says it changed.

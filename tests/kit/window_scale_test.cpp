@@ -55,7 +55,7 @@ TEST(WindowScale, WiresAreWholeDevicePixelsOfOneThicknessPerKind) {
       for (bool lit : {false, true}) {
         const auto logic = program.make();
         LightAll(*logic, lit);
-        kit::Canvas canvas(logic->circuit());
+        kit::Canvas canvas(logic->circuit(), logic->texts());
         canvas.SetScale(scale);
         const QImage image = canvas.Render();
         const std::vector<QRect> busy = Busy(canvas);
@@ -109,6 +109,9 @@ TEST(WindowScale, WiresAreWholeDevicePixelsOfOneThicknessPerKind) {
 }
 
 // Every symbol the windows show.
+// The symbols drawn with their Czech words.
+const kit::Catalogue kCzech;
+
 std::set<const kit::SymbolArt*> Symbols() {
   std::set<const kit::SymbolArt*> symbols;
   for (const app::Program& program : app::Programs()) {
@@ -136,8 +139,8 @@ int BlackRun(const QImage& image, QPoint from, QPoint step) {
 TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
   testsupport::EnsureApp();
   for (const kit::SymbolArt* art : Symbols()) {
-    const QImage& one = kit::ArtImage(*art);
-    const QImage& two = kit::ArtImage(*art, kit::Palette::RedGreen, 2, {0, 0});
+    const QImage& one = kit::ArtImage(*art, kCzech);
+    const QImage& two = kit::ArtImage(*art, kCzech, kit::Palette::RedGreen, 2, {0, 0});
     bool doubled = true;
     for (int y = 0; y < two.height() && doubled; ++y)
       for (int x = 0; x < two.width() && doubled; ++x) doubled = two.pixel(x, y) == one.pixel(x / 2, y / 2);
@@ -147,7 +150,7 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
     for (const auto& [scale, origin] : std::vector<std::pair<double, int>>{
              {1.25, 0}, {1.25, 1}, {1.25, 2}, {1.25, 3}, {1.5, 0}, {1.5, 1}, {1.75, 0}, {1.75, 1}, {1.75, 2}, {2, 0},
              {1.875, 0}, {1.875, 1}, {3, 0}}) {
-      const QImage& image = kit::ArtImage(*art, kit::Palette::RedGreen, scale, {origin, origin});
+      const QImage& image = kit::ArtImage(*art, kCzech, kit::Palette::RedGreen, scale, {origin, origin});
       const int shift = static_cast<int>(std::lround(origin * scale));
       // From each edge inwards, at a third, half and two thirds along it, where the
       // outline runs straight there at 1x.
@@ -197,9 +200,9 @@ TEST(WindowScale, SymbolTextIsOneSizeWhereverTheSymbolLies) {
   testsupport::EnsureApp();
   for (const kit::SymbolArt* art : Symbols()) {
     for (double scale : {1.25, 1.5, 1.75}) {
-      const std::map<Rgb, int> ink = TextInk(kit::ArtImage(*art, kit::Palette::RedGreen, scale, {0, 0}));
+      const std::map<Rgb, int> ink = TextInk(kit::ArtImage(*art, kCzech, kit::Palette::RedGreen, scale, {0, 0}));
       for (int origin = 1; origin < 4; ++origin) {
-        std::map<Rgb, int> there = TextInk(kit::ArtImage(*art, kit::Palette::RedGreen, scale, {origin, origin}));
+        std::map<Rgb, int> there = TextInk(kit::ArtImage(*art, kCzech, kit::Palette::RedGreen, scale, {origin, origin}));
         for (const auto& [grey, n] : ink) there[grey] -= n;
         int differ = 0, total = 0;
         for (const auto& [grey, n] : there) differ += std::abs(n);
@@ -216,7 +219,7 @@ TEST(WindowScale, WiresMeetTheSymbolsTheyRunUpTo) {
   testsupport::EnsureApp();
   for (const app::Program& program : app::Programs()) {
     const auto logic = program.make();
-    kit::Canvas canvas(logic->circuit());
+    kit::Canvas canvas(logic->circuit(), logic->texts());
     const kit::WindowLayout& layout = logic->layout();
     const QImage one = canvas.Render();
     std::vector<QRect> symbols;

@@ -41,8 +41,14 @@ void LargeScreen::TearDown() { std::filesystem::remove(config_); }
 
 kit::Rgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
+kit::Catalogue& Texts() {
+  static kit::Catalogue texts;
+  return texts;
+}
+
 OffscreenWindow::OffscreenWindow(kit::CircuitLogic& logic) {
   EnsureApp();
+  logic.UseCatalogue(Texts());
   window_ = std::make_unique<kit::CircuitWindow>(logic);
 }
 

@@ -19,6 +19,10 @@ namespace testsupport {
 // The application every offscreen test shares; its settings live in a temporary folder.
 void EnsureApp();
 
+// The test program's catalogue, as a program owns one: every OffscreenWindow's logic speaks
+// it. It speaks Czech until a test chooses another language.
+kit::Catalogue& Texts();
+
 // Windows open on a large screen (3840 x 2160 device pixels), of SUITE_DEVICE_RATIO device
 // pixels a logical one where that is set, as a desktop at 125 to 200 % gives them. Register
 // it before the application starts: ::testing::AddGlobalTestEnvironment(new LargeScreen).

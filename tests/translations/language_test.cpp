@@ -31,9 +31,9 @@ class InEnglish : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::EnsureApp();
-    ASSERT_TRUE(kit::UseLanguage("en"));
+    ASSERT_TRUE(kit::UseLanguage(testsupport::Texts(), "en"));
   }
-  void TearDown() override { kit::UseLanguage("cs"); }
+  void TearDown() override { kit::UseLanguage(testsupport::Texts(), "cs"); }
 };
 
 struct Variant {
@@ -59,13 +59,13 @@ class EveryWindow : public InEnglish, public ::testing::WithParamInterface<Varia
 // checks every text it asks for in English.
 TEST_P(EveryWindow, ShowsEveryTextInEnglishAndNoCzech) {
   std::set<std::string> asked, missing, czech;
-  shown::WindowTexts(*app::FindProgram(GetParam().program), GetParam().value, [&](std::string_view text) {
+  shown::WindowTexts(*app::FindProgram(GetParam().program), GetParam().value, testsupport::Texts(), [&](std::string_view text) {
     if (kit::HasLetter(text)) asked.emplace(text);
   });
   ASSERT_FALSE(asked.empty());
   for (const std::string& text : asked) {
-    if (!kit::Translates(text)) missing.insert(text);
-    if (shown::HasCzechLetters(kit::Tr(text))) czech.insert(text);
+    if (!testsupport::Texts().Translates(text)) missing.insert(text);
+    if (shown::HasCzechLetters(testsupport::Texts().Tr(text))) czech.insert(text);
   }
   std::string list;
   for (const std::string& text : missing) list += "\n  " + text;
@@ -84,14 +84,15 @@ TEST_P(EveryWindow, NoEnglishLabelCoversWhatItsCzechLabelLeftFree) {
     if (launch.input >= 0) ::close(launch.input);
   });
   const kit::WindowLayout& layout = logic->layout();
-  kit::Canvas canvas(logic->circuit());
+  logic->UseCatalogue(testsupport::Texts());
+  kit::Canvas canvas(logic->circuit(), testsupport::Texts());
   std::vector<int> labels, buttons;
   for (int id = 0; id < layout.size(); ++id) {
     if (layout[id].kind == kit::Kind::Label) labels.push_back(id);
     if (layout[id].isButton()) buttons.push_back(id);
   }
   const auto boxes = [&](const char* language) {
-    kit::UseLanguage(language);
+    kit::UseLanguage(testsupport::Texts(), language);
     logic->Retranslated();
     canvas.Relayout();
     std::vector<QRect> all;
@@ -109,22 +110,22 @@ TEST_P(EveryWindow, NoEnglishLabelCoversWhatItsCzechLabelLeftFree) {
         const QRect& o = czech[static_cast<std::size_t>(other)];
         if (o.isEmpty() || czech[static_cast<std::size_t>(l)].intersects(o)) continue;
         if (english[static_cast<std::size_t>(l)].intersects(o))
-          covering.insert("\"" + kit::Tr(logic->circuit().Caption(l)) + "\" over " +
+          covering.insert("\"" + testsupport::Texts().Tr(logic->circuit().Caption(l)) + "\" over " +
                           (layout[other].name.empty() ? "component " + std::to_string(other) : layout[other].name));
       }
     }
     // A button keeps its box: its English caption must fit inside it.
     for (int b : buttons) {
-      const QString caption = kit::T(logic->circuit().Caption(b));
+      const QString caption = kit::T(testsupport::Texts(), logic->circuit().Caption(b));
       const int width = QFontMetrics(kit::UiFont(layout[b].font)).horizontalAdvance(caption);
       if (width > layout[b].box.width - 4) covering.insert("\"" + caption.toStdString() + "\" wider than its button");
     }
     if (buttons.empty()) break;
-    kit::UseLanguage("cs");
+    kit::UseLanguage(testsupport::Texts(), "cs");
     logic->Click(buttons[random() % buttons.size()]);
     (void)logic->circuit().TakeChanges();
   }
-  kit::UseLanguage("cs");
+  kit::UseLanguage(testsupport::Texts(), "cs");
   std::string list;
   for (const std::string& c : covering) list += "\n  " + c;
   EXPECT_TRUE(covering.empty()) << "English labels running over their neighbours:" << list;
@@ -137,34 +138,35 @@ TEST_F(InEnglish, EveryLiteralTheCodeTranslatesHasAnEntry) {
   const auto literals = shown::TranslatedLiterals(SUITE_SOURCE_DIR);
   ASSERT_GT(literals.size(), 20u);
   for (const auto& [text, where] : literals) {
-    EXPECT_TRUE(kit::Translates(text)) << where << ": \"" << text << "\" has no English";
-    EXPECT_FALSE(shown::HasCzechLetters(kit::Tr(text))) << where;
+    EXPECT_TRUE(testsupport::Texts().Translates(text)) << where << ": \"" << text << "\" has no English";
+    EXPECT_FALSE(shown::HasCzechLetters(testsupport::Texts().Tr(text))) << where;
   }
 }
 
 TEST(Lookup, PatternsListsAndPlacesForValues) {
-  kit::SetCatalogue("xx", [](std::string_view czech) -> std::optional<std::string> {
+  kit::Catalogue texts;
+  texts.Use("xx", [](std::string_view czech) -> std::optional<std::string> {
     if (czech == "hradlo %1") return "gate %1";
     if (czech == "A=%1, Y=%2") return "in %1 out %2";
     if (czech == "z %1 do %2") return "%2 from %1";
     if (czech == "nic") return "nothing";
     return std::nullopt;
   });
-  EXPECT_EQ(kit::Tr("hradlo 12"), "gate 12");
-  EXPECT_EQ(kit::Tr("A=0, Y=1; A=1, Y=0"), "in 0 out 1; in 1 out 0");
-  EXPECT_EQ(kit::Tr("z %1 do %2", {"3", "4"}), "4 from 3");
-  EXPECT_EQ(kit::Tr("nic; 42; hradlo 7"), "nothing; 42; gate 7");
+  EXPECT_EQ(texts.Tr("hradlo 12"), "gate 12");
+  EXPECT_EQ(texts.Tr("A=0, Y=1; A=1, Y=0"), "in 0 out 1; in 1 out 0");
+  EXPECT_EQ(texts.Tr("z %1 do %2", {"3", "4"}), "4 from 3");
+  EXPECT_EQ(texts.Tr("nic; 42; hradlo 7"), "nothing; 42; gate 7");
   // Nothing half translated: one item unknown leaves the whole list as it is.
-  EXPECT_EQ(kit::Tr("nic; něco"), "nic; něco");
-  EXPECT_EQ(kit::Tr("invertor 3"), "invertor 3");
-  EXPECT_TRUE(kit::Translates("hradlo 5"));
-  EXPECT_FALSE(kit::Translates("invertor 5"));
+  EXPECT_EQ(texts.Tr("nic; něco"), "nic; něco");
+  EXPECT_EQ(texts.Tr("invertor 3"), "invertor 3");
+  EXPECT_TRUE(texts.Translates("hradlo 5"));
+  EXPECT_FALSE(texts.Translates("invertor 5"));
   // More numbers than places: left as it is.
-  EXPECT_EQ(kit::Tr("hradlo 1 2 3 4 5 6 7 8 9 10"), "hradlo 1 2 3 4 5 6 7 8 9 10");
+  EXPECT_EQ(texts.Tr("hradlo 1 2 3 4 5 6 7 8 9 10"), "hradlo 1 2 3 4 5 6 7 8 9 10");
   EXPECT_EQ(kit::Pattern("A=10, %1 B=2"), "A=%1, %1 B=%2");
-  kit::SetCatalogue("cs", {});
-  EXPECT_EQ(kit::Tr("hradlo 12"), "hradlo 12");
-  EXPECT_EQ(kit::LanguageCode(), "cs");
+  texts.Use("cs", {});
+  EXPECT_EQ(texts.Tr("hradlo 12"), "hradlo 12");
+  EXPECT_EQ(texts.code(), "cs");
 }
 
 struct OptionCase {
@@ -190,7 +192,8 @@ TEST(LanguageOption, TakesAKnownLanguageOutOfTheArgumentsAndNamesTheOthers) {
     for (std::string& s : storage) argv.push_back(s.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(c.args.size());
-    const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv.data());
+    kit::Catalogue texts;
+    const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv.data(), texts);
     SCOPED_TRACE(c.args.back());
     if (!c.ok) {
       ASSERT_TRUE(error.has_value());
@@ -199,11 +202,9 @@ TEST(LanguageOption, TakesAKnownLanguageOutOfTheArgumentsAndNamesTheOthers) {
       continue;
     }
     ASSERT_FALSE(error.has_value()) << *error;
-    EXPECT_EQ(kit::LanguageCode(), c.language);
-    EXPECT_EQ(kit::LaunchLanguage(), c.language);
+    EXPECT_EQ(texts.code(), c.language);
+    EXPECT_EQ(texts.launchLanguage(), c.language);
     EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left);
-    kit::UseLanguage("cs");
-    kit::SetLaunchLanguage({});
   }
 }
 
@@ -225,24 +226,24 @@ TEST(LanguageSwitch, KeepsTheStateAndCzechComesBackPixelForPixel) {
       }
     const QImage czech = win.Snapshot();
     const QString czechTitle = w.windowTitle();
-    const QString czechName = kit::AccessibleWindowName(logic->layout());
+    const QString czechName = kit::AccessibleWindowName(logic->layout(), logic->texts());
     std::vector<std::string> captions;
     for (int id = 0; id < logic->layout().size(); ++id) captions.push_back(logic->circuit().Caption(id));
 
-    ASSERT_TRUE(kit::UseLanguage("en"));
+    ASSERT_TRUE(kit::UseLanguage(testsupport::Texts(), "en"));
     kit::RetranslateWindows();
     w.Retranslate();
     const QImage english = win.Snapshot();
-    EXPECT_NE(kit::AccessibleWindowName(logic->layout()), czechName);
+    EXPECT_NE(kit::AccessibleWindowName(logic->layout(), logic->texts()), czechName);
     EXPECT_FALSE(shown::HasCzechLetters(w.windowTitle().toStdString())) << w.windowTitle().toStdString();
     EXPECT_NE(english, czech);
     for (int id = 0; id < logic->layout().size(); ++id)
       EXPECT_EQ(logic->circuit().Caption(id), captions[static_cast<std::size_t>(id)]) << "component " << id;
 
-    kit::UseLanguage("cs");
+    kit::UseLanguage(testsupport::Texts(), "cs");
     w.Retranslate();
     EXPECT_EQ(w.windowTitle(), czechTitle);
-    EXPECT_EQ(kit::AccessibleWindowName(logic->layout()), czechName);
+    EXPECT_EQ(kit::AccessibleWindowName(logic->layout(), logic->texts()), czechName);
     EXPECT_TRUE(win.Snapshot() == czech) << "Czech differs after a round trip through English";
   }
 }
@@ -256,14 +257,14 @@ TEST(LanguageSwitch, TheComputersSentenceIsWordedAgain) {
   for (int i = 0; i < 3; ++i) win.Click("Takt");
   const std::string czech = logic->circuit().Caption(sentence);
   ASSERT_NE(czech.find("PC z "), std::string::npos) << czech;
-  ASSERT_TRUE(kit::UseLanguage("en"));
+  ASSERT_TRUE(kit::UseLanguage(testsupport::Texts(), "en"));
   win.window().Retranslate();
   const std::string english = logic->circuit().Caption(sentence);
   EXPECT_NE(english.find("PC from "), std::string::npos) << english;
   EXPECT_FALSE(shown::HasCzechLetters(english)) << english;
   win.Click("Takt");
   EXPECT_FALSE(shown::HasCzechLetters(logic->circuit().Caption(sentence)));
-  kit::UseLanguage("cs");
+  kit::UseLanguage(testsupport::Texts(), "cs");
   win.window().Retranslate();
   win.Click("Zpet");
   EXPECT_EQ(logic->circuit().Caption(sentence), czech);
@@ -282,9 +283,9 @@ TEST(LanguageMenu, OffersEachLanguageAndKeepsTheChoice) {
   ASSERT_EQ(names, (QStringList{"čeština", "English"}));
   EXPECT_TRUE(languages->actions()[0]->isChecked());
   languages->actions()[1]->trigger();
-  EXPECT_EQ(kit::LanguageCode(), "en");
+  EXPECT_EQ(testsupport::Texts().code(), "en");
   EXPECT_EQ(kit::LoadLanguage(), "en");
-  EXPECT_EQ(kit::AccessibleWindowName(logic->layout()), "two-bit adder");
+  EXPECT_EQ(kit::AccessibleWindowName(logic->layout(), logic->texts()), "two-bit adder");
   // The menu is made again in English.
   languages = win.window().WindowMenu().findChild<QMenu*>("languages");
   ASSERT_NE(languages, nullptr);
@@ -292,9 +293,9 @@ TEST(LanguageMenu, OffersEachLanguageAndKeepsTheChoice) {
   EXPECT_TRUE(languages->actions()[1]->isChecked());
 
   languages->actions()[0]->trigger();
-  EXPECT_EQ(kit::LanguageCode(), "cs");
+  EXPECT_EQ(testsupport::Texts().code(), "cs");
   EXPECT_EQ(kit::LoadLanguage(), "cs");
-  EXPECT_EQ(kit::AccessibleWindowName(logic->layout()), "dvoubitová sčítačka");
+  EXPECT_EQ(kit::AccessibleWindowName(logic->layout(), logic->texts()), "dvoubitová sčítačka");
 }
 
 // Opened windows are told the language chosen for this start.
@@ -311,9 +312,8 @@ TEST(LanguageOption, IsPassedToTheWindowsOpenedFromThisOne) {
     if (logic->layout()[id].launches == "strokegate") gate = id;
   ASSERT_GE(gate, 0);
   logic->Click(gate);
-  kit::SetLaunchLanguage("en");
+  logic->catalogue().SetLaunchLanguage("en");
   logic->Click(gate);
-  kit::SetLaunchLanguage({});
   ASSERT_EQ(launched.size(), 2u);
   EXPECT_EQ(std::count(launched[0].begin(), launched[0].end(), "--lang"), 0);
   ASSERT_GE(launched[1].size(), 2u);
