@@ -9,10 +9,13 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/programs.h"
 #include "tests/support/logic_programs.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/replay.h"
@@ -86,7 +89,7 @@ TEST_P(LogicAloneTest, EveryWalkLeavesTheWindowAsItLeavesTheLogicAlone) {
     ASSERT_TRUE(alone) << named << ": " << error;
     const replay::State windowed = ThroughWindow(program, walk);
     EXPECT_EQ(replay::FirstDifference(*alone, windowed), "") << named << ": the window differs from its logic alone";
-    changed = changed || *alone != start;
+    changed = changed || alone->components != start.components || alone->timers != start.timers;
     launched = launched || !alone->launches.empty();
   }
   // Walks that changed nothing, or never reached a launch button, would agree for nothing.
@@ -104,15 +107,27 @@ std::string ParamName(const ::testing::TestParamInfo<std::string_view>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LogicAloneTest, ::testing::ValuesIn(Names()), ParamName);
 
-// The bare program walks every window of the list, variants included.
+// The bare program walks every program the suite runs, and each variant of one, in the
+// window the program opens.
 TEST(LogicReplay, TheBareListHasEveryProgramAndVariant) {
+  std::string expected;
+  for (const app::Program& program : app::Programs()) {
+    std::vector<std::pair<std::string, int>> windows = {{std::string(program.name), 0}};
+    std::istringstream values{std::string(program.optionValues)};
+    for (std::string value; values >> value;)
+      windows.emplace_back(std::string(program.name) + " " + std::string(program.option) + " " + value, std::stoi(value));
+    for (const auto& [name, value] : windows) {
+      expected += name + "\n";
+      const replay::LogicProgram* bare = replay::FindLogicProgram(name);
+      ASSERT_NE(bare, nullptr) << name;
+      const auto opened = app::Make(program, value);
+      EXPECT_EQ(kit::WindowName(bare->make()->layout()), kit::WindowName(opened->layout())) << name;
+      EXPECT_EQ(bare->make()->layout().size(), opened->layout().size()) << name;
+    }
+  }
   const Ran list = RunAlone({"--list"});
   ASSERT_EQ(list.exitCode, 0) << list.err;
-  std::string expected;
-  for (const std::string_view name : Names()) expected += std::string(name) + "\n";
   EXPECT_EQ(list.out, expected);
-  for (const std::string_view name : {"nibblecpu", "strokegate", "strokegate --inputs 2", "strokegate --inputs 3"})
-    EXPECT_NE(replay::FindLogicProgram(name), nullptr) << name;
 }
 
 TEST(LogicReplay, TheBareProgramRefusesWhatItCannotWalk) {
