@@ -1,5 +1,6 @@
-// The bare half of logic_alone_tests: walks one window's logic in a process that links
-// and loads no Qt, and prints the state the walk leaves.
+// The bare half of logic_alone_tests: walks one window's logic in a process of its own,
+// which makes no application and, once no window's logic links Qt, refuses to run with
+// any Qt loaded; it prints the state the walk leaves.
 //
 //   logic_alone PROGRAM SEED STEPS   a window's walk ("strokegate --inputs 3" is one argument)
 //   logic_alone --list               the windows it walks, one a line

@@ -1,6 +1,7 @@
 // Every window's logic runs alone as it runs in its window: a table of seeded walks of
-// its controls and timers, made once on the bare logic in a process with no Qt at all
-// (logic_alone) and once through the real window, leaves both in the same state.
+// its controls and timers, made once on the bare logic in a process of its own with no
+// application (logic_alone, which refuses Qt once no window's logic links it), and once
+// through the real window, leaves both in the same state, step by step.
 #include <gtest/gtest.h>
 
 #include <QProcess>
