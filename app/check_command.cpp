@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "computer/model/check.h"
@@ -15,44 +14,6 @@ namespace app {
 namespace {
 
 using computer::scan::Escape;
-
-constexpr char kUsage[] =
-    "Použití / usage: hradla check [--json] [--lang LANG] EXERCISE SOLUTION...\n"
-    "\n"
-    "  Checks each SOLUTION, a program file, against the exercise (.hrx): one line per\n"
-    "  solution, then how many passed. No display is needed.\n"
-    "\n"
-    "  --json       one JSON object per line and solution, nothing else\n"
-    "  --lang LANG  the language of the lines\n"
-    "  --help       print this help and exit\n"
-    "\n"
-    "Exit status: 0 every solution passed, 1 some did not, 2 nothing was checked.\n";
-
-struct Options {
-  bool json = false;
-  bool help = false;
-  std::vector<std::string> files;  // the exercise, then the solutions
-};
-
-// Options and files in any order; after "--" only files, so a file may start with '-'.
-std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
-  bool files = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (!files && a == "--") {
-      files = true;
-    } else if (!files && a == "--json") {
-      options.json = true;
-    } else if (!files && (a == "--help" || a == "-h")) {
-      options.help = true;
-    } else if (!files && a.size() > 1 && a.front() == '-') {
-      return "check: unknown option " + computer::scan::Quote(a) + "; `hradla check --help` lists them";
-    } else {
-      options.files.emplace_back(a);
-    }
-  }
-  return std::nullopt;
-}
 
 nlohmann::ordered_json GoalsJson(const computer::CheckResult& r) {
   nlohmann::ordered_json goals = nlohmann::ordered_json::array();
@@ -94,16 +55,7 @@ bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool 
 
 }  // namespace
 
-int RunCheck(int argc, char** argv, const kit::Catalogue& texts, std::FILE* out, std::FILE* err) {
-  Options options;
-  if (const std::optional<std::string> error = ReadOptions(argc, argv, options)) {
-    std::fprintf(err, "hradla %s\n", error->c_str());
-    return 2;
-  }
-  if (options.help) {
-    std::fputs(kUsage, out);
-    return 0;
-  }
+int RunCheck(const kit::CheckStart& options, const kit::Catalogue& texts, std::FILE* out, std::FILE* err) {
   if (options.files.size() < 2) {
     std::fprintf(err, "hradla check: %s; usage: hradla check [--json] EXERCISE SOLUTION...\n",
                  options.files.empty() ? "no exercise and no solution named" : "no solution named");

@@ -4,13 +4,14 @@
 
 #include <cstdio>
 
+#include "kit/core/command_line.h"
 #include "kit/core/text.h"
 
 namespace app {
 
-// argv[0] is "check". Writes the verdicts to `out` in the language of `texts` and complaints
-// to `err`; returns 0 when every solution passed, 1 when any did not, 2 when nothing could
-// be checked.
-int RunCheck(int argc, char** argv, const kit::Catalogue& texts, std::FILE* out, std::FILE* err);
+// The files the command line named, the exercise first. Writes the verdicts to `out` in
+// the language of `texts` and complaints to `err`; returns 0 when every solution passed, 1 when any did not, 2 when
+// nothing could be checked.
+int RunCheck(const kit::CheckStart& options, const kit::Catalogue& texts, std::FILE* out, std::FILE* err);
 
 }  // namespace app

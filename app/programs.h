@@ -2,11 +2,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <span>
 #include <string_view>
 
+#include "kit/core/command_line.h"
 #include "kit/core/logic.h"
 
 namespace app {
@@ -27,15 +26,16 @@ struct Program {
   std::unique_ptr<kit::CircuitLogic> (*variant)(int value);
 };
 
-// Takes the program's own option ("--inputs 3" or "--inputs=3") out of argv into `value`
-// (the first of its values when it is not given; 0 for a program with none); one line
-// naming what is wrong if the option has no value or one the program does not take.
-std::optional<std::string> TakeOwnOption(const Program& program, int& argc, char** argv, int& value);
 // The window of `program`, as variant `value` (0 for its own).
 std::unique_ptr<kit::CircuitLogic> Make(const Program& program, int value = 0);
+// The same, as the command line picked it with the program's own option.
+std::unique_ptr<kit::CircuitLogic> Make(const Program& program, const kit::WindowStart& start);
 
 // Every program, from the top of the suite down; the first is what `hradla` opens.
 std::span<const Program> Programs();
 const Program* FindProgram(std::string_view name);
+// What the command line's parser knows of the programs, in the same order.
+std::span<const kit::ProgramSyntax> Syntax();
+kit::ProgramSyntax SyntaxOf(const Program& program);
 
 }  // namespace app

@@ -18,7 +18,8 @@
 #     and, for a program whose window comes in variants:
 #     OPTION   the option that picks one ("--inputs")
 #     VALUES   the values it takes, the first the one FACTORY makes ("2 3")
-#     OPTION_HELP  its line in --help
+#     OPTION_HELP  what it picks, for --help and the manual ("the gate of 2 ... inputs")
+#     OPTION_HELP_CS  the same in Czech, for the Czech manual
 #     VARIANT  a C++ expression that makes the logic of variant `value`)
 
 hradla_program(nibblecpu
@@ -153,7 +154,8 @@ hradla_program(strokegate
   FACTORY "std::make_unique<gates::StrokeGateWindow>()"
   OPTION "--inputs"
   VALUES "2 3"
-  OPTION_HELP "  --inputs 2|3      the gate's inputs: 2 (the default) or 3"
+  OPTION_HELP "the gate of 2 (the default) or 3 inputs"
+  OPTION_HELP_CS "hradlo se 2 (výchozí) nebo 3 vstupy"
   VARIANT "std::make_unique<gates::StrokeGateWindow>(value)"
   SHOWS "dvouvstupové hradlo NAND"
   SHOWS_EN "two-input NAND gate"

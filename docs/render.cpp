@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <variant>
 #include <vector>
 #include <sstream>
 #include <string>
@@ -58,14 +59,14 @@ bool SaveDrillDown(const QString& file) {
   const app::Program& gate = *app::FindProgram("strokegate");
   auto parent = app::Make(adder);
   std::unique_ptr<kit::CircuitLogic> child;
-  kit::LinkOptions link;
+  kit::WindowStart link;
   parent->SetLauncher([&](kit::Launch launch) {
-    std::vector<char*> args{const_cast<char*>("strokegate")};
-    for (std::string& a : launch.arguments) args.push_back(a.data());
-    args.push_back(nullptr);
-    int count = static_cast<int>(args.size()) - 1;
-    child = app::Make(gate);
-    if (kit::TakeLinkOptions(count, args.data(), child->SwitchNames(), link)) child.reset();
+    const auto parsed = kit::ParseLaunch(app::SyntaxOf(gate), launch.arguments);
+    if (const auto* line = std::get_if<kit::CommandLine>(&parsed)) {
+      child = app::Make(gate, line->window);
+      link = line->window;
+      if (kit::CheckWindow(*line, kit::FactsOf(*child))) child.reset();
+    }
     if (launch.input >= 0) ::close(launch.input);
   });
   for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent->Click(sw);

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/check_command.h"
+#include "kit/core/command_line.h"
 #include "computer/model/check.h"
 #include "computer/model/program_file.h"
 
@@ -86,8 +88,11 @@ void BM_CheckInProcess(benchmark::State& state) {
   std::FILE* out = std::fopen("/dev/null", "w");
   const kit::Catalogue czech;
   for (auto _ : state) {
-    std::vector<char*> argv = Argv(args);
-    benchmark::DoNotOptimize(app::RunCheck(static_cast<int>(argv.size()) - 1, argv.data(), czech, out, out));
+    // The command line read as the binary reads it, then checked.
+    std::vector<std::string> argv{"hradla"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto parsed = kit::ParseCommandLine(argv, {{}, {{"cs"}, "cs"}});
+    benchmark::DoNotOptimize(app::RunCheck(std::get<kit::CommandLine>(parsed).check, czech, out, out));
   }
   std::fclose(out);
   state.SetItemsProcessed(state.iterations() * kSolutions);

@@ -15,12 +15,13 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "adders/adder_window.h"
 #include "bench/support/bench_support.h"
 #include "gates/strokegate_window.h"
-#include "kit/view/cli.h"
+#include "kit/core/command_line.h"
 
 namespace {
 
@@ -68,12 +69,10 @@ class Family {
   void Open(kit::Launch launch) {
     Follower f;
     f.logic = std::make_unique<gates::StrokeGateWindow>();
-    std::vector<char*> argv{const_cast<char*>("strokegate")};
-    for (std::string& a : launch.arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(argv.size()) - 1;
-    kit::LinkOptions options;
-    if (kit::TakeLinkOptions(argc, argv.data(), f.logic->SwitchNames(), options)) std::abort();
+    const auto parsed = kit::ParseLaunch({"strokegate", {}}, launch.arguments);
+    const auto* line = std::get_if<kit::CommandLine>(&parsed);
+    if (line == nullptr || kit::CheckWindow(*line, kit::FactsOf(*f.logic))) std::abort();
+    const kit::WindowStart& options = line->window;
     f.logic->FollowParent(*options.follow);
     f.window = std::make_unique<benchsupport::CountingWindow>(*f.logic);
     f.window->show();

@@ -6,7 +6,6 @@
 #include <QFileSystemWatcher>
 #include <QTranslator>
 #include <QWidget>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -82,38 +81,22 @@ bool UseLanguage(Catalogue& texts, const QString& code) {
   return true;
 }
 
-std::optional<std::string> TakeLanguageOption(int& argc, char** argv, Catalogue& texts) {
-  QString chosen;
-  bool given = false;
-  int out = 1;
-  std::vector<char*> rest(argv, argv + argc);
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    if (std::strcmp(a, "--lang") == 0) {
-      if (i + 1 >= argc) return "--lang needs a language: " + LanguageList();
-      chosen = QString::fromUtf8(argv[++i]);
-      given = true;
-    } else if (std::strncmp(a, "--lang=", 7) == 0) {
-      chosen = QString::fromUtf8(a + 7);
-      given = true;
-    } else {
-      rest[static_cast<std::size_t>(out++)] = argv[i];
-    }
-  }
-  if (given && !Languages().contains(chosen))
-    return "there is no language '" + chosen.toStdString() + "'; the languages are: " + LanguageList();
-  if (!given) {
+LanguageSet SuiteLanguages() {
+  LanguageSet languages;
+  for (const QString& code : Languages()) languages.codes.push_back(code.toStdString());
+  languages.list = LanguageList();
+  return languages;
+}
+
+void StartLanguage(Catalogue& texts, const std::optional<std::string>& chosen) {
+  if (!chosen) {
     StoredAtStart() = LoadLanguage();
     UseLanguage(texts, *StoredAtStart());
-    return std::nullopt;
+    return;
   }
-  UseLanguage(texts, chosen);
+  UseLanguage(texts, QString::fromStdString(*chosen));
   // Windows opened from this one speak the same.
-  texts.SetLaunchLanguage(chosen.toStdString());
-  for (int i = 0; i < out; ++i) argv[i] = rest[static_cast<std::size_t>(i)];
-  argc = out;
-  argv[argc] = nullptr;
-  return std::nullopt;
+  texts.SetLaunchLanguage(*chosen);
 }
 
 bool SpeakEverywhere(const QString& code) {

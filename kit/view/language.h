@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/command_line.h"
 #include "kit/core/text.h"
 
 namespace kit {
@@ -27,10 +28,12 @@ QString LanguageName(const QString& code);
 // there is not.
 bool UseLanguage(Catalogue& texts, const QString& code);
 
-// "--lang CODE" (or "--lang=CODE"), taken out of argv: the language for this start. On a
-// language there is not it returns one line naming those there are, and argv is left as
-// it was. Without the option: the stored choice. The catalogue speaks the language chosen.
-std::optional<std::string> TakeLanguageOption(int& argc, char** argv, Catalogue& texts);
+// The languages there are, as the command line's parser is told them.
+LanguageSet SuiteLanguages();
+// The catalogue speaks the language the command line chose for this start (one of
+// SuiteLanguages()), and tells the windows it opens to speak it; without one, the stored
+// choice.
+void StartLanguage(Catalogue& texts, const std::optional<std::string>& chosen);
 
 // Every open window of this program speaks `code` (each window's catalogue, the program's
 // one where it handed it out), and tells the windows it opens to take the stored choice;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,92 +24,101 @@ bool Set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-const char* g_program = "program";
-
-void SayNoDisplay() { std::fprintf(stderr, "%s: no display to open a window on\n", g_program); }
+void SayNoDisplay(const std::string& program) {
+  std::fprintf(stderr, "%s: no display to open a window on\n", program.c_str());
+}
 
 // While the application starts, the toolkit's messages are held back: when it cannot
 // reach a display (a dead server, a name that is none, an unknown platform) it reports
 // that in several lines and aborts; the user gets the one line instead, and exit code 1.
-std::vector<std::pair<QtMsgType, QString>>& Held() {
-  static std::vector<std::pair<QtMsgType, QString>> held;
-  return held;
-}
+struct Starting {
+  const std::string& program;
+  std::vector<std::pair<QtMsgType, QString>> held;
+};
+// A message handler takes no context of its own: this one is set only while starting.
+Starting* g_starting = nullptr;
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
-    SayNoDisplay();
+    SayNoDisplay(g_starting->program);
     ::_exit(1);
   }
-  Held().emplace_back(type, message);
+  g_starting->held.emplace_back(type, message);
 }
+
+// Qt's argv: the program and Qt's own options, kept while the application lives.
+class ToolkitArguments {
+ public:
+  explicit ToolkitArguments(std::vector<std::string> args) : args_(std::move(args)) {
+    for (std::string& a : args_) argv_.push_back(a.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(args_.size());
+  }
+  int& argc() { return argc_; }
+  char** argv() { return argv_.data(); }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+};
 
 // Creates the application; once it stands, what was held goes out as usual.
 class StartedApplication {
  public:
-  StartedApplication(int& argc, char** argv) : previous_(qInstallMessageHandler(HoldWhileStarting)), app_(argc, argv) {
+  StartedApplication(const std::string& program, ToolkitArguments& args)
+      : starting_{program, {}}, previous_(Hold(starting_)), app_(args.argc(), args.argv()) {
     qInstallMessageHandler(previous_);
-    for (const auto& [type, message] : std::exchange(Held(), {})) qt_message_output(type, QMessageLogContext(), message);
+    g_starting = nullptr;
+    for (const auto& [type, message] : std::exchange(starting_.held, {}))
+      qt_message_output(type, QMessageLogContext(), message);
   }
   int exec() { return app_.exec(); }
 
  private:
+  static QtMessageHandler Hold(Starting& starting) {
+    g_starting = &starting;
+    return qInstallMessageHandler(HoldWhileStarting);
+  }
+  Starting starting_;
   QtMessageHandler previous_;
   QApplication app_;
 };
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<CircuitLogic>()>& makeLogic,
-               Catalogue& texts) {
-  if (argc > 0) g_program = argv[0];
-  // The window's own options are checked before anything opens, and taken out of what
-  // the toolkit and the file command see.
-  std::unique_ptr<CircuitLogic> logic = makeLogic();
+int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Catalogue& texts) {
   logic->UseCatalogue(texts);
-  LinkOptions link;
-  if (const std::optional<std::string> error = TakeLinkOptions(argc, argv, logic->SwitchNames(), link)) {
-    std::fprintf(stderr, "%s: %s\n", g_program, error->c_str());
-    return 2;
-  }
-  if (link.quiz && !logic->quiz().offered()) {
-    std::fprintf(stderr, "%s: --quiz: this window asks no outputs\n", g_program);
-    return 2;
-  }
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-    SayNoDisplay();
+    SayNoDisplay(line.name);
     return 1;
   }
   UseOwnFontsOnly();
   // Take the desktop's scale as it is (150 % stays 1.5, so windows fit the screen); the
   // canvas paints device pixels itself, so every wire stays crisp at any factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  StartedApplication app(argc, argv);
+  ToolkitArguments toolkit(line.toolkit);
+  StartedApplication app(line.name, toolkit);
   CarryDesktopIdentity();
   LoadFonts();
-  if (const int open = logic->layout().fileCommand; open >= 0) {
-    // A file named on the command line is opened before the window shows; one that
-    // cannot be opened is reported in one line, and no window opens.
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-      // The suite's own options are gone from the arguments by now; Qt's are not files.
-      if (args[i].startsWith(QLatin1Char('-'))) continue;
-      const std::string error = logic->RunCommand(open, args[i].toStdString());
-      if (!error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", g_program, error.c_str());
-        return 2;
-      }
-      break;
+  // A file named on the command line is opened before the window shows; one that cannot
+  // be opened is reported in one line, and no window opens.
+  if (const int open = logic->layout().fileCommand; open >= 0 && !line.window.words.empty()) {
+    const std::string error = logic->RunCommand(open, line.window.words.front());
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", line.name.c_str(), error.c_str());
+      return 2;
     }
   }
-  if (link.follow) logic->FollowParent(*link.follow);
+  const WindowStart& start = line.window;
+  if (start.follow) logic->FollowParent(*start.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   FollowLanguageChoice(texts);
-  if (link.quiz) window.SetQuiz(true);
+  if (start.quiz) window.SetQuiz(true);
   window.show();
-  window.Apply(link.settings);
+  window.Apply(start.settings);
   // Only a window that follows reads its standard input: that is the link to its parent.
-  if (link.follow) window.FollowInput(STDIN_FILENO);
+  if (start.follow) window.FollowInput(STDIN_FILENO);
   return app.exec();
 }
 

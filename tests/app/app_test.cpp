@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/programs.h"
+#include "kit/core/command_line.h"
 #include "kit/view/cli.h"
 
 namespace {
@@ -55,35 +57,46 @@ TEST(Registry, NamesAreUniqueBareAndEachMakesItsWindow) {
   EXPECT_EQ(app::FindProgram(""), nullptr);
 }
 
-TEST(CommandLine, HelpAndVersionAnswerAnythingElseOpensTheWindow) {
-  const kit::ProgramText text{"rowsel", "dekodér", "decoder"};
+// --help and --version are answered wherever they stand among Qt's options; Qt's options
+// alone open the window; a word the window does not take is refused.
+TEST(CommandLine, HelpAndVersionAnswerQtOptionsOpenTheWindow) {
+  using Action = kit::CommandLine::Action;
   struct Case {
-    std::vector<const char*> args;
-    std::optional<int> code;
-    std::string starts;  // what the output begins with
+    std::vector<std::string> args;
+    Action action;
+    std::vector<std::string> toolkit;  // after the program's name
   };
   const Case cases[] = {
-      {{}, std::nullopt, ""},
-      {{"-platform", "offscreen"}, std::nullopt, ""},
-      {{"-style", "fusion", "-reverse"}, std::nullopt, ""},
-      {{"anything", "else"}, std::nullopt, ""},
-      {{"--version"}, 0, "rowsel (hradla) "},
-      {{"-platform", "offscreen", "--help"}, 0, "Použití / usage: rowsel "},
-      {{"-h"}, 0, "Použití / usage: rowsel "},
+      {{}, Action::Window, {}},
+      {{"-platform", "offscreen"}, Action::Window, {"-platform", "offscreen"}},
+      {{"-style", "fusion", "-reverse"}, Action::Window, {"-style", "fusion", "-reverse"}},
+      {{"--version"}, Action::Version, {}},
+      {{"-platform", "offscreen", "--help"}, Action::Help, {"-platform", "offscreen"}},
+      {{"-h"}, Action::Help, {}},
   };
+  const app::Program& rowsel = *app::FindProgram("rowsel");
+  const kit::LanguageSet languages{{"cs"}, "cs (čeština)"};
   for (const Case& c : cases) {
-    std::vector<const char*> argv{"rowsel"};
+    std::vector<std::string> argv{"rowsel"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    char buffer[4096] = {};
-    std::FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(kit::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), text, out), c.code) << argv.back();
-    std::fclose(out);
-    EXPECT_EQ(std::string(buffer).substr(0, c.starts.size()), c.starts) << argv.back();
-    if (c.code) {
-      EXPECT_NE(std::string(buffer).find('\n'), std::string::npos);
+    SCOPED_TRACE(argv.back());
+    const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), languages});
+    ASSERT_TRUE(std::holds_alternative<kit::CommandLine>(parsed)) << std::get<kit::Refusal>(parsed).line;
+    const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(std::vector<std::string>(line.toolkit.begin() + 1, line.toolkit.end()), c.toolkit);
+    const auto logic = app::Make(rowsel);
+    EXPECT_EQ(kit::CheckWindow(line, kit::FactsOf(*logic)), std::nullopt);
+    if (c.action == Action::Help) {
+      const std::string help = kit::WindowHelp({"rowsel", "dekodér", "decoder"}, {}, *logic, languages, kit::Catalogue{});
+      const std::string starts = "Použití / usage: rowsel ";
+      EXPECT_EQ(help.substr(0, starts.size()), starts);
     }
   }
+  const auto words = kit::ParseCommandLine(std::vector<std::string>{"rowsel", "anything", "else"}, {app::Syntax(), languages});
+  ASSERT_TRUE(std::holds_alternative<kit::CommandLine>(words));
+  EXPECT_EQ(kit::CheckWindow(std::get<kit::CommandLine>(words), kit::FactsOf(*app::Make(rowsel))),
+            kit::Refusal{"rowsel: unexpected argument 'anything'; `rowsel --help` lists what it takes"});
 }
 
 TEST(Binary, EveryLinkAnswersAsItsProgramWithoutADisplay) {
@@ -135,6 +148,11 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
       {"pairsum", {"--set", "A3=1"}, 2, "no switch A3"},
       {"quadgate", {"--quiz"}, 1, "no display"},
       {"nibblecpu", {"--quiz"}, 2, "--quiz"},  // the computer predicts its own way
+      {"quadgate", {"--bogus"}, 2, "quadgate: unknown option '--bogus'"},
+      {"quadgate", {"--inputs", "3"}, 2, "unknown option '--inputs'"},  // another program's own
+      {"strokegate", {"--inputs=3", "-platform"}, 2, "-platform needs a value"},
+      {"quadgate", {"stray"}, 2, "unexpected argument 'stray'"},
+      {"hradla", {"quadgate", "--list"}, 2, "quadgate: unknown option '--list'"},
   };
   for (const Case& c : cases) {
     const Result r = Launch(c.program, c.args);

@@ -11,10 +11,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/programs.h"
-#include "kit/view/cli.h"
+#include "kit/core/command_line.h"
 #include "kit/core/logic.h"
 
 namespace {
@@ -55,16 +56,13 @@ class Desk {
     w->input = input;
     const app::Program* p = app::FindProgram(program);
     EXPECT_NE(p, nullptr) << program;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(argv.size()) - 1;
-    int variant = 0;
-    EXPECT_EQ(app::TakeOwnOption(*p, argc, argv.data(), variant), std::nullopt);
-    w->logic = app::Make(*p, variant);
-    kit::LinkOptions link;
-    EXPECT_EQ(kit::TakeLinkOptions(argc, argv.data(), w->logic->SwitchNames(), link), std::nullopt);
-    EXPECT_EQ(argc, 1) << "arguments left over";
+    const auto parsed = kit::ParseLaunch(app::SyntaxOf(*p), arguments);
+    EXPECT_TRUE(std::holds_alternative<kit::CommandLine>(parsed)) << std::get<kit::Refusal>(parsed).line;
+    const kit::CommandLine line = std::get<kit::CommandLine>(parsed);
+    w->logic = app::Make(*p, line.window);
+    EXPECT_EQ(kit::CheckWindow(line, kit::FactsOf(*w->logic)), std::nullopt);
+    EXPECT_EQ(line.toolkit.size() + line.window.words.size(), 1u) << "arguments left over";
+    const kit::WindowStart& link = line.window;
     if (link.follow) w->logic->FollowParent(*link.follow);
     EXPECT_TRUE(w->logic->Apply(link.settings));
     w->logic->SetLauncher([this](kit::Launch l) { Start(l.program, l.arguments, l.input); });

@@ -24,9 +24,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
-#include "kit/view/cli.h"
+#include "kit/core/command_line.h"
 #include "kit/core/follow.h"
 #include "kit/core/logic.h"
 #include "kit/view/symbol_art.h"
@@ -211,13 +212,12 @@ struct Family {
       child->logic = std::make_unique<AndWindow>(stored);
       child->input = launch.input;
       child->arguments = launch.arguments;
-      std::vector<char*> argv{const_cast<char*>("child")};
-      for (std::string& a : child->arguments) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      int argc = static_cast<int>(argv.size()) - 1;
-      kit::LinkOptions options;
-      EXPECT_EQ(kit::TakeLinkOptions(argc, argv.data(), child->logic->SwitchNames(), options), std::nullopt);
-      EXPECT_EQ(argc, 1);
+      const auto parsed = kit::ParseLaunch({"child", {}}, child->arguments);
+      ASSERT_TRUE(std::holds_alternative<kit::CommandLine>(parsed)) << std::get<kit::Refusal>(parsed).line;
+      const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+      EXPECT_EQ(kit::CheckWindow(line, kit::FactsOf(*child->logic)), std::nullopt);
+      EXPECT_EQ(line.toolkit.size(), 1u);
+      const kit::WindowStart& options = line.window;
       if (options.follow) child->logic->FollowParent(*options.follow);
       EXPECT_TRUE(child->logic->Apply(options.settings));
       children.push_back(std::move(child));
@@ -605,27 +605,28 @@ TEST(SetOption, GoodSettingsAreTakenOutInOrderAndABadOneIsNamedInOneLine) {
       {{"--set", "A=1\nB=1"}, {}, {}, "A=1?B=1"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = c.args;
-    std::vector<char*> argv{const_cast<char*>("prog")};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::vector<char*> before = argv;
-    int argc = static_cast<int>(argv.size()) - 1;
-    kit::LinkOptions options;
-    const std::optional<std::string> error = kit::TakeLinkOptions(argc, argv.data(), switches, options);
     const std::string what = c.args.empty() ? "" : c.args.front() + " " + c.args.back();
+    const auto parsed = kit::ParseLaunch({"prog", {}}, c.args);
+    std::optional<kit::Refusal> refusal;
+    if (const auto* r = std::get_if<kit::Refusal>(&parsed)) refusal = *r;
+    const auto* line = std::get_if<kit::CommandLine>(&parsed);
+    // Whatever is left once the suite's own options are taken: Qt's and the words.
+    std::vector<std::string> rest;
+    if (line) {
+      rest.assign(line->toolkit.begin() + 1, line->toolkit.end());
+      rest.insert(rest.end(), line->window.words.begin(), line->window.words.end());
+      // The window here opens files, so a word stays a word.
+      refusal = kit::CheckWindow(*line, {switches, true, true});
+    }
     if (!c.error.empty()) {
-      ASSERT_TRUE(error.has_value()) << what;
-      EXPECT_NE(error->find(c.error), std::string::npos) << *error;
-      EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
-      EXPECT_EQ(argv, before) << what;
+      ASSERT_TRUE(refusal.has_value()) << what;
+      EXPECT_NE(refusal->line.find(c.error), std::string::npos) << refusal->line;
+      EXPECT_EQ(refusal->line.find('\n'), std::string::npos) << refusal->line;
       continue;
     }
-    ASSERT_FALSE(error.has_value()) << *error;
-    EXPECT_EQ(options.settings, c.settings) << what;
-    std::vector<std::string> rest(argv.begin() + 1, argv.begin() + argc);
+    ASSERT_FALSE(refusal.has_value()) << refusal->line;
+    EXPECT_EQ(line->window.settings, c.settings) << what;
     EXPECT_EQ(rest, c.rest) << what;
-    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
   }
 }
 

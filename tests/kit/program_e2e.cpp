@@ -54,6 +54,34 @@ TEST(EveryProgram, WithoutAReachableDisplaySaysSoInOneLineAndExitsWithOne) {
   }
 }
 
+// On a display that would show it, an option no one knows opens nothing: one line naming
+// it, status 2, whether the program is started by its name or through `hradla`.
+TEST(EveryProgram, RefusesAnUnknownOptionInOneLineBeforeAnyWindow) {
+  const QString dir = QString::fromStdString(e2e::BinDir());
+  const QStringList programs = QDir(dir).entryList(QDir::Files | QDir::Executable);
+  ASSERT_FALSE(programs.isEmpty());
+  for (const QString& program : programs) {
+    std::vector<QStringList> starts{{"--bogus"}};
+    if (program != "hradla") starts.push_back({program, "-style", "fusion", "--bogus"});
+    for (const QStringList& args : starts) {
+      const QString path = dir + "/" + (args.size() == 1 ? program : QStringLiteral("hradla"));
+      const std::string where = (path + " " + args.join(' ')).toStdString();
+      QProcess p;
+      p.start(path, args);
+      // A window, had one opened, would keep the program running.
+      ASSERT_TRUE(p.waitForFinished(10000)) << where;
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << where;
+      EXPECT_EQ(p.exitCode(), 2) << where;
+      const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+      EXPECT_EQ(err.count('\n'), 1) << where << ": " << err.toStdString();
+      EXPECT_TRUE(err.endsWith(": unknown option '--bogus'; `" +
+                               (args.size() == 1 ? program : "hradla " + program) + " --help` lists them\n"))
+          << where << ": " << err.toStdString();
+      EXPECT_EQ(p.readAllStandardOutput(), "") << where;
+    }
+  }
+}
+
 // The icon the desktop shows for a window comes from the window itself.
 TEST(EveryProgram, ItsWindowCarriesTheSuitesIcon) {
   e2e::Program program("quadgate");

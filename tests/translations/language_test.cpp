@@ -12,9 +12,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/programs.h"
+#include "kit/core/command_line.h"
 #include "kit/core/text.h"
 #include "kit/view/canvas.h"
 #include "kit/view/fonts.h"
@@ -173,38 +175,39 @@ struct OptionCase {
   std::vector<std::string> args;
   bool ok;
   std::string language;            // afterwards, where ok
-  std::vector<std::string> left;   // argv afterwards, where ok
+  std::vector<std::string> left;   // the window's words afterwards, where ok
 };
 
+// --lang, wherever it stands, is the language of this start and of the windows it opens;
+// one there is not is one line naming those there are.
 TEST(LanguageOption, TakesAKnownLanguageOutOfTheArgumentsAndNamesTheOthers) {
   const OptionCase cases[] = {
-      {{"p", "--lang", "en", "x"}, true, "en", {"p", "x"}},
-      {{"p", "x", "--lang=en"}, true, "en", {"p", "x"}},
-      {{"p", "--lang", "cs"}, true, "cs", {"p"}},
+      {{"p", "--lang", "en", "x"}, true, "en", {"x"}},
+      {{"p", "x", "--lang=en"}, true, "en", {"x"}},
+      {{"p", "--lang", "cs"}, true, "cs", {}},
       {{"p", "--lang", "xx"}, false, "", {}},
       {{"p", "--lang=", "x"}, false, "", {}},
       {{"p", "--lang"}, false, "", {}},
       {{"p", "--lang", "../../etc/passwd"}, false, "", {}},
   };
+  const kit::ProgramSyntax program{"p", {}};
   for (const OptionCase& c : cases) {
-    std::vector<std::string> storage = c.args;
-    std::vector<char*> argv;
-    for (std::string& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(c.args.size());
-    kit::Catalogue texts;
-    const std::optional<std::string> error = kit::TakeLanguageOption(argc, argv.data(), texts);
+    const auto parsed = kit::ParseCommandLine(c.args, {{&program, 1}, kit::SuiteLanguages()});
     SCOPED_TRACE(c.args.back());
     if (!c.ok) {
-      ASSERT_TRUE(error.has_value());
-      EXPECT_NE(error->find("cs (čeština), en (English)"), std::string::npos) << *error;
-      EXPECT_EQ(argc, static_cast<int>(c.args.size()));
+      ASSERT_TRUE(std::holds_alternative<kit::Refusal>(parsed));
+      const std::string& error = std::get<kit::Refusal>(parsed).line;
+      EXPECT_NE(error.find("cs (čeština), en (English)"), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << error;
       continue;
     }
-    ASSERT_FALSE(error.has_value()) << *error;
+    ASSERT_TRUE(std::holds_alternative<kit::CommandLine>(parsed)) << std::get<kit::Refusal>(parsed).line;
+    const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+    kit::Catalogue texts;
+    kit::StartLanguage(texts, line.language);
     EXPECT_EQ(texts.code(), c.language);
     EXPECT_EQ(texts.launchLanguage(), c.language);
-    EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left);
+    EXPECT_EQ(line.window.words, c.left);
   }
 }
 
