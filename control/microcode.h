@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace control {
 
@@ -44,6 +45,60 @@ inline constexpr std::array<MicrocodeRow, kMicrocodeRows> kMicrocode = {{
     {Bit(Src0) | Bit(Dst0), nullptr},
     {Bit(Stop), "HLT"},
 }};
+
+// The control signals, as the control unit writes their names at its wires' ends.
+enum class Signal : int { Stop, PcInc, AddR, AR, RamR, PcW, BW, AW, IrW };
+
+// Where a signal leaves the matrix: a column of its own, or an output of the source or
+// the destination decoder.
+enum class Origin { Column, Source, Destination };
+
+struct SignalRow {
+  Signal signal;
+  const char* name;
+  Origin origin;
+  int index;  // the column, or the decoder's output (the code that lights it)
+};
+
+// One row a signal, in the enum's order.
+inline constexpr std::array<SignalRow, 9> kSignals = {{
+    {Signal::Stop, "STOP", Origin::Column, Stop},
+    {Signal::PcInc, "PC/I", Origin::Column, PcInc},
+    {Signal::AddR, "ADD/R", Origin::Source, 4},
+    {Signal::AR, "A/R", Origin::Source, 2},
+    {Signal::RamR, "RAM/R", Origin::Source, 1},
+    {Signal::PcW, "PC/W", Origin::Destination, 4},
+    {Signal::BW, "B/W", Origin::Destination, 3},
+    {Signal::AW, "A/W", Origin::Destination, 2},
+    {Signal::IrW, "IR/W", Origin::Destination, 1},
+}};
+inline constexpr int kSignalCount = static_cast<int>(kSignals.size());
+
+// A table keyed by the signal lists every signal once, in the enum's order: its row k is
+// signal k and IrW, the last, has the last row. Tables that must agree with kSignals
+// static_assert this, so a reordered, a missing or a doubled row does not compile.
+template <typename Rows>
+constexpr bool EverySignalInOrder(const Rows& rows) {
+  int k = 0;
+  for (const auto& row : rows)
+    if (static_cast<int>(row.signal) != k++) return false;
+  return k == static_cast<int>(Signal::IrW) + 1;
+}
+static_assert(EverySignalInOrder(kSignals));
+
+constexpr const SignalRow& RowOf(Signal s) { return kSignals[static_cast<std::size_t>(s)]; }
+constexpr const char* NameOf(Signal s) { return RowOf(s).name; }
+
+// Whether a row of the microprogram lights the signal.
+constexpr bool Lights(const MicrocodeRow& row, Signal s) {
+  const SignalRow& r = RowOf(s);
+  switch (r.origin) {
+    case Origin::Column: return row.Has(static_cast<Column>(r.index));
+    case Origin::Source: return row.SourceCode() == r.index;
+    case Origin::Destination: return row.DestinationCode() == r.index;
+  }
+  return false;
+}
 
 // How many rows have a dot on column c.
 constexpr int DotsOn(Column c) {

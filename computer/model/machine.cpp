@@ -1,7 +1,6 @@
 #include "computer/model/machine.h"
 
 #include "adders/cell_logic.h"
-#include "control/microcode.h"
 
 namespace computer {
 
@@ -31,32 +30,19 @@ static_assert([] {
 
 }  // namespace
 
-std::string_view SignalName(ControlSignal signal) {
-  switch (signal) {
-    case ControlSignal::Stop: return "STOP";
-    case ControlSignal::PcInc: return "PC/I";
-    case ControlSignal::AddR: return "ADD/R";
-    case ControlSignal::AR: return "A/R";
-    case ControlSignal::RamR: return "RAM/R";
-    case ControlSignal::PcW: return "PC/W";
-    case ControlSignal::BW: return "B/W";
-    case ControlSignal::AW: return "A/W";
-    case ControlSignal::IrW: return "IR/W";
-  }
-  return {};
-}
+// Of the columns, only STOP and PC/I leave the matrix as signals of their own.
+static_assert([] {
+  for (const control::SignalRow& row : control::kSignals)
+    if (row.origin == control::Origin::Column && row.index != control::Stop && row.index != control::PcInc) return false;
+  return true;
+}());
 
 bool Controls::Has(ControlSignal signal) const {
-  switch (signal) {
-    case ControlSignal::Stop: return stop;
-    case ControlSignal::PcInc: return pcInc;
-    case ControlSignal::AddR: return source == kSourceAdder;
-    case ControlSignal::AR: return source == kSourceA;
-    case ControlSignal::RamR: return source == kSourceRam;
-    case ControlSignal::PcW: return destination == kDestinationPc;
-    case ControlSignal::BW: return destination == kDestinationB;
-    case ControlSignal::AW: return destination == kDestinationA;
-    case ControlSignal::IrW: return destination == kDestinationIr;
+  const control::SignalRow& row = control::RowOf(signal);
+  switch (row.origin) {
+    case control::Origin::Column: return row.index == control::Stop ? stop : pcInc;
+    case control::Origin::Source: return source == row.index;
+    case control::Origin::Destination: return destination == row.index;
   }
   return false;
 }

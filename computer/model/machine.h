@@ -8,21 +8,30 @@
 #include <optional>
 #include <string_view>
 
+#include "control/microcode.h"
+
 namespace computer {
 
 using Word = std::uint8_t;  // 0-15
 inline constexpr int kWords = 16;
 using Memory = std::array<Word, kWords>;
 
-enum class ControlSignal { Stop, PcInc, AddR, AR, RamR, PcW, BW, AW, IrW };
-inline constexpr int kControlSignals = 9;
+// The control unit's signals and their table (control/microcode.h).
+using ControlSignal = control::Signal;
+inline constexpr int kControlSignals = control::kSignalCount;
 
 // The signal's name as the control unit writes it: "STOP", "PC/I", "ADD/R", ...
-std::string_view SignalName(ControlSignal signal);
+constexpr std::string_view SignalName(ControlSignal signal) { return control::NameOf(signal); }
 
-// The codes the source and destination decoders get (0: no source, no destination).
-inline constexpr int kSourceRam = 1, kSourceA = 2, kSourceAdder = 4;
-inline constexpr int kDestinationIr = 1, kDestinationA = 2, kDestinationB = 3, kDestinationPc = 4;
+// The codes the source and destination decoders get (0: no source, no destination): the
+// outputs their read and write signals leave from.
+inline constexpr int kSourceRam = control::RowOf(ControlSignal::RamR).index;
+inline constexpr int kSourceA = control::RowOf(ControlSignal::AR).index;
+inline constexpr int kSourceAdder = control::RowOf(ControlSignal::AddR).index;
+inline constexpr int kDestinationIr = control::RowOf(ControlSignal::IrW).index;
+inline constexpr int kDestinationA = control::RowOf(ControlSignal::AW).index;
+inline constexpr int kDestinationB = control::RowOf(ControlSignal::BW).index;
+inline constexpr int kDestinationPc = control::RowOf(ControlSignal::PcW).index;
 
 // What one row of the microprogram lights.
 struct Controls {
