@@ -2,7 +2,7 @@
 
 #include "adders/adder_art.h"
 #include "computer/computer_window.h"
-#include "control/matrix_parts.h"
+#include "control/control_art.h"
 #include "counter/counter_art.h"
 #include "decoders/decoder_art.h"
 #include "gates/gate_art.h"

@@ -211,6 +211,7 @@ std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
 }  // namespace
 
 struct ComputerWindow::Pieces {
+  control::MatrixPieces matrix;
   std::array<Signal, kControlSignals> control;  // the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
@@ -294,18 +295,17 @@ Built Build() {
   l.Name("Adder", "sčítačka");
   l.Name("BlockB", "registr B");
 
-  control::AddMatrix(l);
-  for (const control::SignalEnd& end : control::kSignalEnds) l.Name(end.piece, end.name);
-  for (int i = 0; i < kControlSignals; ++i) p.control[static_cast<std::size_t>(i)] = Signal{l.Id(control::kSignalEnds[static_cast<std::size_t>(i)].piece)};
+  p.matrix = control::AddMatrix(l);
+  for (int i = 0; i < kControlSignals; ++i) p.control[static_cast<std::size_t>(i)] = Signal{p.matrix.signalPieces[static_cast<std::size_t>(i)]};
   for (int i = 0; i < 4; ++i) {
     Signal& s = p.address[static_cast<std::size_t>(3 - i)];
-    s = Signal{l.Id("Image" + std::to_string(30 + i))};
+    s = Signal{p.matrix.addressWires[static_cast<std::size_t>(i)]};
     Wire(l, s, {{564, 160 + 32 * i}, {579, 160 + 32 * i}});
   }
 
   // Control signals to their blocks.
   for (int i = 0; i < kControlSignals; ++i) {
-    const control::SignalEnd& end = control::kSignalEnds[static_cast<std::size_t>(i)];
+    const control::SignalEnd end = control::EndOf(static_cast<ControlSignal>(i));
     const Route& r = kRoutes[i];
     Signal& s = p.control[static_cast<std::size_t>(i)];
     if (r.enterX == r.riserX) {
@@ -549,9 +549,7 @@ Built Build() {
       bus.push_back(p.bus[k].lit.head());
       pc.push_back(p.pcOut[k].head());
     }
-    const auto signal = [&l](ControlSignal s) {
-      return l.Id(control::kSignalEnds[static_cast<std::size_t>(s)].piece);
-    };
+    const auto signal = [&p](ControlSignal s) { return p.control[static_cast<std::size_t>(s)].head(); };
     l.SetLinks("ControlUnit", {WordLink({}, address)});
     l.SetLinks("RamDecoder", {WordLink("dekodér adresy RAM", pc)});
     Link adder;
@@ -603,7 +601,7 @@ std::span<const SymbolArt* const> Art() { return kArt; }
 const WindowLayout& ComputerWindow::Layout() { return TheBuilt().layout; }
 
 ComputerWindow::ComputerWindow()
-    : CircuitLogic(Layout()), pieces_(&TheBuilt().pieces), matrix_(control::FindMatrix(Layout())) {
+    : CircuitLogic(Layout()), pieces_(&TheBuilt().pieces) {
   OnClick("Takt", [this] { TaktClick(); });
   OnClick("Instrukce", [this] { InstrukceClick(); });
   OnClick("Zpet", [this] { ZpetClick(); });
@@ -931,7 +929,7 @@ void ComputerWindow::Show() {
   for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
   std::array<bool, 4> address{};
   for (int i = 0; i < 4; ++i) address[static_cast<std::size_t>(i)] = c.IsLit(p.address[static_cast<std::size_t>(3 - i)].head());
-  control::ShowRow(c, matrix_, address);
+  control::ShowRow(c, p.matrix, address);
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
 
   // The bus.

@@ -126,7 +126,6 @@ class ComputerWindow : public kit::CircuitLogic {
   int speedIndex_ = 3;
 
   const Pieces* pieces_;
-  control::MatrixPieces matrix_;
 };
 
 }  // namespace computer

@@ -1,6 +1,8 @@
 #include "control/control_matrix_window.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kit/core/controls.h"
 
@@ -10,57 +12,75 @@ using namespace kit;
 
 namespace {
 
-WindowLayout MakeLayout() {
-  WindowLayout l;
+// The label at the end of each signal's wire. The opaque labels keep their designed
+// boxes, so each hides the last row of the stub or column that ends at its top edge.
+struct SignalLabel {
+  Signal signal;
+  const char* piece;
+  Box box;
+};
+constexpr SignalLabel kSignalLabels[] = {
+    {Signal::Stop, "Label30", {64, 488, 29, 13}},   {Signal::PcInc, "Label29", {112, 488, 22, 13}},
+    {Signal::AddR, "Label22", {168, 520, 36, 13}},  {Signal::AR, "Label23", {216, 520, 20, 13}},
+    {Signal::RamR, "Label24", {224, 504, 37, 13}},  {Signal::PcW, "Label25", {288, 504, 30, 13}},
+    {Signal::BW, "Label26", {304, 520, 23, 13}},    {Signal::AW, "Label27", {336, 519, 23, 13}},
+    {Signal::IrW, "Label28", {352, 505, 27, 13}},
+};
+static_assert(EverySignalInOrder(kSignalLabels));
+
+struct Built {
+  WindowLayout layout;
+  MatrixPieces matrix;
+  std::vector<int> switches;  // Addr3 .. Addr0
+};
+
+Built Build() {
+  Built built;
+  WindowLayout& l = built.layout;
   l.frame = {106, -3, 628, 578, kBorderGrey};
   l.accessibleName = "řadič";
-  AddMatrix(l);
+  built.matrix = AddMatrix(l);
 
-  // Labels after every wire: the opaque ones keep their designed boxes, so each hides the
-  // last row of the stub or column that ends at its top edge.
-  for (int r = 0; r < 16; ++r)
+  // Labels after every wire, so they cover the wires' ends.
+  for (int r = 0; r < kMicrocodeRows; ++r)
     l.Add(Label("Label" + std::to_string(6 + r), {420, 16 + 24 * r, r < 10 ? 8 : 15, 13}, std::to_string(r), kBold11));
   l.Add(Label("Label5", {536, 264, 24, 13}, "LSB", kBold11));
-  l.Add(Label("Label30", {64, 488, 29, 13}, "STOP"));
-  l.Add(Label("Label29", {112, 488, 22, 13}, "PC/I"));
-  l.Add(Label("Label22", {168, 520, 36, 13}, "ADD/R"));
-  l.Add(Label("Label23", {216, 520, 20, 13}, "A/R"));
-  l.Add(Label("Label24", {224, 504, 37, 13}, "RAM/R"));
-  l.Add(Label("Label25", {288, 504, 30, 13}, "PC/W"));
-  l.Add(Label("Label26", {304, 520, 23, 13}, "B/W"));
-  l.Add(Label("Label27", {336, 519, 23, 13}, "A/W"));
-  l.Add(Label("Label28", {352, 505, 27, 13}, "IR/W"));
+  for (const SignalLabel& s : kSignalLabels) l.Add(Label(s.piece, s.box, NameOf(s.signal)));
 
-  AddSwitchRow(l, 4, 576, 154, 0, 32);
-  // Every signal the window names, as read-outs of their wires.
-  for (const SignalEnd& end : kSignalEnds) l.Name(end.piece, end.name);
+  built.switches = AddSwitchRow(l, 4, 576, 154, 0, 32);
   // The quiz asks every control signal, left to right, its tag at the wire's end.
-  for (const SignalEnd& end : kSignalEnds) l.AskLamp(l.Id(end.piece), {end.x + 1 - 5, end.bottom - 17, 11, 15});
-  return l;
+  for (const SignalRow& s : kSignals) {
+    const SignalEnd end = EndOf(s.signal);
+    l.AskLamp(built.matrix.signalPieces[static_cast<std::size_t>(s.signal)], {end.x + 1 - 5, end.bottom - 17, 11, 15});
+  }
+  return built;
+}
+
+const Built& TheBuilt() {
+  static const Built built = Build();
+  return built;
 }
 
 }  // namespace
 
-const WindowLayout& ControlMatrixWindow::Layout() {
-  static const WindowLayout layout = MakeLayout();
-  return layout;
-}
+const WindowLayout& ControlMatrixWindow::Layout() { return TheBuilt().layout; }
 
-ControlMatrixWindow::ControlMatrixWindow() : CircuitLogic(Layout()), matrix_(FindMatrix(layout())) {
-  for (int i = 0; i < 4; ++i) switches_[i] = Id("Button" + std::to_string(i + 1));
-  OnClick("Button1", [this] { Button1Click(); });
-  OnClick("Button2", [this] { Button2Click(); });
-  OnClick("Button3", [this] { Button3Click(); });
-  OnClick("Button4", [this] { Button4Click(); });
+ControlMatrixWindow::ControlMatrixWindow() : CircuitLogic(Layout()), matrix_(&TheBuilt().matrix) {
+  const std::vector<int>& switches = TheBuilt().switches;
+  std::copy(switches.begin(), switches.end(), switches_.begin());
+  OnClick(switches_[0], [this] { Button1Click(); });
+  OnClick(switches_[1], [this] { Button2Click(); });
+  OnClick(switches_[2], [this] { Button3Click(); });
+  OnClick(switches_[3], [this] { Button4Click(); });
 }
 
 void ControlMatrixWindow::SwitchClick(int bit) {
   Circuit& c = circuit_;
-  c.Toggle(matrix_.addressWires[bit]);
+  c.Toggle(matrix_->addressWires[bit]);
   std::array<bool, 4> address{};
-  for (int i = 0; i < 4; ++i) address[i] = c.IsLit(matrix_.addressWires[i]);
+  for (int i = 0; i < 4; ++i) address[i] = c.IsLit(matrix_->addressWires[i]);
   for (int i = 0; i < 4; ++i) c.ShowBit(switches_[i], address[i]);
-  ShowRow(c, matrix_, address);
+  ShowRow(c, *matrix_, address);
 }
 
 }  // namespace control

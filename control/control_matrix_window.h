@@ -24,7 +24,7 @@ class ControlMatrixWindow : public kit::CircuitLogic {
  private:
   void SwitchClick(int bit);
 
-  MatrixPieces matrix_;
+  const MatrixPieces* matrix_;
   std::array<int, 4> switches_{};
 };
 

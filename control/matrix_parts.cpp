@@ -1,18 +1,16 @@
 #include "control/matrix_parts.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "control/microcode.h"
-#include "kit/view/symbol_art.h"
+#include "kit/core/link.h"
 
 namespace control {
 
 using namespace kit;
 
 namespace {
-
-constexpr int kBlockTop = 12;
 
 struct ColumnRule {
   const char* lit;
@@ -28,152 +26,140 @@ constexpr ColumnRule kColumnRules[kMicrocodeColumns] = {
 constexpr Column kColumnsByX[kMicrocodeColumns] = {Stop, PcInc, Src2, Src1, Src0, Dst2, Dst1, Dst0};
 static_assert(AllDots() == 26, "26 dots in the matrix");
 
-// Decoder output stubs, outputs 0 to 7; the lit overlay only where a label names the output.
+// A decoder's output stubs, outputs 0 to 7; the lit overlay only where a label names the
+// output, and only outputs 0 to 4 ever light.
 struct OutputStub {
-  int x;
   int bottom;
   const char* lit;
 };
-constexpr OutputStub kSourceStubs[8] = {
-    {242, 488, "Image139"}, {231, 504, "Image131"}, {218, 520, "Image138"}, {207, 488, nullptr},
-    {195, 520, "Image137"}, {182, 488, nullptr},    {171, 488, nullptr},    {158, 488, nullptr},
+using Stubs = std::array<OutputStub, 8>;
+struct Decoder {
+  const char* name;
+  int left;
+  const SymbolId* symbol;
+  const char* title;        // written on the block: what its link calls the part
+  const char* description;  // both open the same program; the title tells them apart
+  Column firstCode;         // the most significant of its three code columns
+  Stubs stubs;
 };
-constexpr OutputStub kDestinationStubs[8] = {
-    {362, 488, "Image143"}, {351, 504, "Image135"}, {338, 520, "Image142"}, {327, 520, "Image134"},
-    {315, 504, "Image141"}, {302, 488, nullptr},    {291, 488, nullptr},    {278, 488, nullptr},
-};
+constexpr int kDecoderTop = 424;
 constexpr int kStubTop = 472;
+constexpr Decoder kSource{"Image110", 152, &kSourceDecoder, "DEK.ZDROJE", "dekodér zdroje", Src2,
+                          {{{488, "Image139"}, {504, "Image131"}, {520, "Image138"}, {488, nullptr},
+                            {520, "Image137"}, {488, nullptr}, {488, nullptr}, {488, nullptr}}}};
+constexpr Decoder kDestination{"Image111", 272, &kDestinationDecoder, "DEK.URČENÍ", "dekodér určení", Dst2,
+                               {{{488, "Image143"}, {504, "Image135"}, {520, "Image142"}, {520, "Image134"},
+                                 {504, "Image141"}, {488, nullptr}, {488, nullptr}, {488, nullptr}}}};
 
-// The memory row decoder: a white box with a 3 px outline, the title written upwards in
-// its right half and the instruction names at its left edge, level with their rows.
-void DrawRowDecoder(QImage& image) {
-  art::WhiteBox(image, 3);
-  art::InkText(image, QRect(50, 20, 26, 360), QStringLiteral("DEKODÉR PAMĚTI ROM"), true, 18, true);
-  for (int r = 0; r < 16; ++r) {
-    if (kMicrocode[r].name == nullptr) continue;
-    art::InkText(image, QRect(6, RowY(r) - kBlockTop - 4, 30, 9), QString::fromLatin1(kMicrocode[r].name), true, 11);
+// Every signal leaves from a piece the pass writes: a column, or a decoder output up to 4
+// with its lit overlay.
+static_assert([] {
+  for (const SignalRow& s : kSignals) {
+    if (s.origin == Origin::Column) continue;
+    const Decoder& d = s.origin == Origin::Source ? kSource : kDestination;
+    if (s.index < 1 || s.index > 4 || d.stubs[static_cast<std::size_t>(s.index)].lit == nullptr) return false;
   }
-}
-constexpr SymbolId kRowDecoder{"row-decoder-block", 86, 400};
-constexpr SymbolArt kRowDecoderArt = Art(kRowDecoder, DrawRowDecoder);
+  return true;
+}());
 
-// A three-to-eight decoder: title across the top, output pin numbers along the bottom,
-// each above its stub (the stubs leave the block 6, 19, 30, ... px from its left edge).
-void DrawDecoder(QImage& image, const QString& title) {
-  art::WhiteBox(image, 2);
-  // Both titles in one size on one baseline, whatever their accents.
-  art::Text(image, QRect(2, 3, 96, 16), Qt::AlignHCenter | Qt::AlignTop, title, {12, true, kBlack});
-  for (int k = 0; k < 8; ++k) {
-    const int x = kSourceStubs[k].x - 152;
-    art::InkText(image, QRect(x - 3, 35, 8, 9), QString::number(k), false, 11);
+void SetLinks(WindowLayout& l, int id, std::vector<Link> links) {
+  l.components[static_cast<std::size_t>(id)].links = std::move(links);
+}
+
+// The row decoder block and the address wires that enter it, Addr3 at the top.
+void AddRowDecoder(WindowLayout& l, MatrixPieces& p) {
+  const int block = l.Add(SymbolPicture("Image25", {440, kRowDecoderTop, kRowDecoder.width, kRowDecoder.height},
+                                        kRowDecoder, "rowsel"));
+  for (int i = 0; i < 4; ++i)
+    p.addressWires[static_cast<std::size_t>(i)] = AddHWire(l, 160 + 32 * i, 525, 564, false, "Image" + std::to_string(30 + i));
+  // It opens with the four address bits.
+  SetLinks(l, block, {WordLink("DEKODÉR PAMĚTI ROM", std::vector<int>(p.addressWires.begin(), p.addressWires.end()))});
+}
+
+// All idle traces of the matrix before any lit overlay, so a lit row or column is never
+// crossed by a green one; the selected row is a read-out of its wire, described by the
+// instruction beside it.
+void AddRowsAndColumns(WindowLayout& l, MatrixPieces& p) {
+  for (int r = 0; r < kMicrocodeRows; ++r) l.Add(IdleHSeg({}, HRun(RowY(r), 60, 440, 2)));
+  for (Column c : kColumnsByX) l.Add(IdleVSeg({}, VRun(kColumnRules[c].x, 24, kColumnRules[c].bottom, 2)));
+  for (int r = 0; r < kMicrocodeRows; ++r) {
+    Component row = LitHSeg("Image" + std::to_string(60 + r), HRun(RowY(r), 60, 440, 3), r == 0);
+    row.accessibleName = "řádek " + std::to_string(r);
+    if (const char* instruction = kMicrocode[static_cast<std::size_t>(r)].name) row.accessibleDescription = instruction;
+    p.rows[static_cast<std::size_t>(r)] = l.Add(std::move(row));
   }
+  for (Column c : kColumnsByX)
+    p.columns[c] = l.Add(LitVSeg(kColumnRules[c].lit, VRun(kColumnRules[c].x, 24, kColumnRules[c].bottom, 3), c == PcInc));
 }
-void DrawSourceDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.ZDROJE")); }
-void DrawDestinationDecoder(QImage& image) { DrawDecoder(image, QStringLiteral("DEK.URČENÍ")); }
-constexpr SymbolId kSourceDecoder{"source-decoder-block", 100, 50};
-constexpr SymbolId kDestinationDecoder{"destination-decoder-block", 100, 50};
-constexpr SymbolArt kSourceDecoderArt = Art(kSourceDecoder, DrawSourceDecoder);
-constexpr SymbolArt kDestinationDecoderArt = Art(kDestinationDecoder, DrawDestinationDecoder);
-constexpr const SymbolArt* kArt[] = {&kRowDecoderArt, &kSourceDecoderArt, &kDestinationDecoderArt};
 
-void AddStubs(WindowLayout& l, const OutputStub (&stubs)[8]) {
-  for (int k = 7; k >= 0; --k) {
-    const OutputStub& s = stubs[k];
-    if (s.lit != nullptr) {
-      AddVWire(l, s.x, kStubTop, s.bottom, k == 0, s.lit);
-    } else {
-      l.Add(IdleVSeg({}, VRun(s.x, kStubTop, s.bottom, 2)));
+// The dots sit on their crossings above the wires; each lit dot right above its idle one.
+void AddDots(WindowLayout& l, MatrixPieces& p) {
+  for (int r = 0; r < kMicrocodeRows; ++r) {
+    for (Column c : kColumnsByX) {
+      if (!kMicrocode[static_cast<std::size_t>(r)].Has(c)) continue;
+      const Box box{kColumnRules[c].x - 2, RowY(r) - 2, 25, 24};
+      l.Add(MatrixDot({}, box, kIdleGreen));
+      p.dots.push_back({l.Add(MatrixDot({}, box, kLitRed, r == 0)), r});
     }
   }
 }
+
+// A three-to-eight decoder block, opening with the three code columns above it.
+int AddDecoderBlock(WindowLayout& l, const MatrixPieces& p, const Decoder& d) {
+  Component block = SymbolPicture(d.name, {d.left, kDecoderTop, d.symbol->width, d.symbol->height}, *d.symbol, "octsel");
+  block.accessibleDescription = d.description;
+  std::vector<int> codes;
+  for (int i = 0; i < 3; ++i) codes.push_back(p.columns[d.firstCode + i]);
+  block.links = {WordLink(d.title, codes)};
+  return l.Add(std::move(block));
+}
+
+// The output stubs, output 7 first; returns the lit ones of outputs 0 to 4.
+std::array<int, 5> AddStubs(WindowLayout& l, const Decoder& d) {
+  std::array<int, 5> lit;
+  lit.fill(-1);
+  for (int k = 7; k >= 0; --k) {
+    const OutputStub& s = d.stubs[static_cast<std::size_t>(k)];
+    const int x = d.left + kDecoderPinX[static_cast<std::size_t>(k)];
+    if (s.lit != nullptr) {
+      const int id = AddVWire(l, x, kStubTop, s.bottom, k == 0, s.lit);
+      if (k < 5) lit[static_cast<std::size_t>(k)] = id;
+    } else {
+      l.Add(IdleVSeg({}, VRun(x, kStubTop, s.bottom, 2)));
+    }
+  }
+  return lit;
+}
+
+const Decoder& DecoderOf(Origin origin) { return origin == Origin::Source ? kSource : kDestination; }
 
 }  // namespace
 
-std::span<const SymbolArt* const> Art() { return kArt; }
-
-const std::array<SignalEnd, 9> kSignalEnds = {{
-    {"STOP", 80, 488, "Image76"},
-    {"PC/I", 120, 488, "Image77"},
-    {"ADD/R", 195, 520, "Image137"},
-    {"A/R", 218, 520, "Image138"},
-    {"RAM/R", 231, 504, "Image131"},
-    {"PC/W", 315, 504, "Image141"},
-    {"B/W", 327, 520, "Image134"},
-    {"A/W", 338, 520, "Image142"},
-    {"IR/W", 351, 504, "Image135"},
-}};
-
-void AddMatrix(WindowLayout& l) {
-  l.Add(SymbolPicture("Image25", {440, kBlockTop, 86, 400}, kRowDecoder, "rowsel"));
-  for (int i = 0; i < 4; ++i) AddHWire(l, 160 + 32 * i, 525, 564, false, "Image" + std::to_string(30 + i));
-
-  // All idle traces of the matrix before any lit overlay, so a lit row or column is
-  // never crossed by a green one.
-  for (int r = 0; r < 16; ++r) l.Add(IdleHSeg({}, HRun(RowY(r), 60, 440, 2)));
-  for (Column c : kColumnsByX) {
-    const ColumnRule& s = kColumnRules[c];
-    l.Add(IdleVSeg({}, VRun(s.x, 24, s.bottom, 2)));
-  }
-  for (int r = 0; r < 16; ++r) l.Add(LitHSeg("Image" + std::to_string(60 + r), HRun(RowY(r), 60, 440, 3), r == 0));
-  for (Column c : kColumnsByX) {
-    const ColumnRule& s = kColumnRules[c];
-    l.Add(LitVSeg(s.lit, VRun(s.x, 24, s.bottom, 3), c == PcInc));
-  }
-
-  // The dots sit on their crossings above the wires; each lit dot right above its idle one.
-  for (int r = 0; r < 16; ++r) {
-    for (Column c : kColumnsByX) {
-      if (!kMicrocode[r].Has(c)) continue;
-      const Box box{kColumnRules[c].x - 2, RowY(r) - 2, 25, 24};
-      l.Add(MatrixDot({}, box, kIdleGreen));
-      l.Add(MatrixDot({}, box, kLitRed, r == 0));
-    }
-  }
-
-  l.Add(SymbolPicture("Image110", {152, 424, 100, 50}, kSourceDecoder, "octsel"));
-  l.Add(SymbolPicture("Image111", {272, 424, 100, 50}, kDestinationDecoder, "octsel"));
-  // Both open the same program; what tells them apart is the title written on each.
-  l.Describe("Image110", "dekodér zdroje");
-  l.Describe("Image111", "dekodér určení");
-  AddStubs(l, kSourceStubs);
-  AddStubs(l, kDestinationStubs);
-
-  // Each block opens with the levels that enter it: the row decoder the four address
-  // bits, each three-to-eight decoder the three code columns above it.
-  std::vector<int> address, source, destination;
-  for (int i = 0; i < 4; ++i) address.push_back(l.Id("Image" + std::to_string(30 + i)));
-  for (int i = 0; i < 3; ++i) {
-    source.push_back(l.Id(kColumnRules[Src2 + i].lit));
-    destination.push_back(l.Id(kColumnRules[Dst2 + i].lit));
-  }
-  l.SetLinks("Image25", {WordLink("DEKODÉR PAMĚTI ROM", address)});
-  l.SetLinks("Image110", {WordLink("DEK.ZDROJE", source)});
-  l.SetLinks("Image111", {WordLink("DEK.URČENÍ", destination)});
-
-  // The selected row as a read-out of its wire, described by the instruction beside it.
-  for (int r = 0; r < 16; ++r) {
-    l.Name("Image" + std::to_string(60 + r), "řádek " + std::to_string(r));
-    if (const char* instruction = kMicrocode[r].name) l.Describe("Image" + std::to_string(60 + r), instruction);
-  }
+SignalEnd EndOf(Signal signal) {
+  const SignalRow& s = RowOf(signal);
+  if (s.origin == Origin::Column) return {kColumnRules[s.index].x, kColumnRules[s.index].bottom};
+  const Decoder& d = DecoderOf(s.origin);
+  const auto k = static_cast<std::size_t>(s.index);
+  return {d.left + kDecoderPinX[k], d.stubs[k].bottom};
 }
 
-MatrixPieces FindMatrix(const WindowLayout& l) {
+MatrixPieces AddMatrix(WindowLayout& l) {
   MatrixPieces p;
-  for (int i = 0; i < 4; ++i) p.addressWires[i] = l.Id("Image" + std::to_string(30 + i));
-  for (int r = 0; r < 16; ++r) p.rows[r] = l.Id("Image" + std::to_string(60 + r));
-  for (int c = 0; c < 8; ++c) p.columns[c] = l.Id(kColumnRules[c].lit);
-  // The lit dots follow their idle twins in the layout, row by row.
-  for (int id = 0; id < l.size(); ++id) {
-    const Component& comp = l[id];
-    if (comp.look != Look::MatrixDot || comp.colour != kLitRed) continue;
-    const int r = (comp.box.top + 2 - RowY(0)) / 24;
-    CheckLayout(r >= 0 && r < 16, "a matrix dot off the rows");
-    p.dots.push_back({id, r});
-  }
-  CheckLayout(static_cast<int>(p.dots.size()) == AllDots(), "one matrix dot per microcode bit");
-  for (int k = 0; k < 5; ++k) {
-    p.sourceOutputs[k] = kSourceStubs[k].lit ? l.Id(kSourceStubs[k].lit) : -1;
-    p.destinationOutputs[k] = kDestinationStubs[k].lit ? l.Id(kDestinationStubs[k].lit) : -1;
+  AddRowDecoder(l, p);
+  AddRowsAndColumns(l, p);
+  AddDots(l, p);
+  AddDecoderBlock(l, p, kSource);
+  AddDecoderBlock(l, p, kDestination);
+  p.sourceOutputs = AddStubs(l, kSource);
+  p.destinationOutputs = AddStubs(l, kDestination);
+  // Each signal's piece, as a read-out of its wire.
+  for (const SignalRow& s : kSignals) {
+    const std::size_t k = static_cast<std::size_t>(s.index);
+    const int id = s.origin == Origin::Column ? p.columns[k]
+                   : s.origin == Origin::Source ? p.sourceOutputs[k]
+                                                : p.destinationOutputs[k];
+    p.signalPieces[static_cast<std::size_t>(s.signal)] = id;
+    l.components[static_cast<std::size_t>(id)].accessibleName = s.name;
   }
   return p;
 }
@@ -183,9 +169,9 @@ void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& addre
   c.Select(p.rows, address[0] * 8 + address[1] * 4 + address[2] * 2 + address[3]);
 
   // Each column is the OR of the rows with a dot on it, read back from the row lines.
-  for (int col = 0; col < 8; ++col) {
+  for (int col = 0; col < kMicrocodeColumns; ++col) {
     bool any = false;
-    for (int r = 0; r < 16; ++r)
+    for (int r = 0; r < kMicrocodeRows; ++r)
       if (kMicrocode[r].Has(static_cast<Column>(col))) any = any || c.IsLit(p.rows[r]);
     c.SetLit(p.columns[col], any);
   }

@@ -4,29 +4,20 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
+#include "control/control_symbols.h"
+#include "control/microcode.h"
 #include "kit/core/circuit.h"
 #include "kit/core/layout.h"
 
-namespace kit {
-struct SymbolArt;
-}
-
 namespace control {
-
-// The drawings of the matrix's blocks.
-std::span<const kit::SymbolArt* const> Art();
-
-// Row r of the matrix lies at y 32 + 24 r; the row decoder block starts 20 px higher.
-constexpr int RowY(int r) { return 32 + 24 * r; }
 
 // The lit pieces a pass writes.
 struct MatrixPieces {
   std::array<int, 4> addressWires{};  // Addr3 .. Addr0
-  std::array<int, 16> rows{};
-  std::array<int, 8> columns{};  // in pass order, PcIncLine first
+  std::array<int, kMicrocodeRows> rows{};
+  std::array<int, kMicrocodeColumns> columns{};  // in pass order, PcInc first
   struct Dot {
     int piece;
     int row;
@@ -34,27 +25,25 @@ struct MatrixPieces {
   std::vector<Dot> dots;
   std::array<int, 5> sourceOutputs{};       // outputs 0 to 4; -1 where never lit
   std::array<int, 5> destinationOutputs{};  // outputs 0 to 4
+  // Each control signal's piece (its column or output stub), by signal; named as the
+  // control unit names the signal.
+  std::array<int, kSignalCount> signalPieces{};
 };
 
-// Adds the matrix at its place in the control unit window, row numbers included; the
-// labels at the ends of the columns and stubs are the caller's.
-void AddMatrix(kit::WindowLayout& layout);
-// Finds the matrix's pieces in a layout that AddMatrix built.
-MatrixPieces FindMatrix(const kit::WindowLayout& layout);
+// Adds the matrix at its place in the control unit window, row numbers included, and
+// returns its pieces; the labels at the ends of the columns and stubs are the caller's.
+MatrixPieces AddMatrix(kit::WindowLayout& layout);
 
 // The pass from the address onwards: rows from the address bits, columns from the rows
 // read back, dots, and the decoder outputs from the columns read back.
 void ShowRow(kit::Circuit& circuit, const MatrixPieces& pieces, const std::array<bool, 4>& address);
 
-// Where each control signal's wire leaves the matrix: its column or output stub, the
-// bottom of that piece, and the lit piece's layout name. In the order STOP, PC/I, ADD/R,
-// A/R, RAM/R, PC/W, B/W, A/W, IR/W.
+// Where a control signal's wire leaves the matrix: the x of its column or output stub,
+// and the bottom row of that piece.
 struct SignalEnd {
-  const char* name;
   int x;
   int bottom;
-  const char* piece;
 };
-extern const std::array<SignalEnd, 9> kSignalEnds;
+SignalEnd EndOf(Signal signal);
 
 }  // namespace control

@@ -34,8 +34,9 @@ struct Fixture : ::testing::Test {
   // The control signals' wires as lit now, by the names the window gives them.
   std::set<std::string> LitSignals() {
     std::set<std::string> lit;
-    for (const control::SignalEnd& end : control::kSignalEnds)
-      if (Lit(end.piece)) lit.insert(end.name);
+    for (int id = 0; id < l.size(); ++id)
+      for (const control::SignalRow& s : control::kSignals)
+        if (l[id].accessibleName == s.name && logic.circuit().IsLit(id)) lit.insert(s.name);
     return lit;
   }
   std::set<std::string> ModelSignals() {

@@ -1,0 +1,12 @@
+// The drawings of the control matrix's blocks.
+#pragma once
+
+#include <span>
+
+#include "kit/view/symbol_art.h"
+
+namespace control {
+
+std::span<const kit::SymbolArt* const> Art();
+
+}  // namespace control
