@@ -3,15 +3,19 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <string>
 
+#include "computer/computer_symbols.h"
 #include "computer/examples.h"
 #include "computer/model/program_file.h"
-#include "kit/core/text.h"
+#include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
 #include "kit/core/schematic.h"
+#include "kit/core/text.h"
+#include "kit/core/transistors.h"
 #include "kit/view/symbol_art.h"
 
 namespace computer {
@@ -62,38 +66,41 @@ void DrawClock(QImage& i) { Block(i, "HODINY"); }
 void DrawRamDecoder(QImage& i) { Block(i, "DEKODÉR ADRESY", true); }
 void DrawControlUnit(QImage& i) { Block(i, "ŘADIČ", true); }
 
-constexpr SymbolId kPcBlock{"cpu-pc-block", 200, 96};
 constexpr SymbolArt kPcArt = Art(kPcBlock, DrawPc);
-constexpr SymbolId kIrBlock{"cpu-ir-block", 110, 152};
 constexpr SymbolArt kIrArt = Art(kIrBlock, DrawIr);
-constexpr SymbolId kABlock{"cpu-a-block", 120, 100};
 constexpr SymbolArt kAArt = Art(kABlock, DrawA);
-constexpr SymbolId kBBlock{"cpu-b-block", 120, 100};
 constexpr SymbolArt kBArt = Art(kBBlock, DrawB);
-constexpr SymbolId kAdderBlock{"cpu-adder-block", 120, 100};
 constexpr SymbolArt kAdderArt = Art(kAdderBlock, DrawAdder);
-constexpr SymbolId kRamBlock{"cpu-ram-block", 200, 300};
 constexpr SymbolArt kRamArt = Art(kRamBlock, DrawRam);
-constexpr SymbolId kClockBlock{"cpu-clock-block", 90, 60};
 constexpr SymbolArt kClockArt = Art(kClockBlock, DrawClock);
-constexpr SymbolId kRamDecoderBlock{"cpu-ram-decoder-block", 36, 292};
 constexpr SymbolArt kRamDecoderArt = Art(kRamDecoderBlock, DrawRamDecoder);
-constexpr SymbolId kControlUnitBlock{"cpu-control-unit-block", 40, 300};
 constexpr SymbolArt kControlUnitArt = Art(kControlUnitBlock, DrawControlUnit);
 constexpr const SymbolArt* kArt[] = {&kPcArt,    &kIrArt,    &kAArt,          &kBArt,          &kAdderArt,
                                      &kRamArt,   &kClockArt, &kRamDecoderArt, &kControlUnitArt};
 
-// ---- Geometry. ----
+// ---- The blocks: where each lies, what a click on it opens, what it is called. ----
 
-constexpr Box kPcBox{580, 14, 200, 96};
-constexpr Box kIrBox{580, 124, 110, 152};
-constexpr Box kABox{640, 400, 120, 100};
-constexpr Box kAdderBox{800, 400, 120, 100};
-constexpr Box kBBox{960, 400, 120, 100};
-constexpr Box kRamDecoderBox{800, 8, 36, 292};
-constexpr Box kRamBox{836, 4, 200, 300};
-constexpr Box kClockBox{1140, 430, 90, 60};
-constexpr Box kControlUnitBox{8, 90, 40, 300};
+struct BlockPlace {
+  const char* piece;
+  int left, top;
+  SymbolId symbol;
+  const char* launches;    // "" for none
+  const char* accessible;  // "" for none
+  constexpr Box box() const { return {left, top, symbol.width, symbol.height}; }
+};
+constexpr BlockPlace kControlUnit{"ControlUnit", 8, 90, kControlUnitBlock, "ctrlmatrix", "řadič"};
+constexpr BlockPlace kPc{"BlockPC", 580, 14, kPcBlock, "ticker", "registr PC"};
+constexpr BlockPlace kIr{"BlockIR", 580, 124, kIrBlock, "ticker", "registr IR"};
+constexpr BlockPlace kRamDecoder{"RamDecoder", 800, 8, kRamDecoderBlock, "rowsel", "dekodér adresy RAM"};
+constexpr BlockPlace kRam{"Ram", 836, 4, kRamBlock, "", ""};
+constexpr BlockPlace kA{"BlockA", 640, 400, kABlock, "accuview", "registr A"};
+constexpr BlockPlace kAdder{"Adder", 800, 400, kAdderBlock, "nibblesum", "sčítačka"};
+constexpr BlockPlace kB{"BlockB", 960, 400, kBBlock, "operandview", "registr B"};
+constexpr BlockPlace kClock{"Clock", 1140, 430, kClockBlock, "", ""};
+// In paint order: under everything that runs into them.
+constexpr const BlockPlace* kBlocks[] = {&kControlUnit, &kPc, &kIr, &kRamDecoder, &kRam, &kA, &kAdder, &kB, &kClock};
+
+// ---- Geometry. ----
 
 // Bus line of bit b (3 the most significant, on top).
 constexpr int BusY(int bit) { return 318 + 12 * (3 - bit); }
@@ -105,12 +112,14 @@ struct Taps {
   int pitch;
   int blockEdge;  // the y where the tap meets its block
 };
-constexpr Taps kIrTaps{596, 16, 276};
-constexpr Taps kPcTaps{724, 16, 110};
-constexpr Taps kRamTaps{881, 17, 304};
-constexpr Taps kATaps{664, 16, 400};
-constexpr Taps kAdderTaps{824, 16, 400};
-constexpr Taps kBTaps{984, 16, 400};
+constexpr Taps kBusTaps[] = {
+    {596, 16, 276},  // IR
+    {724, 16, 110},  // PC
+    {881, 17, 304},  // RAM
+    {664, 16, 400},  // A
+    {824, 16, 400},  // the adder
+    {984, 16, 400},  // B
+};
 constexpr int TapX(const Taps& t, int bit) { return t.x3 + t.pitch * (3 - bit); }
 
 // RAM row r.
@@ -120,23 +129,45 @@ constexpr int kRamSwitchLeft = 874;
 // The control signals leave the matrix downwards to rails under it, and rise to the
 // blocks they control. Rails lower for the signals further left, so the drops do not
 // cross the rails.
-constexpr int RailY(int signal) { return 548 + 8 * (8 - signal); }
-struct Route {
+constexpr int RailY(ControlSignal signal) { return 548 + 8 * (8 - static_cast<int>(signal)); }
+struct SignalRoute {
+  ControlSignal signal;
   int riserX;
-  int toY;       // where the riser ends
-  int enterX;    // where it then runs to, at toY; the riser's x where it ends there
+  int toY;     // where the riser ends
+  int enterX;  // where it then runs to, at toY; the riser's x where it ends there
+  Point pin;   // where the signal's name is written, inside the block it enters
 };
-constexpr Route kRoutes[kControlSignals] = {
-    {1185, 490, 1185},  // STOP: the clock
-    {790, 86, 780},     // PC/I: PC's right edge
-    {860, 500, 860},    // ADD/R: the adder's bottom
-    {740, 500, 740},    // A/R: A's bottom
-    {1100, 290, 1036},  // RAM/R: the RAM's right edge
-    {784, 98, 780},     // PC/W
-    {1000, 500, 1000},  // B/W
-    {650, 500, 650},    // A/W
-    {556, 266, 579},    // IR/W: IR's left edge
+constexpr SignalRoute kRoutes[] = {
+    {ControlSignal::Stop, 1185, 490, 1185, {1150, 472}},  // the clock
+    {ControlSignal::PcInc, 790, 86, 780, {746, 78}},      // PC's right edge
+    {ControlSignal::AddR, 860, 500, 860, {864, 484}},     // the adder's bottom
+    {ControlSignal::AR, 740, 500, 740, {716, 484}},       // A's bottom
+    {ControlSignal::RamR, 1100, 290, 1036, {994, 284}},   // the RAM's right edge
+    {ControlSignal::PcW, 784, 98, 780, {744, 94}},        // PC's right edge
+    {ControlSignal::BW, 1000, 500, 1000, {1004, 484}},    // B's bottom
+    {ControlSignal::AW, 650, 500, 650, {654, 484}},       // A's bottom
+    {ControlSignal::IrW, 556, 266, 579, {600, 260}},      // IR's left edge
 };
+static_assert(control::EverySignalInOrder(kRoutes));
+
+// The registers: the signal that writes each, its lamps (a row, or IR's column) and
+// read-out, and the mark beside the block that lights when a step changed the register.
+struct RegisterPlace {
+  const char* name;
+  Word Registers::*value;
+  ControlSignal write;
+  const BlockPlace* block;
+  Point lamps;
+  Point readout;
+  bool column;
+};
+constexpr RegisterPlace kRegisters[] = {
+    {"PC", &Registers::pc, ControlSignal::PcW, &kPc, {590, 40}, {590, 62}, false},
+    {"IR", &Registers::ir, ControlSignal::IrW, &kIr, {586, 155}, {616, 186}, true},
+    {"A", &Registers::a, ControlSignal::AW, &kA, {650, 430}, {650, 452}, false},
+    {"B", &Registers::b, ControlSignal::BW, &kB, {980, 430}, {980, 452}, false},
+};
+constexpr int kRegisterCount = static_cast<int>(std::size(kRegisters));
 
 // The timing strip: a column a step, a trace a control signal, then the row and the bus.
 constexpr int kStripColumns = Runner::kStripSteps;
@@ -164,17 +195,22 @@ constexpr int kPanelBusTop = kPanelTop + 16;
 constexpr int PanelRowTop(int row) { return kPanelTop + 52 + 18 * row; }
 constexpr int kTallyTop = kPanelTop + 146;
 constexpr Rgb kRightGreen = 0x007000;
-// The writes a prediction names, in the panel's order.
+// The writes a prediction names, in the panel's order; each switch is named by its signal.
 struct PredictedWrite {
-  const char* piece;
-  const char* name;
   ControlSignal signal;
+  const char* piece;
 };
-constexpr PredictedWrite kWriteItems[] = {{"PredictIrW", "IR/W", ControlSignal::IrW},
-                                               {"PredictAW", "A/W", ControlSignal::AW},
-                                               {"PredictBW", "B/W", ControlSignal::BW},
-                                               {"PredictPcW", "PC/W", ControlSignal::PcW},
-                                               {"PredictPcI", "PC/I", ControlSignal::PcInc}};
+constexpr PredictedWrite kWriteItems[] = {{ControlSignal::IrW, "PredictIrW"},
+                                          {ControlSignal::AW, "PredictAW"},
+                                          {ControlSignal::BW, "PredictBW"},
+                                          {ControlSignal::PcW, "PredictPcW"},
+                                          {ControlSignal::PcInc, "PredictPcI"}};
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kWriteItems); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (kWriteItems[i].signal == kWriteItems[j].signal) return false;
+  return true;
+}(), "each write once");
 constexpr int kPredictedWrites = static_cast<int>(std::size(kWriteItems));
 // The marked items: the bus, then the writes.
 constexpr int kMarkedItems = 1 + kPredictedWrites;
@@ -212,15 +248,20 @@ std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
 
 struct ComputerWindow::Pieces {
   control::MatrixPieces matrix;
-  std::array<Signal, kControlSignals> control;  // the matrix's piece, then the route
+  std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
-  struct Register {
-    std::array<int, 4> lamps{};  // by bit
+  // A word's lamps, by bit, and its read-out.
+  struct Word4 {
+    std::array<int, 4> lamps{};
     int readout = -1;
+  };
+  struct Register {
+    Word4 word;
     int mark = -1;
   };
-  Register pc, ir, a, b, sum;
+  std::array<Register, kRegisterCount> registers;  // as kRegisters lists them
+  Register sum;
   int carry = -1;
   std::array<Signal, 4> aOut, bOut, pcOut;  // by bit
   std::array<int, kWords> select{};
@@ -243,9 +284,11 @@ struct ComputerWindow::Pieces {
 
 namespace {
 
+using Pieces = ComputerWindow::Pieces;
+
 struct Built {
   WindowLayout layout;
-  ComputerWindow::Pieces pieces;
+  Pieces pieces;
 };
 
 // A wire of the picture along corner points; its pieces join `signal`.
@@ -254,90 +297,65 @@ void Wire(WindowLayout& l, Signal& signal, std::initializer_list<Point> path) {
   signal.pieces.insert(signal.pieces.end(), ids.begin(), ids.end());
 }
 
-ComputerWindow::Pieces::Register AddRegister(WindowLayout& l, const char* name, const Box& box, int lampsLeft,
-                                             int lampsTop, int readoutLeft, int readoutTop, bool column = false) {
-  ComputerWindow::Pieces::Register r;
-  for (int bit = 3; bit >= 0; --bit) {
-    const int i = 3 - bit;
-    const Box lamp = column ? Box{lampsLeft, lampsTop + 32 * i, 11, 11} : Box{lampsLeft + 20 * i, lampsTop, 11, 11};
-    l.Add(SolidPicture({}, lamp, kIdleGreen, 11, 11));
-    r.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kLitRed, 11, 11, false));
-  }
-  r.readout = l.Add(Label(std::string("Value") + name, readoutLeft, readoutTop, Value(0), kBold11, true));
-  l.Name(std::string("Value") + name, name);
-  r.mark = l.Add(SolidPicture(std::string("Mark") + name, {box.left + box.width + 3, box.top, 6, 6}, kBlue, 6, 6, false));
-  return r;
+int AddNamed(WindowLayout& l, Component c, std::string accessible) {
+  c.accessibleName = std::move(accessible);
+  return l.Add(std::move(c));
 }
 
-Built Build() {
-  Built built;
-  WindowLayout& l = built.layout;
-  ComputerWindow::Pieces& p = built.pieces;
-  l.frame = {10, 10, 1340 + kFrameWidth, 700 + kFrameHeight, kBorderGrey};
-  l.title = "čtyřbitový počítač";
-  l.accessibleName = "čtyřbitový počítač";
+void AddBlocks(WindowLayout& l) {
+  for (const BlockPlace* b : kBlocks) AddNamed(l, SymbolPicture(b->piece, b->box(), b->symbol, b->launches), b->accessible);
+}
 
-  // Blocks under everything that runs into them.
-  l.Add(SymbolPicture("ControlUnit", kControlUnitBox, kControlUnitBlock, "ctrlmatrix"));
-  l.Add(SymbolPicture("BlockPC", kPcBox, kPcBlock, "ticker"));
-  l.Add(SymbolPicture("BlockIR", kIrBox, kIrBlock, "ticker"));
-  l.Add(SymbolPicture("RamDecoder", kRamDecoderBox, kRamDecoderBlock, "rowsel"));
-  l.Add(SymbolPicture("Ram", kRamBox, kRamBlock));
-  l.Add(SymbolPicture("BlockA", kABox, kABlock, "accuview"));
-  l.Add(SymbolPicture("Adder", kAdderBox, kAdderBlock, "nibblesum"));
-  l.Add(SymbolPicture("BlockB", kBBox, kBBlock, "operandview"));
-  l.Add(SymbolPicture("Clock", kClockBox, kClockBlock));
-  l.Name("ControlUnit", "řadič");
-  l.Name("BlockPC", "registr PC");
-  l.Name("BlockIR", "registr IR");
-  l.Name("RamDecoder", "dekodér adresy RAM");
-  l.Name("BlockA", "registr A");
-  l.Name("Adder", "sčítačka");
-  l.Name("BlockB", "registr B");
-
+// The matrix, IR's bits into its row decoder, and each control signal to its block.
+void AddControlUnit(WindowLayout& l, Pieces& p) {
   p.matrix = control::AddMatrix(l);
-  for (int i = 0; i < kControlSignals; ++i) p.control[static_cast<std::size_t>(i)] = Signal{p.matrix.signalPieces[static_cast<std::size_t>(i)]};
+  for (int i = 0; i < kControlSignals; ++i)
+    p.control[static_cast<std::size_t>(i)] = Signal{p.matrix.signalPieces[static_cast<std::size_t>(i)]};
   for (int i = 0; i < 4; ++i) {
     Signal& s = p.address[static_cast<std::size_t>(3 - i)];
     s = Signal{p.matrix.addressWires[static_cast<std::size_t>(i)]};
     Wire(l, s, {{564, 160 + 32 * i}, {579, 160 + 32 * i}});
   }
-
-  // Control signals to their blocks.
-  for (int i = 0; i < kControlSignals; ++i) {
-    const control::SignalEnd end = control::EndOf(static_cast<ControlSignal>(i));
-    const Route& r = kRoutes[i];
-    Signal& s = p.control[static_cast<std::size_t>(i)];
+  for (const SignalRoute& r : kRoutes) {
+    const control::SignalEnd end = control::EndOf(r.signal);
+    Signal& s = p.control[static_cast<std::size_t>(r.signal)];
+    const int rail = RailY(r.signal);
     if (r.enterX == r.riserX) {
-      Wire(l, s, {{end.x, end.bottom}, {end.x, RailY(i)}, {r.riserX, RailY(i)}, {r.riserX, r.toY}});
+      Wire(l, s, {{end.x, end.bottom}, {end.x, rail}, {r.riserX, rail}, {r.riserX, r.toY}});
     } else {
-      Wire(l, s, {{end.x, end.bottom}, {end.x, RailY(i)}, {r.riserX, RailY(i)}, {r.riserX, r.toY}, {r.enterX, r.toY}});
+      Wire(l, s, {{end.x, end.bottom}, {end.x, rail}, {r.riserX, rail}, {r.riserX, r.toY}, {r.enterX, r.toY}});
     }
   }
+}
 
-  // Register outputs: A and B into the adder, PC into the RAM's address decoder, the
-  // RAM's select lines.
+// Register outputs: A and B into the adder, PC into the RAM's address decoder; the RAM's
+// select lines.
+void AddRegisterOutputs(WindowLayout& l, Pieces& p) {
+  const Box a = kA.box(), adder = kAdder.box(), b = kB.box(), pc = kPc.box(), decoder = kRamDecoder.box();
   for (int bit = 3; bit >= 0; --bit) {
+    const auto k = static_cast<std::size_t>(bit);
     const int y = 420 + 16 * (3 - bit);
-    Wire(l, p.aOut[static_cast<std::size_t>(bit)], {{kABox.left + kABox.width, y}, {kAdderBox.left - 1, y}});
-    Wire(l, p.bOut[static_cast<std::size_t>(bit)], {{kAdderBox.left + kAdderBox.width, y}, {kBBox.left - 1, y}});
+    Wire(l, p.aOut[k], {{a.left + a.width, y}, {adder.left - 1, y}});
+    Wire(l, p.bOut[k], {{adder.left + adder.width, y}, {b.left - 1, y}});
     const int py = 30 + 16 * (3 - bit);
-    Wire(l, p.pcOut[static_cast<std::size_t>(bit)], {{kPcBox.left + kPcBox.width, py}, {kRamDecoderBox.left - 1, py}});
+    Wire(l, p.pcOut[k], {{pc.left + pc.width, py}, {decoder.left - 1, py}});
   }
   for (int r = 0; r < kWords; ++r)
-    p.select[static_cast<std::size_t>(r)] = AddHWire(l, RamY(r), kRamDecoderBox.left + kRamDecoderBox.width, 852, r == 0);
+    p.select[static_cast<std::size_t>(r)] = AddHWire(l, RamY(r), decoder.left + decoder.width, 852, r == 0);
+}
 
-  // The bus: four lines and every block's taps, each with its dot on its line.
-  const Taps* taps[] = {&kIrTaps, &kPcTaps, &kRamTaps, &kATaps, &kAdderTaps, &kBTaps};
+// The bus: four lines and every block's taps, each with its dot on its line; its key and
+// read-out.
+void AddBus(WindowLayout& l, Pieces& p) {
   for (int bit = 3; bit >= 0; --bit) {
     TriNode& node = p.bus[static_cast<std::size_t>(bit)];
     node.Add(AddHTriWire(l, BusY(bit), kBusLeft, kBusRight, Level::Floating));
-    for (const Taps* t : taps) {
-      const int x = TapX(*t, bit);
-      const int y1 = std::min(t->blockEdge, BusY(bit)), y2 = std::max(t->blockEdge, BusY(bit));
+    for (const Taps& t : kBusTaps) {
+      const int x = TapX(t, bit);
+      const int y1 = std::min(t.blockEdge, BusY(bit)), y2 = std::max(t.blockEdge, BusY(bit));
       node.Add(AddVTriWire(l, x, y1, y2, Level::Floating));
     }
-    for (const Taps* t : taps) node.Add(AddTriDot(l, TapX(*t, bit) - 1, BusY(bit) - 1, Level::Floating));
+    for (const Taps& t : kBusTaps) node.Add(AddTriDot(l, TapX(t, bit) - 1, BusY(bit) - 1, Level::Floating));
     p.busMarks[static_cast<std::size_t>(bit)] =
         l.Add(SolidPicture({}, {kBusLeft - 9, BusY(bit) - 2, 6, 6}, kBlue, 6, 6, false));
   }
@@ -345,36 +363,77 @@ Built Build() {
   l.Add(SolidPicture({}, {1226 + 9, 363, 6, 6}, kBlue, 6, 6));
   l.Add(Label({}, 1226 + 32, 360, "změněno"));
   l.Add(Label({}, 1110, 296, "SBĚRNICE", kBold11));
-  p.busReadout = l.Add(Label("Bus", 1110, 364, "Z", kBold11));
-  l.Name("Bus", "sběrnice");
+  p.busReadout = AddNamed(l, Label("Bus", 1110, 364, "Z", kBold11), "sběrnice");
+}
 
-  // Registers, the adder and the RAM, over their wires.
-  p.pc = AddRegister(l, "PC", kPcBox, 590, 40, 590, 62);
-  p.ir = AddRegister(l, "IR", kIrBox, 586, 155, 616, 186, true);
-  p.a = AddRegister(l, "A", kABox, 650, 430, 650, 452);
-  p.b = AddRegister(l, "B", kBBox, 980, 430, 980, 452);
-  p.sum = AddRegister(l, "součet", kAdderBox, 810, 430, 810, 452);
-  p.carry = l.Add(Label("Carry", 810, 472, "přenos 0", kBold11, true));
-  l.Name("Carry", "přenos");
-  // Each control signal's name where it enters its block.
-  const struct {
-    const char* name;
-    int left, top;
-  } pins[] = {{"IR/W", 600, 260}, {"A/W", 654, 484}, {"A/R", 716, 484}, {"ADD/R", 864, 484}, {"B/W", 1004, 484},
-              {"PC/I", 746, 78}, {"PC/W", 744, 94}, {"RAM/R", 994, 284}, {"STOP", 1150, 472}};
-  for (const auto& pin : pins) l.Add(Label({}, pin.left, pin.top, pin.name, kDefaultFont, true));
+// A word's lamps, idle and lit, from bit 3 on, in a row or a column, and its read-out.
+Pieces::Word4 AddWord(WindowLayout& l, const char* name, Point lamps, Point readout, bool column) {
+  Pieces::Word4 w;
+  for (int bit = 3; bit >= 0; --bit) {
+    const int i = 3 - bit;
+    const Box lamp = column ? Box{lamps.x, lamps.y + 32 * i, 11, 11} : Box{lamps.x + 20 * i, lamps.y, 11, 11};
+    l.Add(SolidPicture({}, lamp, kIdleGreen, 11, 11));
+    w.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kLitRed, 11, 11, false));
+  }
+  w.readout = AddNamed(l, Label(std::string("Value") + name, readout.x, readout.y, Value(0), kBold11, true), name);
+  return w;
+}
 
+// Registers, the adder and the signals' names where they enter their blocks, over their
+// wires.
+void AddRegisters(WindowLayout& l, Pieces& p) {
+  for (int k = 0; k < kRegisterCount; ++k) {
+    const RegisterPlace& r = kRegisters[k];
+    Pieces::Register& reg = p.registers[static_cast<std::size_t>(k)];
+    reg.word = AddWord(l, r.name, r.lamps, r.readout, r.column);
+    const Box box = r.block->box();
+    reg.mark = l.Add(SolidPicture(std::string("Mark") + r.name, {box.left + box.width + 3, box.top, 6, 6}, kBlue, 6, 6, false));
+  }
+  p.sum.word = AddWord(l, "součet", {810, 430}, {810, 452}, false);
+  const Box adder = kAdder.box();
+  p.sum.mark = l.Add(SolidPicture("Marksoučet", {adder.left + adder.width + 3, adder.top, 6, 6}, kBlue, 6, 6, false));
+  p.carry = AddNamed(l, Label("Carry", 810, 472, "přenos 0", kBold11, true), "přenos");
+  for (const SignalRoute& r : kRoutes)
+    l.Add(Label({}, r.pin.x, r.pin.y, std::string(SignalName(r.signal)), kDefaultFont, true));
+}
+
+void AddRamRows(WindowLayout& l, Pieces& p) {
   for (int r = 0; r < kWords; ++r) {
     const auto row = static_cast<std::size_t>(r);
+    const std::string n = std::to_string(r);
     const int y = RamY(r);
-    l.Add(Label({}, 856, y - 6, std::to_string(r), kBold11, true));
-    p.code[row] = l.Add(Label("Code" + std::to_string(r), 946, y - 6, "NOP", kBold11, true));
-    p.breakpoint[row] = l.Add(SolidPicture("Breakpoint" + std::to_string(r), {1006, y - 4, 8, 8}, kBreakpointRed, 8, 8, false));
-    p.pcMark[row] = l.Add(Label("PcMark" + std::to_string(r), 1016, y - 6, r == 0 ? "PC" : "", kPcMarkFont, true));
-    p.lock[row] = l.Add(SolidPicture("Lock" + std::to_string(r), {870, y - 7, 3, 15}, kLockGrey, 3, 15, false));
+    l.Add(Label({}, 856, y - 6, n, kBold11, true));
+    p.code[row] = l.Add(Label("Code" + n, 946, y - 6, "NOP", kBold11, true));
+    p.breakpoint[row] = l.Add(SolidPicture("Breakpoint" + n, {1006, y - 4, 8, 8}, kBreakpointRed, 8, 8, false));
+    p.pcMark[row] = l.Add(Label("PcMark" + n, 1016, y - 6, r == 0 ? "PC" : "", kPcMarkFont, true));
+    p.lock[row] = l.Add(SolidPicture("Lock" + n, {870, y - 7, 3, 15}, kLockGrey, 3, 15, false));
   }
+}
 
-  // The timing strip.
+// The strip as a screen reader reads it: trace by trace, the steps drawn so far.
+void SpeakStrip(WindowLayout& l, const Pieces& p) {
+  l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190},
+          [high = p.high, low = p.low, rows = p.stripRow, buses = p.stripBus](const Circuit& c, const Catalogue& texts) {
+            std::string text;
+            for (int t = 0; t < kControlSignals; ++t) {
+              text += std::string(t ? "; " : "") + texts.Tr(SignalName(static_cast<ControlSignal>(t))) + ":";
+              for (int k = 0; k < kStripColumns; ++k) {
+                const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
+                if (c.IsLit(high[ts][ks])) text += " 1";
+                else if (c.IsLit(low[ts][ks])) text += " 0";
+              }
+            }
+            for (const auto& [name, labels] : {std::pair{"řádek", &rows}, {"sběrnice", &buses}}) {
+              text += "; " + texts.Tr(name) + ":";
+              for (int id : *labels)
+                if (!c.Caption(id).empty()) text += " " + c.Caption(id);
+            }
+            return text;
+          });
+}
+
+// The timing strip: a trace a control signal, named, then the row and the bus.
+void AddStrip(WindowLayout& l, Pieces& p) {
   l.Add(SolidPicture({}, VRun(kStripLeft - 1, 8, 188, 1), kBlack, 1, 181));
   for (int t = 0; t < kControlSignals; ++t) {
     l.Add(SolidPicture({}, HRun(StripBase(t), kStripLeft, kStripLeft + kStripStep * kStripColumns - 1, 1), kBlack,
@@ -385,195 +444,179 @@ Built Build() {
   l.Add(Label({}, kStripNames, kStripBusY, "sběr."));
   for (int k = 0; k < kStripColumns; ++k) {
     const int x = kStripLeft + kStripStep * k;
+    const auto ks = static_cast<std::size_t>(k);
     for (int t = 0; t < kControlSignals; ++t) {
-      const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
+      const auto ts = static_cast<std::size_t>(t);
       p.low[ts][ks] = l.Add(SolidPicture({}, HRun(StripBase(t) - 1, x, x + kStripStep, 2), kBlack, kStripStep + 1, 2, false));
       p.high[ts][ks] = l.Add(SolidPicture({}, HRun(StripBase(t) - 9, x, x + kStripStep, 2), kBlack, kStripStep + 1, 2, false));
       p.edge[ts][ks] = l.Add(SolidPicture({}, VRun(x, StripBase(t) - 9, StripBase(t), 2), kBlack, 2, 10, false));
     }
-    p.stripRow[static_cast<std::size_t>(k)] = l.Add(Label({}, x + 1, kStripRowY + 1, "", kStripFont, true));
-    p.stripBus[static_cast<std::size_t>(k)] = l.Add(Label({}, x + 1, kStripBusY + 1, "", kStripFont, true));
+    p.stripRow[ks] = l.Add(Label({}, x + 1, kStripRowY + 1, "", kStripFont, true));
+    p.stripBus[ks] = l.Add(Label({}, x + 1, kStripBusY + 1, "", kStripFont, true));
   }
+  SpeakStrip(l, p);
+}
 
-  // The strip as a screen reader reads it: trace by trace, the steps drawn so far.
-  {
-    const auto high = p.high;
-    const auto low = p.low;
-    const auto rows = p.stripRow;
-    const auto buses = p.stripBus;
-    l.Speak("časový diagram", {kStripNames, 8, 1336 - kStripNames, 190}, [high, low, rows, buses](const Circuit& c, const Catalogue& texts) {
-      std::string text;
-      for (int t = 0; t < kControlSignals; ++t) {
-        text += std::string(t ? "; " : "") + texts.Tr(SignalName(static_cast<ControlSignal>(t))) + ":";
-        for (int k = 0; k < kStripColumns; ++k) {
-          const auto ts = static_cast<std::size_t>(t), ks = static_cast<std::size_t>(k);
-          if (c.IsLit(high[ts][ks])) text += " 1";
-          else if (c.IsLit(low[ts][ks])) text += " 0";
-        }
-      }
-      for (const auto& [name, labels] : {std::pair{"řádek", &rows}, {"sběrnice", &buses}}) {
-        text += "; " + texts.Tr(name) + ":";
-        for (int id : *labels)
-          if (!c.Caption(id).empty()) text += " " + c.Caption(id);
-      }
-      return text;
-    });
-  }
-
-  // What the row does, the buttons, the speed and the step count.
-  {
-    Component sentence = Label("Sentence", 380, kSentenceTop, "", kBold13);
-    sentence.worded = true;
-    p.sentence = l.Add(std::move(sentence));
-  }
-  l.Name("Sentence", "krok");
-  int tab = 0;
-  const auto button = [&l, &tab](const char* name, const char* caption, Box box, const char* key) {
-    Component c = PushButton(name, box, caption, kBold11, tab++);
+// Buttons take the tab order as they are added.
+class Buttons {
+ public:
+  explicit Buttons(WindowLayout& l) : l_(l) {}
+  int Push(const char* name, const char* caption, Box box, const char* key, const char* accessible = nullptr) {
+    Component c = PushButton(name, box, caption, kBold11, tab_++);
     c.shortcut = key;
-    const int id = l.Add(std::move(c));
-    l.Name(name, caption);
-    return id;
-  };
-  button("Takt", "Takt", {380, kButtonTop, 84, 26}, "T");
-  button("Instrukce", "Instrukce", {470, kButtonTop, 84, 26}, "I");
-  button("Zpet", "Zpět", {560, kButtonTop, 84, 26}, "Ctrl+Z");
-  {
-    Component run = PushButton("Beh", {650, kButtonTop, 84, 26}, "Běh", kBold11, tab++);
-    run.shortcut = "B";
-    run.toggle = true;
-    run.shown = false;
-    p.run = l.Add(std::move(run));
-    l.Name("Beh", "Běh");
+    return AddNamed(l_, std::move(c), accessible ? accessible : caption);
   }
-  button("Nulovani", "Nulování", {740, kButtonTop, 84, 26}, "Ctrl+R");
-  button("Slower", "−", {850, kButtonTop, 26, 26}, "P");
-  l.Name("Slower", "pomaleji");
-  p.speed = l.Add(Label("Speed", 882, kButtonTop + 6, "10 kroků/s", kBold11));
-  l.Name("Speed", "rychlost");
-  button("Faster", "+", {970, kButtonTop, 26, 26}, "R");
-  l.Name("Faster", "rychleji");
-  l.Add(Label({}, 1020, kButtonTop + 6, "kroky:", kBold11));
-  p.steps = l.Add(Label("Steps", 1064, kButtonTop + 6, "0", kBold11));
-  l.Name("Steps", "kroky");
-
-  for (int r = 0; r < kWords; ++r) {
-    for (int bit = 3; bit >= 0; --bit) {
-      const std::string name = "Ram" + std::to_string(r) + "Bit" + std::to_string(bit);
-      const Box box{kRamSwitchLeft + 17 * (3 - bit), RamY(r) - 7, 15, 15};
-      p.ram[static_cast<std::size_t>(r)][static_cast<std::size_t>(bit)] =
-          l.Add(PushButton(name, box, "0", kBold11, tab++));
-      l.Name(name, "RAM " + std::to_string(r) + ", bit " + std::to_string(bit));
-    }
-    // The word and how it reads, for assistive technology.
-    const std::array<int, 4> bits = p.ram[static_cast<std::size_t>(r)];
-    const int code = p.code[static_cast<std::size_t>(r)];
-    const int lock = p.lock[static_cast<std::size_t>(r)];
-    l.Speak("RAM " + std::to_string(r), {kRamSwitchLeft, RamY(r) - 7, 140, 15}, [bits, code, lock](const Circuit& c, const Catalogue& texts) {
-      std::string word;
-      for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
-      return word + " " + texts.Tr(c.Caption(code)) + (c.IsLit(lock) ? ", " + texts.Tr("zamčeno") : "");
-    });
-  }
-
-  // The exercise: the task, "Zkontrolovat" and its result, each read out whole.
-  for (int i = 0; i < kTaskLines; ++i) {
-    Component line = Label("Task" + std::to_string(i), kTaskLeft, kTaskTop + kTaskLineHeight * i, "");
-    line.worded = true;
-    line.transparent = true;
-    p.task[static_cast<std::size_t>(i)] = l.Add(std::move(line));
-  }
-  const auto joined = [](auto ids) {
-    return [ids](const Circuit& c, const Catalogue&) {
-      std::string text;
-      for (int id : ids)
-        if (!c.Caption(id).empty()) text += (text.empty() ? "" : " ") + c.Caption(id);
-      return text;
-    };
-  };
-  l.Speak("úkol", {kTaskLeft, kTaskTop, 292, kTaskLineHeight * kTaskLines}, joined(p.task));
-  button("Zkontrolovat", "Zkontrolovat", {kResultLeft, kSentenceTop - 2, 110, 26}, "K");
-  for (int i = 0; i < kResultLines; ++i) {
-    Component line = Label("Result" + std::to_string(i), kResultLeft, kResultTop + kResultLineHeight * i, "", kBold11);
-    line.worded = true;
-    line.transparent = true;
-    p.result[static_cast<std::size_t>(i)] = l.Add(std::move(line));
-  }
-  l.Speak("výsledek", {kResultLeft, kResultTop, 362, kResultLineHeight * kResultLines}, joined(p.result));
-
-  // The prediction panel: switches of their own, apart from the circuit.
-  l.Add(Label({}, kPanelLeft, kPanelTop, "PŘEDPOVĚĎ", kBold11, true));
-  const auto toggle = [&l, &tab](const std::string& name, Box box, const char* caption, const std::string& accessible) {
-    Component c = PushButton(name, box, caption, kBold11, tab++);
+  // A switch of the panel beside the circuit: shown while it is on.
+  int Aside(const std::string& name, Box box, const std::string& caption, const std::string& accessible) {
+    Component c = PushButton(name, box, caption, kBold11, tab_++);
     c.toggle = true;
     c.shown = false;
     c.aside = true;
-    const int id = l.Add(std::move(c));
-    l.Name(name, accessible);
-    return id;
-  };
+    return AddNamed(l_, std::move(c), accessible);
+  }
+  int Bit(const std::string& name, Box box, const std::string& accessible) {
+    return AddNamed(l_, PushButton(name, box, "0", kBold11, tab_++), accessible);
+  }
+  int Run(const char* name, const char* caption, Box box, const char* key) {
+    Component c = PushButton(name, box, caption, kBold11, tab_++);
+    c.shortcut = key;
+    c.toggle = true;
+    c.shown = false;
+    return AddNamed(l_, std::move(c), caption);
+  }
+
+ private:
+  WindowLayout& l_;
+  int tab_ = 0;
+};
+
+// What the row does, the buttons, the speed and the step count.
+void AddControls(WindowLayout& l, Pieces& p, Buttons& buttons) {
+  Component sentence = Label("Sentence", 380, kSentenceTop, "", kBold13);
+  sentence.worded = true;
+  p.sentence = AddNamed(l, std::move(sentence), "krok");
+  buttons.Push("Takt", "Takt", {380, kButtonTop, 84, 26}, "T");
+  buttons.Push("Instrukce", "Instrukce", {470, kButtonTop, 84, 26}, "I");
+  buttons.Push("Zpet", "Zpět", {560, kButtonTop, 84, 26}, "Ctrl+Z");
+  p.run = buttons.Run("Beh", "Běh", {650, kButtonTop, 84, 26}, "B");
+  buttons.Push("Nulovani", "Nulování", {740, kButtonTop, 84, 26}, "Ctrl+R");
+  buttons.Push("Slower", "−", {850, kButtonTop, 26, 26}, "P", "pomaleji");
+  p.speed = AddNamed(l, Label("Speed", 882, kButtonTop + 6, "10 kroků/s", kBold11), "rychlost");
+  buttons.Push("Faster", "+", {970, kButtonTop, 26, 26}, "R", "rychleji");
+  l.Add(Label({}, 1020, kButtonTop + 6, "kroky:", kBold11));
+  p.steps = AddNamed(l, Label("Steps", 1064, kButtonTop + 6, "0", kBold11), "kroky");
+}
+
+// The RAM's switches; each word and how it reads, for assistive technology.
+void AddRamSwitches(WindowLayout& l, Pieces& p, Buttons& buttons) {
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    const std::string n = std::to_string(r);
+    for (int bit = 3; bit >= 0; --bit) {
+      const Box box{kRamSwitchLeft + 17 * (3 - bit), RamY(r) - 7, 15, 15};
+      p.ram[row][static_cast<std::size_t>(bit)] =
+          buttons.Bit("Ram" + n + "Bit" + std::to_string(bit), box, "RAM " + n + ", bit " + std::to_string(bit));
+    }
+    l.Speak("RAM " + n, {kRamSwitchLeft, RamY(r) - 7, 140, 15},
+            [bits = p.ram[row], code = p.code[row], lock = p.lock[row]](const Circuit& c, const Catalogue& texts) {
+              std::string word;
+              for (int bit = 3; bit >= 0; --bit) word += c.Caption(bits[static_cast<std::size_t>(bit)]);
+              return word + " " + texts.Tr(c.Caption(code)) + (c.IsLit(lock) ? ", " + texts.Tr("zamčeno") : "");
+            });
+  }
+}
+
+// Worded lines, read out whole as one.
+template <std::size_t N>
+void AddLines(WindowLayout& l, std::array<int, N>& ids, const char* piece, const char* spoken, Point at, int lineHeight,
+              Font font, int width) {
+  for (std::size_t i = 0; i < N; ++i) {
+    Component line = Label(piece + std::to_string(i), at.x, at.y + lineHeight * static_cast<int>(i), "", font);
+    line.worded = true;
+    line.transparent = true;
+    ids[i] = l.Add(std::move(line));
+  }
+  l.Speak(spoken, {at.x, at.y, width, lineHeight * static_cast<int>(N)}, [ids](const Circuit& c, const Catalogue&) {
+    std::string text;
+    for (int id : ids)
+      if (!c.Caption(id).empty()) text += (text.empty() ? "" : " ") + c.Caption(id);
+    return text;
+  });
+}
+
+// The exercise: the task, "Zkontrolovat" and its result.
+void AddExercise(WindowLayout& l, Pieces& p, Buttons& buttons) {
+  AddLines(l, p.task, "Task", "úkol", {kTaskLeft, kTaskTop}, kTaskLineHeight, kDefaultFont, 292);
+  buttons.Push("Zkontrolovat", "Zkontrolovat", {kResultLeft, kSentenceTop - 2, 110, 26}, "K");
+  AddLines(l, p.result, "Result", "výsledek", {kResultLeft, kResultTop}, kResultLineHeight, kBold11, 362);
+}
+
+// The prediction panel: switches of their own, apart from the circuit; each item's mark
+// right in green, or the right value in red, read out as one.
+void AddPredictionPanel(WindowLayout& l, Pieces& p, Buttons& buttons) {
+  l.Add(Label({}, kPanelLeft, kPanelTop, "PŘEDPOVĚĎ", kBold11, true));
   for (int bit = 3; bit >= 0; --bit)
-    p.predictBits[static_cast<std::size_t>(bit)] = toggle("PredictBit" + std::to_string(bit),
+    p.predictBits[static_cast<std::size_t>(bit)] = buttons.Aside("PredictBit" + std::to_string(bit),
         {kPanelLeft + 17 * (3 - bit), kPanelBusTop, 15, 15}, "0", "předpověď: sběrnice, bit " + std::to_string(bit));
-  p.predictZ = toggle("PredictZ", {kPanelLeft + 72, kPanelBusTop, 15, 15}, "Z", "předpověď: sběrnice odpojena");
+  p.predictZ = buttons.Aside("PredictZ", {kPanelLeft + 72, kPanelBusTop, 15, 15}, "Z", "předpověď: sběrnice odpojena");
   l.Add(Label({}, kPanelLeft + 92, kPanelBusTop + 1, "sběrnice", kDefaultFont, true));
   for (int k = 0; k < kPredictedWrites; ++k) {
-    const PredictedWrite& w = kWriteItems[k];
+    const std::string name(SignalName(kWriteItems[k].signal));
     p.predictWrites[static_cast<std::size_t>(k)] =
-        toggle(w.piece, {kPanelLeft, PanelRowTop(k), 44, 16}, w.name, std::string("předpověď: ") + w.name);
+        buttons.Aside(kWriteItems[k].piece, {kPanelLeft, PanelRowTop(k), 44, 16}, name, "předpověď: " + name);
   }
-  // Each item's mark: right in green, or the right value in red; read out as one.
   for (int item = 0; item < kMarkedItems; ++item) {
     const auto i = static_cast<std::size_t>(item);
     const int left = item == 0 ? kPanelLeft : kPanelLeft + 50;
     const int top = item == 0 ? kPanelBusTop + 18 : PanelRowTop(item - 1) + 2;
     p.right[i] = l.Add(Label({}, left, top, "", {11, true, kRightGreen}, true));
     p.wrong[i] = l.Add(Label({}, left, top, "", {11, true, kBreakpointRed}, true));
-    const std::string what = item == 0 ? "sběrnice" : kWriteItems[item - 1].name;
-    const int right = p.right[i], wrong = p.wrong[i];
-    l.Speak("hodnocení: " + what, {left, top, 90, 14}, [right, wrong](const Circuit& c, const Catalogue& texts) {
+    const std::string what = item == 0 ? "sběrnice" : std::string(SignalName(kWriteItems[item - 1].signal));
+    l.Speak("hodnocení: " + what, {left, top, 90, 14}, [right = p.right[i], wrong = p.wrong[i]](const Circuit& c, const Catalogue& texts) {
       return texts.Tr(c.Caption(right).empty() ? c.Caption(wrong) : c.Caption(right));
     });
   }
-  p.tally = l.Add(Label("Tally", kPanelLeft, kTallyTop, "správně 0 z 0", kBold11));
-  l.Name("Tally", "předpovědi");
+  p.tally = AddNamed(l, Label("Tally", kPanelLeft, kTallyTop, "správně 0 z 0", kBold11), "předpovědi");
+}
 
-  // Each block's window opens with the block's present signals and follows them.
-  {
-    std::vector<int> address, a, b, bus, pc;
-    for (int bit = 3; bit >= 0; --bit) {
-      const auto k = static_cast<std::size_t>(bit);
-      address.push_back(p.address[k].head());
-      a.push_back(p.aOut[k].head());
-      b.push_back(p.bOut[k].head());
-      bus.push_back(p.bus[k].lit.head());
-      pc.push_back(p.pcOut[k].head());
-    }
-    const auto signal = [&p](ControlSignal s) { return p.control[static_cast<std::size_t>(s)].head(); };
-    l.SetLinks("ControlUnit", {WordLink({}, address)});
-    l.SetLinks("RamDecoder", {WordLink("dekodér adresy RAM", pc)});
-    Link adder;
-    for (int i = 0; i < 4; ++i) adder.inputs.push_back({"A" + std::to_string(3 - i), LitProbe(a[static_cast<std::size_t>(i)])});
-    for (int i = 0; i < 4; ++i) adder.inputs.push_back({"B" + std::to_string(3 - i), LitProbe(b[static_cast<std::size_t>(i)])});
-    l.SetLinks("Adder", {adder});
-    // A register is brought to its word by writing it (D1 the most significant bit), then
-    // follows the bus on D, its write signal on T and, for A, its read signal on ČTENÍ,
-    // which reads at 0.
-    const auto registerLink = [&](const std::vector<int>& stored, ControlSignal write, const ControlSignal* read) {
-      Link link;
-      for (int i = 0; i < 4; ++i) link.restore.push_back({"D" + std::to_string(i + 1), LitProbe(stored[static_cast<std::size_t>(i)])});
-      link.restore.push_back({"T", ConstantProbe(true)});
-      link.restore.push_back({"T", ConstantProbe(false)});
-      for (int i = 0; i < 4; ++i) link.inputs.push_back({"D" + std::to_string(i + 1), LitProbe(bus[static_cast<std::size_t>(i)])});
-      link.inputs.push_back({"T", LitProbe(signal(write))});
-      if (read != nullptr) link.inputs.push_back({"ČTENÍ", DarkProbe(signal(*read))});
-      return link;
-    };
-    const ControlSignal aRead = ControlSignal::AR;
-    l.SetLinks("BlockA", {registerLink(a, ControlSignal::AW, &aRead)});
-    l.SetLinks("BlockB", {registerLink(b, ControlSignal::BW, nullptr)});
-  }
+// A word's heads, bit 3 first.
+std::vector<int> Heads(const std::array<Signal, 4>& bits) {
+  std::vector<int> heads;
+  for (int bit = 3; bit >= 0; --bit) heads.push_back(bits[static_cast<std::size_t>(bit)].head());
+  return heads;
+}
 
+// A register is brought to its word by writing it (D1 the most significant bit), then
+// follows the bus on D, its write signal on T and, where it has one, its read signal on
+// ČTENÍ, which reads at 0.
+Link RegisterLink(const Pieces& p, const std::vector<int>& stored, ControlSignal write, const ControlSignal* read) {
+  const auto signal = [&p](ControlSignal s) { return p.control[static_cast<std::size_t>(s)].head(); };
+  Link link;
+  for (int i = 0; i < 4; ++i) link.restore.push_back({"D" + std::to_string(i + 1), LitProbe(stored[static_cast<std::size_t>(i)])});
+  link.restore.push_back({"T", ConstantProbe(true)});
+  link.restore.push_back({"T", ConstantProbe(false)});
+  for (int bit = 3, i = 1; bit >= 0; --bit, ++i)
+    link.inputs.push_back({"D" + std::to_string(i), LitProbe(p.bus[static_cast<std::size_t>(bit)].lit.head())});
+  link.inputs.push_back({"T", LitProbe(signal(write))});
+  if (read != nullptr) link.inputs.push_back({"ČTENÍ", DarkProbe(signal(*read))});
+  return link;
+}
+
+// Each block's window opens with the block's present signals and follows them.
+void AddLinks(WindowLayout& l, const Pieces& p) {
+  const std::vector<int> a = Heads(p.aOut), b = Heads(p.bOut);
+  l.SetLinks(kControlUnit.piece, {WordLink({}, Heads(p.address))});
+  l.SetLinks(kRamDecoder.piece, {WordLink("dekodér adresy RAM", Heads(p.pcOut))});
+  Link adder;
+  for (int i = 0; i < 4; ++i) adder.inputs.push_back({"A" + std::to_string(3 - i), LitProbe(a[static_cast<std::size_t>(i)])});
+  for (int i = 0; i < 4; ++i) adder.inputs.push_back({"B" + std::to_string(3 - i), LitProbe(b[static_cast<std::size_t>(i)])});
+  l.SetLinks(kAdder.piece, {adder});
+  const ControlSignal aRead = ControlSignal::AR;
+  l.SetLinks(kA.piece, {RegisterLink(p, a, ControlSignal::AW, &aRead)});
+  l.SetLinks(kB.piece, {RegisterLink(p, b, ControlSignal::BW, nullptr)});
+}
+
+void AddCommands(WindowLayout& l) {
   l.AddTimer("Timer1", 100);
   l.commands = {
       {"Nový", "Ctrl+N", CommandKind::Action, {}, {}},
@@ -586,6 +629,29 @@ Built Build() {
   for (const Example& exercise : Exercises())
     l.commands.push_back({std::string(exercise.title), {}, CommandKind::Action, "Cvičení", {}});
   l.fileCommand = ComputerWindow::kOpen;
+}
+
+Built Build() {
+  Built built;
+  WindowLayout& l = built.layout;
+  Pieces& p = built.pieces;
+  l.frame = {10, 10, 1340 + kFrameWidth, 700 + kFrameHeight, kBorderGrey};
+  l.title = "čtyřbitový počítač";
+  l.accessibleName = "čtyřbitový počítač";
+  AddBlocks(l);
+  AddControlUnit(l, p);
+  AddRegisterOutputs(l, p);
+  AddBus(l, p);
+  AddRegisters(l, p);
+  AddRamRows(l, p);
+  AddStrip(l, p);
+  Buttons buttons(l);
+  AddControls(l, p, buttons);
+  AddRamSwitches(l, p, buttons);
+  AddExercise(l, p, buttons);
+  AddPredictionPanel(l, p, buttons);
+  AddLinks(l, p);
+  AddCommands(l);
   return built;
 }
 
@@ -600,8 +666,7 @@ std::span<const SymbolArt* const> Art() { return kArt; }
 
 const WindowLayout& ComputerWindow::Layout() { return TheBuilt().layout; }
 
-ComputerWindow::ComputerWindow()
-    : CircuitLogic(Layout()), pieces_(&TheBuilt().pieces) {
+ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().pieces) {
   OnClick("Takt", [this] { TaktClick(); });
   OnClick("Instrukce", [this] { InstrukceClick(); });
   OnClick("Zpet", [this] { ZpetClick(); });
@@ -854,7 +919,8 @@ bool ComputerWindow::CommandChecked(int index) const { return index == kPredict 
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
-  if (x < kRamDecoderBox.left + kRamDecoderBox.width || x >= kRamBox.left + kRamBox.width) return {};
+  const Box decoder = kRamDecoder.box(), ram = kRam.box();
+  if (x < decoder.left + decoder.width || x >= ram.left + ram.width) return {};
   for (int r = 0; r < kWords; ++r) {
     if (y < RamY(r) - 8 || y > RamY(r) + 8) continue;
     return {{"Zarážka na adrese " + std::to_string(r), Breakpoint(r), [this, r] { SetBreakpoint(r, !Breakpoint(r)); }}};
@@ -886,9 +952,8 @@ std::string RowSentence(const Machine& m, const Catalogue& texts) {
     else if (c.Has(ControlSignal::AR)) from = texts.Tr("slovo %1 z A", {n(*bus)});
     else if (c.Has(ControlSignal::AddR)) from = texts.Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
     std::string to;
-    for (auto [signal, reg] : {std::pair{ControlSignal::IrW, "IR"}, {ControlSignal::AW, "A"}, {ControlSignal::BW, "B"},
-                               {ControlSignal::PcW, "PC"}})
-      if (c.Has(signal)) to = reg;
+    for (const RegisterPlace& reg : kRegisters)
+      if (c.Has(reg.write)) to = reg.name;
     if (!from.empty() && !to.empty()) what = texts.Tr("%1 do %2", {from, to});
     else if (!to.empty()) what = texts.Tr("sběrnice odpojena, %1 nezmění", {to});
     if (c.pcInc) what += (what.empty() ? "" : ", ") + texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
@@ -942,16 +1007,18 @@ void ComputerWindow::Show() {
   // Registers, their outputs and the sum.
   const StepRecord* last = runner_.LastStep();
   const Registers before = last ? last->before : regs;
-  const auto show = [&c](const Pieces::Register& reg, int value, bool changed) {
-    for (int bit = 0; bit < 4; ++bit) c.SetLit(reg.lamps[static_cast<std::size_t>(bit)], ((value >> bit) & 1) != 0);
-    c.SetCaption(reg.readout, Value(value));
-    c.SetLit(reg.mark, changed);
+  const auto show = [&c](const Pieces::Word4& word, int value) {
+    for (int bit = 0; bit < 4; ++bit) c.SetLit(word.lamps[static_cast<std::size_t>(bit)], ((value >> bit) & 1) != 0);
+    c.SetCaption(word.readout, Value(value));
   };
-  show(p.pc, regs.pc, regs.pc != before.pc);
-  show(p.ir, regs.ir, regs.ir != before.ir);
-  show(p.a, regs.a, regs.a != before.a);
-  show(p.b, regs.b, regs.b != before.b);
-  show(p.sum, machine.Sum(), false);
+  for (int k = 0; k < kRegisterCount; ++k) {
+    const RegisterPlace& r = kRegisters[k];
+    const Pieces::Register& reg = p.registers[static_cast<std::size_t>(k)];
+    show(reg.word, regs.*r.value);
+    c.SetLit(reg.mark, regs.*r.value != before.*r.value);
+  }
+  show(p.sum.word, machine.Sum());
+  c.SetLit(p.sum.mark, false);
   c.SetCaption(p.carry, machine.Carry() ? "přenos 1" : "přenos 0");
   for (int bit = 0; bit < 4; ++bit) {
     const auto b = static_cast<std::size_t>(bit);

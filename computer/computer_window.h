@@ -15,9 +15,7 @@
 #include "computer/model/check.h"
 #include "computer/model/exercise.h"
 #include "computer/model/runner.h"
-#include "control/matrix_parts.h"
 #include "kit/core/logic.h"
-#include "kit/core/transistors.h"
 
 namespace kit {
 struct SymbolArt;
