@@ -261,7 +261,7 @@ struct ComputerWindow::Pieces {
     int mark = -1;
   };
   std::array<Register, kRegisterCount> registers;  // as kRegisters lists them
-  Register sum;
+  Word4 sum;
   int carry = -1;
   std::array<Signal, 4> aOut, bOut, pcOut;  // by bit
   std::array<int, kWords> select{};
@@ -389,9 +389,7 @@ void AddRegisters(WindowLayout& l, Pieces& p) {
     const Box box = r.block->box();
     reg.mark = l.Add(SolidPicture(std::string("Mark") + r.name, {box.left + box.width + 3, box.top, 6, 6}, kBlue, 6, 6, false));
   }
-  p.sum.word = AddWord(l, "součet", {810, 430}, {810, 452}, false);
-  const Box adder = kAdder.box();
-  p.sum.mark = l.Add(SolidPicture("Marksoučet", {adder.left + adder.width + 3, adder.top, 6, 6}, kBlue, 6, 6, false));
+  p.sum = AddWord(l, "součet", {810, 430}, {810, 452}, false);
   p.carry = AddNamed(l, Label("Carry", 810, 472, "přenos 0", kBold11, true), "přenos");
   for (const SignalRoute& r : kRoutes)
     l.Add(Label({}, r.pin.x, r.pin.y, std::string(SignalName(r.signal)), kDefaultFont, true));
@@ -951,11 +949,9 @@ std::string RowSentence(const Machine& m, const Catalogue& texts) {
     if (c.Has(ControlSignal::RamR)) from = texts.Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
     else if (c.Has(ControlSignal::AR)) from = texts.Tr("slovo %1 z A", {n(*bus)});
     else if (c.Has(ControlSignal::AddR)) from = texts.Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
-    std::string to;
+    // A row that writes a register always reads a source (the model's microprogram holds it).
     for (const RegisterPlace& reg : kRegisters)
-      if (c.Has(reg.write)) to = reg.name;
-    if (!from.empty() && !to.empty()) what = texts.Tr("%1 do %2", {from, to});
-    else if (!to.empty()) what = texts.Tr("sběrnice odpojena, %1 nezmění", {to});
+      if (c.Has(reg.write)) what = texts.Tr("%1 do %2", {from, reg.name});
     if (c.pcInc) what += (what.empty() ? "" : ", ") + texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
     if (what.empty()) what = texts.Tr("nic");
   }
@@ -1017,8 +1013,7 @@ void ComputerWindow::Show() {
     show(reg.word, regs.*r.value);
     c.SetLit(reg.mark, regs.*r.value != before.*r.value);
   }
-  show(p.sum.word, machine.Sum());
-  c.SetLit(p.sum.mark, false);
+  show(p.sum, machine.Sum());
   c.SetCaption(p.carry, machine.Carry() ? "přenos 1" : "přenos 0");
   for (int bit = 0; bit < 4; ++bit) {
     const auto b = static_cast<std::size_t>(bit);
