@@ -1,7 +1,7 @@
 #include "assets/suite_art.h"
 
 #include "adders/adder_art.h"
-#include "computer/computer_window.h"
+#include "computer/computer_art.h"
 #include "control/control_art.h"
 #include "counter/counter_art.h"
 #include "decoders/decoder_art.h"

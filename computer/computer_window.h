@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <set>
-#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +16,7 @@
 #include "computer/model/runner.h"
 #include "kit/core/logic.h"
 
-namespace kit {
-struct SymbolArt;
-}
-
 namespace computer {
-
-// The drawings of the computer's blocks.
-std::span<const kit::SymbolArt* const> Art();
 
 class ComputerWindow : public kit::CircuitLogic {
  public:
