@@ -941,29 +941,27 @@ std::string ComputerWindow::Sentence() const {
   return sentence;
 }
 
-void ComputerWindow::Show() {
-  Circuit& c = circuit_;
-  const Pieces& p = *pieces_;
-  const Machine& machine = runner_.machine();
-  const Registers& regs = machine.registers();
+namespace {
 
-  // The control unit: IR's bits select the row; the signals run on to their blocks.
+// The control unit: IR's bits select the row; the signals run on to their blocks.
+void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs) {
   for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
   std::array<bool, 4> address{};
   for (int i = 0; i < 4; ++i) address[static_cast<std::size_t>(i)] = c.IsLit(p.address[static_cast<std::size_t>(3 - i)].head());
   control::ShowRow(c, p.matrix, address);
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
+}
 
-  // The bus.
-  const std::optional<Word> bus = machine.Bus();
+void ShowBus(Circuit& c, const Pieces& p, const std::optional<Word>& bus) {
   for (int bit = 0; bit < 4; ++bit)
     kit::Drive(c, p.bus[static_cast<std::size_t>(bit)],
                !bus ? Level::Floating : ((*bus >> bit) & 1) ? Level::High : Level::Low);
   c.SetCaption(p.busReadout, bus ? Value(*bus) : "Z");
+}
 
-  // Registers, their outputs and the sum.
-  const StepRecord* last = runner_.LastStep();
-  const Registers before = last ? last->before : regs;
+// Registers, each marked where the last step changed it, their outputs and the sum.
+void ShowRegisters(Circuit& c, const Pieces& p, const Machine& machine, const Registers& before) {
+  const Registers& regs = machine.registers();
   const auto show = [&c](const Pieces::Word4& word, int value) {
     for (int bit = 0; bit < 4; ++bit) c.SetLit(word.lamps[static_cast<std::size_t>(bit)], ((value >> bit) & 1) != 0);
     c.SetCaption(word.readout, Value(value));
@@ -982,26 +980,33 @@ void ComputerWindow::Show() {
     c.Drive(p.bOut[b], ((regs.b >> bit) & 1) != 0);
     c.Drive(p.pcOut[b], ((regs.pc >> bit) & 1) != 0);
   }
-  const std::optional<Word> busBefore = last ? last->bus : bus;
+}
+
+// A bus line is marked where its level differs from the last step's.
+void ShowBusMarks(Circuit& c, const Pieces& p, const std::optional<Word>& bus, const std::optional<Word>& busBefore) {
   for (int bit = 0; bit < 4; ++bit) {
     const auto level = [bit](const std::optional<Word>& w) { return w ? ((*w >> bit) & 1) : 2; };
     c.SetLit(p.busMarks[static_cast<std::size_t>(bit)], level(bus) != level(busBefore));
   }
+}
 
-  // The RAM.
-  const Memory& ram = machine.ram();
+void ShowRam(Circuit& c, const Pieces& p, const Runner& runner) {
+  const Memory& ram = runner.machine().ram();
+  const int pc = runner.machine().registers().pc;
   for (int r = 0; r < kWords; ++r) {
     const auto row = static_cast<std::size_t>(r);
-    c.SetLit(p.select[row], r == regs.pc);
+    c.SetLit(p.select[row], r == pc);
     for (int bit = 0; bit < 4; ++bit) c.ShowBit(p.ram[row][static_cast<std::size_t>(bit)], ((ram[row] >> bit) & 1) != 0);
     c.SetCaption(p.code[row], WordAsCode(ram, r));
-    c.SetLit(p.breakpoint[row], runner_.Breakpoint(r));
-    c.SetCaption(p.pcMark[row], r == regs.pc ? "PC" : "");
+    c.SetLit(p.breakpoint[row], runner.Breakpoint(r));
+    c.SetCaption(p.pcMark[row], r == pc ? "PC" : "");
   }
+}
 
-  // The strip: the last steps, the newest on the right.
+// The strip: the last steps, the newest on the right.
+void ShowStrip(Circuit& c, const Pieces& p, const Runner& runner) {
   std::array<StepRecord, Runner::kStripSteps> strip;
-  const int shown = runner_.Strip(strip);
+  const int shown = runner.Strip(strip);
   for (int k = 0; k < kStripColumns; ++k) {
     const auto ks = static_cast<std::size_t>(k);
     const bool has = k < shown;
@@ -1019,7 +1024,22 @@ void ComputerWindow::Show() {
     c.SetCaption(p.stripRow[ks], step ? std::to_string(step->before.ir) : "");
     c.SetCaption(p.stripBus[ks], !step ? "" : step->bus ? std::to_string(*step->bus) : "Z");
   }
+}
 
+}  // namespace
+
+void ComputerWindow::Show() {
+  Circuit& c = circuit_;
+  const Pieces& p = *pieces_;
+  const Machine& machine = runner_.machine();
+  const StepRecord* last = runner_.LastStep();
+  const std::optional<Word> bus = machine.Bus();
+  ShowControlUnit(c, p, machine.registers());
+  ShowBus(c, p, bus);
+  ShowRegisters(c, p, machine, last ? last->before : machine.registers());
+  ShowBusMarks(c, p, bus, last ? last->bus : bus);
+  ShowRam(c, p, runner_);
+  ShowStrip(c, p, runner_);
   ShowExercise();
   ShowPrediction();
   c.SetCaption(p.sentence, Sentence());
