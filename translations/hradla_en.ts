@@ -287,11 +287,6 @@ Licence: GPL-3.0-or-later</translation>
             <translation>RESET</translation>
         </message>
         <message>
-            <source>Není co kontrolovat: otevřete cvičení z nabídky Cvičení.</source>
-            <comment>computer/computer_window.cpp</comment>
-            <translation>Nothing to check: open an exercise from the Exercises menu.</translation>
-        </message>
-        <message>
             <source>Napište program a stiskněte Zkontrolovat.</source>
             <comment>a window</comment>
             <translation>Write the program and press Check.</translation>
@@ -300,6 +295,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Nelze načíst zapisovač SVG (%1).</source>
             <comment>kit/view/picture_export.cpp:45</comment>
             <translation>Cannot load the SVG writer (%1).</translation>
+        </message>
+        <message>
+            <source>Není co kontrolovat: otevřete cvičení z nabídky Cvičení.</source>
+            <comment>computer/computer_window.cpp</comment>
+            <translation>Nothing to check: open an exercise from the Exercises menu.</translation>
         </message>
         <message>
             <source>Nepodařilo se otevřít: %1.</source>
@@ -1132,11 +1132,6 @@ Licence: GPL-3.0-or-later</translation>
             <source>sběrnice %1</source>
             <comment>a window</comment>
             <translation>bus %1</translation>
-        </message>
-        <message>
-            <source>sběrnice odpojena, %1 nezmění</source>
-            <comment>computer/computer_window.cpp:663</comment>
-            <translation>bus disconnected, %1 unchanged</translation>
         </message>
         <message>
             <source>slovo %1 z A</source>

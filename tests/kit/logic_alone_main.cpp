@@ -1,6 +1,6 @@
 // The bare half of logic_alone_tests: walks one window's logic in a process of its own,
-// which makes no application and, once no window's logic links Qt, refuses to run with
-// any Qt loaded; it prints the state the walk leaves.
+// which links no Qt and refuses to run with any Qt loaded; it prints the state the walk
+// leaves.
 //
 //   logic_alone PROGRAM SEED STEPS   a window's walk ("strokegate --inputs 3" is one argument)
 //   logic_alone --list               the windows it walks, one a line
@@ -34,13 +34,6 @@ std::string LoadedQt() {
   return found;
 }
 
-// While some window's logic still links Qt, the build says so here.
-#ifdef LOGIC_ALONE_MAY_LOAD_QT
-constexpr bool kRefusesQt = false;
-#else
-constexpr bool kRefusesQt = true;
-#endif
-
 int Fail(const std::string& message) {
   std::cerr << "logic_alone: " << message << '\n';
   return 2;
@@ -49,7 +42,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::string qt = LoadedQt(); kRefusesQt && !qt.empty()) return Fail("Qt is loaded: " + qt);
+  if (const std::string qt = LoadedQt(); !qt.empty()) return Fail("Qt is loaded: " + qt);
   if (argc == 2 && std::string_view(argv[1]) == "--list") {
     for (const replay::LogicProgram& p : replay::LogicPrograms()) std::cout << p.name << '\n';
     return 0;
