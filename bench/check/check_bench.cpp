@@ -91,7 +91,7 @@ void BM_CheckInProcess(benchmark::State& state) {
     // The command line read as the binary reads it, then checked.
     std::vector<std::string> argv{"hradla"};
     argv.insert(argv.end(), args.begin(), args.end());
-    const auto parsed = kit::ParseCommandLine(argv, {{}, {{"cs"}, "cs"}});
+    const auto parsed = kit::ParseCommandLine(argv, {{}, kit::LanguageSet::Of({"cs"}, "cs")});
     benchmark::DoNotOptimize(app::RunCheck(std::get<kit::CommandLine>(parsed).check, czech, out, out));
   }
   std::fclose(out);

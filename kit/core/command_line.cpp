@@ -283,7 +283,7 @@ class Parser {
     if (row.value.empty() && inline_) return Refuse(std::string(row.name) + " takes no value");
     std::optional<std::string> value;
     if (!row.value.empty()) {
-      const std::string needs = row.id == OptionId::Language ? std::string(row.needs) + suite_.languages.list
+      const std::string needs = row.id == OptionId::Language ? std::string(row.needs) + suite_.languages.list()
                                                              : std::string(row.needs);
       value = Value(row, inline_, needs);
       if (!value) return;
@@ -365,10 +365,10 @@ class Parser {
 
   void Finish() {
     if (line_.language) {
-      const std::vector<std::string>& codes = suite_.languages.codes;
+      const std::vector<std::string> codes = suite_.languages.codes();
       if (std::find(codes.begin(), codes.end(), *line_.language) == codes.end())
         return Refuse(command_, "there is no language " + Quoted(*line_.language) +
-                                    "; the languages are: " + suite_.languages.list);
+                                    "; the languages are: " + suite_.languages.list());
     }
     if (scope_ == kSuite && line_.action != CommandLine::Action::List && !suite_.programs.empty()) {
       // No program named: `hradla` opens the first, and answers --help and --version itself.
@@ -425,7 +425,7 @@ std::string OptionsHelp(unsigned scope, const OwnOption& own, FactOf fact) {
 // The languages fill --lang's line; no other row of the suite's or check's help needs more.
 std::string PlainHelp(unsigned scope, const LanguageSet& languages) {
   return OptionsHelp(scope, {}, [&languages](const OptionRow& row) -> std::optional<std::string> {
-    return row.id == OptionId::Language ? languages.list : "";
+    return row.id == OptionId::Language ? languages.list() : "";
   });
 }
 
@@ -498,7 +498,7 @@ std::string WindowHelp(const ProgramText& program, const OwnOption& own, const C
   for (const std::string& s : logic.SwitchNames()) switches += (switches.empty() ? "" : ", ") + ShellWord(s);
   // What only this window knows; a window that opens no file has no FILE line.
   const auto fact = [&](const OptionRow& row) -> std::optional<std::string> {
-    if (row.id == OptionId::Language) return languages.list;
+    if (row.id == OptionId::Language) return languages.list();
     if (row.id == OptionId::Set) return switches.empty() ? "none" : switches;
     if (row.id != OptionId::File) return "";
     if (layout.fileCommand < 0) return std::nullopt;

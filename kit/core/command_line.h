@@ -3,6 +3,7 @@
 // else is refused in one line before a window opens.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,8 +58,15 @@ struct ProgramSyntax {
   OwnOption own;
 };
 struct LanguageSet {
-  std::vector<std::string> codes;  // "cs", "en"
-  std::string list;                // "cs (čeština), en (English)"
+  // The codes there are ("cs", "en") and the codes for a user to read ("cs (čeština), en
+  // (English)"): asked for only where --lang is given, or by help and refusals, since
+  // finding the languages reads the program's resources and naming one loads its catalogue.
+  std::function<std::vector<std::string>()> codes;
+  std::function<std::string()> list;
+  // Languages known beforehand.
+  static LanguageSet Of(std::vector<std::string> codes, std::string list) {
+    return {[codes] { return codes; }, [list] { return list; }};
+  }
 };
 // What the parser knows of the suite: its programs (the first is what `hradla` opens)
 // and its languages.
@@ -113,7 +121,7 @@ std::optional<Refusal> CheckWindow(const CommandLine& line, const WindowFacts& f
 
 // A launched sibling's arguments read as its command line: `program` and then them.
 std::variant<CommandLine, Refusal> ParseLaunch(const ProgramSyntax& program, const std::vector<std::string>& arguments,
-                                               const LanguageSet& languages = {{"cs"}, "cs"});
+                                               const LanguageSet& languages = LanguageSet::Of({"cs"}, "cs"));
 
 // The texts --help prints.
 struct ProgramText {

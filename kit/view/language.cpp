@@ -83,8 +83,12 @@ bool UseLanguage(Catalogue& texts, const QString& code) {
 
 LanguageSet SuiteLanguages() {
   LanguageSet languages;
-  for (const QString& code : Languages()) languages.codes.push_back(code.toStdString());
-  languages.list = LanguageList();
+  languages.codes = [] {
+    std::vector<std::string> codes;
+    for (const QString& code : Languages()) codes.push_back(code.toStdString());
+    return codes;
+  };
+  languages.list = [] { return LanguageList(); };
   return languages;
 }
 

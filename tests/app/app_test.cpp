@@ -75,7 +75,7 @@ TEST(CommandLine, HelpAndVersionAnswerQtOptionsOpenTheWindow) {
       {{"-h"}, Action::Help, {}},
   };
   const app::Program& rowsel = *app::FindProgram("rowsel");
-  const kit::LanguageSet languages{{"cs"}, "cs (čeština)"};
+  const kit::LanguageSet languages = kit::LanguageSet::Of({"cs"}, "cs (čeština)");
   for (const Case& c : cases) {
     std::vector<std::string> argv{"rowsel"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());

@@ -15,7 +15,7 @@ const kit::ProgramSyntax kPrograms[] = {
     {"strokegate", {"--inputs", "2 3", "the gate of 2 (the default) or 3 inputs"}},
     {"quadgate", {}},
 };
-const kit::Suite kSuite{kPrograms, {{"cs", "en"}, "cs (čeština), en (English)"}};
+const kit::Suite kSuite{kPrograms, kit::LanguageSet::Of({"cs", "en"}, "cs (čeština), en (English)")};
 
 std::string List(const std::vector<std::string>& items) {
   std::string out;
