@@ -34,14 +34,14 @@ bool Collect(const kit::WindowLayout& layout) {
                    c.symbol.name ? c.symbol.name : "(unnamed)", c.symbol.width, c.symbol.height);
       return false;
     }
-    arts.emplace(art->name, art);
+    arts.emplace(art->name(), art);
   }
   return true;
 }
 
 std::string Entry(const std::string& name, const kit::SymbolArt& art, int index, int scale, const char* language) {
   char line[200];
-  std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, kPixels%d, %d, %s%s%s},\n", name.c_str(), art.width, art.height,
+  std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, kPixels%d, %d, %s%s%s},\n", name.c_str(), art.width(), art.height(),
                 index, scale, language ? "\"" : "", language ? language : "nullptr", language ? "\"" : "");
   return line;
 }

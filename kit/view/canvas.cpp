@@ -19,8 +19,12 @@ QRect ToQRect(const Box& box) { return QRect(box.left, box.top, box.width, box.h
 Canvas::Canvas(const Circuit& circuit, const Catalogue& texts) : circuit_(&circuit), texts_(&texts) {
   const WindowLayout& layout = circuit.layout();
   boxes_.reserve(layout.components.size());
-  for (int id = 0; id < layout.size(); ++id)
+  // Each symbol's drawing is looked up once, not at every paint.
+  arts_.assign(layout.components.size(), nullptr);
+  for (int id = 0; id < layout.size(); ++id) {
     boxes_.push_back(layout[id].kind == Kind::Label ? StartBox(id) : ToQRect(layout[id].box));
+    if (layout[id].look == Look::Symbol) arts_[static_cast<std::size_t>(id)] = &ArtFor(layout[id].symbol);
+  }
   deviceBoxes_ = boxes_;
 }
 
@@ -201,7 +205,7 @@ int Thickness(int n, bool lit, double scale) {
 }
 }  // namespace
 
-void Canvas::PaintPicture(QPainter& p, const Component& c, const QColor& colour) const {
+void Canvas::PaintPicture(QPainter& p, int id, const Component& c, const QColor& colour) const {
   const QRect box = ToQRect(c.box);
   const QRect device = Scaled(box);
   const bool lit = c.colour == kLitRed;
@@ -228,12 +232,12 @@ void Canvas::PaintPicture(QPainter& p, const Component& c, const QColor& colour)
       break;
     }
     case Look::Symbol: {
-      const SymbolArt& art = ArtFor(c.symbol);
+      const SymbolArt& art = *arts_[static_cast<std::size_t>(id)];
       const QImage& image = ArtImage(art, *texts_, palette_, scale_, box.topLeft());
       // Cut to the box where the box is smaller than the bitmap.
       p.drawImage(device.topLeft(), image,
-                  QRect(0, 0, art.width > box.width() ? device.width() : image.width(),
-                        art.height > box.height() ? device.height() : image.height()));
+                  QRect(0, 0, art.width() > box.width() ? device.width() : image.width(),
+                        art.height() > box.height() ? device.height() : image.height()));
       break;
     }
   }
@@ -256,7 +260,7 @@ void Canvas::Paint(QPainter& p, const QRegion& clip) const {
     if (c.kind == Kind::Picture) {
       if (!circuit_->IsLit(id)) continue;
       if (veiled) PaintVeiled(p, id, c);
-      else PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
+      else PaintPicture(p, id, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
     } else if (c.kind == Kind::Label) {
       PaintLabel(p, id, c, background);
     }
@@ -297,12 +301,12 @@ void Canvas::PaintVeiled(QPainter& p, int id, const Component& c) const {
   const bool wire = c.look != Look::Symbol && c.veil != Component::Veil::Keep &&
                     (c.colour == kIdleGreen || c.colour == kLitRed || c.colour == kFloating);
   if (!wire) {
-    PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
+    PaintPicture(p, id, c, QColor::fromRgb(art::ToQRgb(PaintColour(palette_, c.colour))));
     return;
   }
   // Every trace in one look whatever its level; what shows a level is left out.
   if (c.colour != kIdleGreen || c.veil == Component::Veil::Hide) return;
-  PaintPicture(p, c, QColor::fromRgb(art::ToQRgb(NeutralColour(palette_))));
+  PaintPicture(p, id, c, QColor::fromRgb(art::ToQRgb(NeutralColour(palette_))));
 }
 
 QRect Canvas::QuizItemRect(int index) const {

@@ -14,6 +14,8 @@
 
 namespace kit {
 
+struct SymbolArt;
+
 QRect ToQRect(const Box& box);
 
 class Canvas {
@@ -81,7 +83,7 @@ class Canvas {
   QRect MeasureLabel(int id) const;
   QRect StartBox(int id) const;
   QRect DeviceBox(int id) const;
-  void PaintPicture(QPainter& p, const Component& c, const QColor& colour) const;
+  void PaintPicture(QPainter& p, int id, const Component& c, const QColor& colour) const;
   // While the answer is hidden: wires in the neutral look, what tells the answer left out.
   void PaintVeiled(QPainter& p, int id, const Component& c) const;
   void PaintLabel(QPainter& p, int id, const Component& c, const QColor& background) const;
@@ -91,6 +93,7 @@ class Canvas {
 
   const Circuit* circuit_;
   const Catalogue* texts_;
+  std::vector<const SymbolArt*> arts_;  // each symbol's drawing, by component
   const Quiz* quiz_ = nullptr;
   std::vector<QRect> boxes_;
   std::vector<QRect> deviceBoxes_;

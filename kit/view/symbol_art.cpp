@@ -166,11 +166,11 @@ QPointF PlacementOffset(double scale, QPoint at) {
 }  // namespace
 
 const PrebuiltArt* FindPrebuiltArt(const SymbolArt& art, std::string_view code, int scale) {
-  if (art.name == nullptr) return nullptr;
+  if (art.name() == nullptr) return nullptr;
   const PrebuiltArt* czech = nullptr;
   for (int i = 0; i < prebuiltCount; ++i) {
     const PrebuiltArt& p = prebuilt[i];
-    if (p.scale != scale || std::strcmp(p.name, art.name) != 0 || p.width != art.width || p.height != art.height)
+    if (p.scale != scale || std::strcmp(p.name, art.name()) != 0 || p.width != art.width() || p.height != art.height())
       continue;
     if (p.language == nullptr) czech = &p;
     else if (code == p.language) return &p;
@@ -252,26 +252,26 @@ QImage DrawArt(const SymbolArt& art, const Catalogue& texts, double scale, QPoin
     ~Restore() { drawingTexts = outer; }
   } restore{outer};
   if (scale == 1) {
-    QImage image(art.width, art.height, QImage::Format_RGB32);
+    QImage image(art.width(), art.height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     art.draw(image);
     return image;
   }
   const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-  const QSize size(device(at.x() + art.width) - device(at.x()), device(at.y() + art.height) - device(at.y()));
+  const QSize size(device(at.x() + art.width()) - device(at.x()), device(at.y() + art.height()) - device(at.y()));
   QImage image(size, QImage::Format_RGB32);
   if (art.scales) {
     image.fill(Qt::white);
-    drawing = {&image, scale, art.width, art.height, PlacementOffset(scale, at)};
+    drawing = {&image, scale, art.width(), art.height(), PlacementOffset(scale, at)};
     art.draw(image);
     drawing = {};
   } else {
     // Each of its pixels becomes the block of device pixels its edges map to.
     const QImage& one = ArtImage(art, texts);
     for (int y = 0; y < size.height(); ++y) {
-      const int sy = std::min(art.height - 1, static_cast<int>((y + 0.5) / scale));
+      const int sy = std::min(art.height() - 1, static_cast<int>((y + 0.5) / scale));
       for (int x = 0; x < size.width(); ++x)
-        image.setPixel(x, y, one.pixel(std::min(art.width - 1, static_cast<int>((x + 0.5) / scale)), sy));
+        image.setPixel(x, y, one.pixel(std::min(art.width() - 1, static_cast<int>((x + 0.5) / scale)), sy));
     }
   }
   return image;
@@ -573,7 +573,7 @@ constexpr const SymbolArt* kKitArt[] = {&kBubbleArt,      &kNandBoxArt,      &kR
 std::map<std::string, const SymbolArt*, std::less<>>& Registered() {
   static std::map<std::string, const SymbolArt*, std::less<>> registered = [] {
     std::map<std::string, const SymbolArt*, std::less<>> kit;
-    for (const SymbolArt* art : kKitArt) kit.emplace(art->name, art);
+    for (const SymbolArt* art : kKitArt) kit.emplace(art->name(), art);
     return kit;
   }();
   return registered;
@@ -583,8 +583,8 @@ std::map<std::string, const SymbolArt*, std::less<>>& Registered() {
 
 void RegisterSymbolArt(std::span<const SymbolArt* const> arts) {
   for (const SymbolArt* art : arts) {
-    const auto [at, added] = Registered().emplace(art->name, art);
-    CheckLayout(added || at->second == art, std::string("two drawings of symbol ") + art->name);
+    const auto [at, added] = Registered().emplace(art->name(), art);
+    if (!added && at->second != art) CheckLayout(false, std::string("two drawings of symbol ") + art->name());
   }
 }
 
@@ -593,13 +593,14 @@ const SymbolArt* FindSymbolArt(const SymbolId& symbol) {
   const auto found = Registered().find(std::string_view(symbol.name));
   if (found == Registered().end()) return nullptr;
   const SymbolArt* art = found->second;
-  return art->width == symbol.width && art->height == symbol.height ? art : nullptr;
+  return art->width() == symbol.width && art->height() == symbol.height ? art : nullptr;
 }
 
 const SymbolArt& ArtFor(const SymbolId& symbol) {
   const SymbolArt* art = FindSymbolArt(symbol);
-  CheckLayout(art != nullptr, std::string("no drawing of symbol ") + (symbol.name ? symbol.name : "(unnamed)") +
-                                  " at " + std::to_string(symbol.width) + " x " + std::to_string(symbol.height));
+  if (art == nullptr)
+    CheckLayout(false, std::string("no drawing of symbol ") + (symbol.name ? symbol.name : "(unnamed)") + " at " +
+                           std::to_string(symbol.width) + " x " + std::to_string(symbol.height));
   return *art;
 }
 

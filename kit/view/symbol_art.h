@@ -18,19 +18,22 @@
 
 namespace kit {
 
+// The drawing of a layout's symbol: the symbol's name (which lets the programs take it drawn
+// at build time) and size, and the code that draws it.
 struct SymbolArt {
-  int width;
-  int height;
+  SymbolId id;
   void (*draw)(QImage& image);  // paints the whole width x height bitmap
-  const char* name = nullptr;   // unique; lets the programs take it drawn at build time
   // It draws through the art helpers below only, so it can be drawn at any scale; other
   // symbols are drawn at 1x and their pixels enlarged.
   bool scales = false;
+
+  int width() const { return id.width; }
+  int height() const { return id.height; }
+  const char* name() const { return id.name; }
 };
 
-// The drawing of a layout's symbol.
 constexpr SymbolArt Art(const SymbolId& id, void (*draw)(QImage& image), bool scales = true) {
-  return {id.width, id.height, draw, id.name, scales};
+  return {id, draw, scales};
 }
 
 // Makes the view draw these symbols by their names; the drawings must outlive every window.

@@ -23,24 +23,24 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
         if (c.look != kit::Look::Symbol) continue;
         const kit::SymbolArt* art = &kit::ArtFor(c.symbol);
         ++symbols;
-        EXPECT_NE(art->name, nullptr) << c.name << " has a symbol without a name";
+        EXPECT_NE(art->name(), nullptr) << c.name << " has a symbol without a name";
         const kit::PrebuiltArt* prebuilt = kit::FindPrebuiltArt(*art, texts.code());
         EXPECT_NE(prebuilt, nullptr) << c.name;
         if (prebuilt == nullptr) continue;
         const QImage drawn = kit::DrawArt(*art, texts);
-        EXPECT_EQ(kit::ArtImage(*art, texts), drawn) << art->name;
+        EXPECT_EQ(kit::ArtImage(*art, texts), drawn) << art->name();
         // The Czech copy is shown where it lies in the program, not copied.
         if (prebuilt->language == nullptr)
           EXPECT_EQ(kit::ArtImage(*art, texts).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
         else
-          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << art->name;
+          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << art->name();
         const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*art, texts.code(), 2);
-        EXPECT_EQ(two != nullptr, art->scales) << art->name;
+        EXPECT_EQ(two != nullptr, art->scales) << art->name();
         if (two == nullptr) continue;
         const QImage drawnTwice = kit::DrawArt(*art, texts, 2, QPoint(c.box.left, c.box.top));
-        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << art->name;
+        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << art->name();
         EXPECT_EQ(kit::ArtImage(*art, texts, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
-            << art->name;
+            << art->name();
       }
     }
   }

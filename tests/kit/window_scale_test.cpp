@@ -144,7 +144,7 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
     bool doubled = true;
     for (int y = 0; y < two.height() && doubled; ++y)
       for (int x = 0; x < two.width() && doubled; ++x) doubled = two.pixel(x, y) == one.pixel(x / 2, y / 2);
-    EXPECT_FALSE(doubled) << art->name << " is its 1x picture doubled";
+    EXPECT_FALSE(doubled) << art->name() << " is its 1x picture doubled";
 
     // Placed at each place a scale rounds differently.
     for (const auto& [scale, origin] : std::vector<std::pair<double, int>>{
@@ -172,7 +172,7 @@ TEST(WindowScale, SymbolsAreDrawnAtTheScaleWithEvenOutlines) {
           const int deviceAt = static_cast<int>((origin + at + 0.5) * scale) - shift;
           const int deviceSize = side.across ? image.width() : image.height();
           EXPECT_EQ(BlackRun(image, start(deviceAt, side.far ? deviceSize - 1 : 0), step), Thick(n, scale))
-              << art->name << " at " << scale << " placed at " << origin << ", side " << side.across << side.far
+              << art->name() << " at " << scale << " placed at " << origin << ", side " << side.across << side.far
               << ", " << at;
         }
       }
@@ -207,7 +207,7 @@ TEST(WindowScale, SymbolTextIsOneSizeWhereverTheSymbolLies) {
         int differ = 0, total = 0;
         for (const auto& [grey, n] : there) differ += std::abs(n);
         for (const auto& [grey, n] : ink) total += n;
-        EXPECT_LE(differ, total / 20) << art->name << " at " << scale << " placed at " << origin;
+        EXPECT_LE(differ, total / 20) << art->name() << " at " << scale << " placed at " << origin;
       }
     }
   }
