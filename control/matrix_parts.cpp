@@ -62,18 +62,13 @@ static_assert([] {
   return true;
 }());
 
-void SetLinks(WindowLayout& l, int id, std::vector<Link> links) {
-  l.components[static_cast<std::size_t>(id)].links = std::move(links);
-}
-
 // The row decoder block and the address wires that enter it, Addr3 at the top.
 void AddRowDecoder(WindowLayout& l, MatrixPieces& p) {
-  const int block = l.Add(SymbolPicture("Image25", {440, kRowDecoderTop, kRowDecoder.width, kRowDecoder.height},
-                                        kRowDecoder, "rowsel"));
+  l.Add(SymbolPicture("Image25", {440, kRowDecoderTop, kRowDecoder.width, kRowDecoder.height}, kRowDecoder, "rowsel"));
   for (int i = 0; i < 4; ++i)
     p.addressWires[static_cast<std::size_t>(i)] = AddHWire(l, 160 + 32 * i, 525, 564, false, "Image" + std::to_string(30 + i));
   // It opens with the four address bits.
-  SetLinks(l, block, {WordLink("DEKODÉR PAMĚTI ROM", std::vector<int>(p.addressWires.begin(), p.addressWires.end()))});
+  l.SetLinks("Image25", {WordLink("DEKODÉR PAMĚTI ROM", std::vector<int>(p.addressWires.begin(), p.addressWires.end()))});
 }
 
 // All idle traces of the matrix before any lit overlay, so a lit row or column is never

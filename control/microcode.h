@@ -89,17 +89,6 @@ static_assert(EverySignalInOrder(kSignals));
 constexpr const SignalRow& RowOf(Signal s) { return kSignals[static_cast<std::size_t>(s)]; }
 constexpr const char* NameOf(Signal s) { return RowOf(s).name; }
 
-// Whether a row of the microprogram lights the signal.
-constexpr bool Lights(const MicrocodeRow& row, Signal s) {
-  const SignalRow& r = RowOf(s);
-  switch (r.origin) {
-    case Origin::Column: return row.Has(static_cast<Column>(r.index));
-    case Origin::Source: return row.SourceCode() == r.index;
-    case Origin::Destination: return row.DestinationCode() == r.index;
-  }
-  return false;
-}
-
 // How many rows have a dot on column c.
 constexpr int DotsOn(Column c) {
   int n = 0;
