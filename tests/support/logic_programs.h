@@ -1,9 +1,11 @@
 // Every window of the suite as its bare logic, variants included, from the programs'
-// one declaration; it links the windows' logic and the kit's core, no Qt.
+// registry; it links the windows' logic and the kit's core, no Qt.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "kit/core/logic.h"
@@ -12,8 +14,8 @@ namespace replay {
 
 struct LogicProgram {
   // The program, with its option where the window is a variant ("strokegate --inputs 3").
-  std::string_view name;
-  std::unique_ptr<kit::CircuitLogic> (*make)();
+  std::string name;
+  std::function<std::unique_ptr<kit::CircuitLogic>()> make;
 };
 
 std::span<const LogicProgram> LogicPrograms();
