@@ -1,12 +1,5 @@
 #include "kit/core/follow.h"
 
-#include <poll.h>
-#include <sys/epoll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "kit/core/circuit.h"
 
 namespace kit {
@@ -86,54 +79,34 @@ std::vector<Setting> LinkSettings(const Link& link, const Circuit& circuit) {
   return settings;
 }
 
-Followers::~Followers() {
-  for (const Child& child : children_) ::close(child.fd);
-  if (watch_ >= 0) ::close(watch_);
-}
+Followers::~Followers() = default;
 
-void Followers::Add(int fd, const Link& link, const Circuit& circuit) {
+void Followers::Add(std::unique_ptr<LinkSender> sender, const Link& link, const Circuit& circuit) {
   Child child;
-  child.fd = fd;
+  child.sender = std::move(sender);
   child.link = &link;
   std::string first = Message(child, circuit, true);
   child.unsent = std::move(first);
-  if (!Flush(child)) {
-    ::close(fd);
-    return;
-  }
-  // Watched for its hang-up alone (reported whatever the events asked for): the socket's
-  // readable side is shut, so it reads as readable all the time. Without a watch (no
-  // descriptor for it) the child is still dropped by the first update that finds it gone.
-  if (watch_ < 0) watch_ = ::epoll_create1(EPOLL_CLOEXEC);
-  if (watch_ >= 0) {
-    epoll_event hangUp{};
-    hangUp.data.fd = fd;
-    ::epoll_ctl(watch_, EPOLL_CTL_ADD, fd, &hangUp);
-  }
+  if (!Flush(child)) return;
+  // Without a watch (the system gave none) the child is still dropped by the first update
+  // that finds it gone.
+  if (!watch_) watch_ = platform_->WatchHangUps();
+  if (watch_) watch_->Watch(*child.sender);
   children_.push_back(std::move(child));
 }
 
 void Followers::Drop(std::size_t i) {
-  const int fd = children_[i].fd;
-  // Out of the set before the close: a copy of the socket that a launch's fork still holds
-  // would otherwise keep it there, reporting for a number that may be reused.
-  if (watch_ >= 0) ::epoll_ctl(watch_, EPOLL_CTL_DEL, fd, nullptr);
-  ::close(fd);
+  // Out of the watch before the link goes: a copy of it that a start still holds would
+  // otherwise keep it there.
+  if (watch_) watch_->Forget(*children_[i].sender);
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
-  if (children_.empty() && watch_ >= 0) {
-    ::close(watch_);
-    watch_ = -1;
-  }
+  if (children_.empty()) watch_.reset();
 }
 
 std::size_t Followers::DropGone() {
-  std::vector<pollfd> sockets;
-  sockets.reserve(children_.size());
-  for (const Child& child : children_) sockets.push_back({child.fd, 0, 0});
-  if (sockets.empty() || ::poll(sockets.data(), sockets.size(), 0) <= 0) return 0;
   std::size_t gone = 0;
-  for (std::size_t i = sockets.size(); i-- > 0;) {
-    if ((sockets[i].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) continue;
+  for (std::size_t i = children_.size(); i-- > 0;) {
+    if (!children_[i].sender->Gone()) continue;
     Drop(i);
     ++gone;
   }
@@ -172,13 +145,10 @@ std::string Followers::Message(Child& child, const Circuit& circuit, bool first)
 
 bool Followers::Flush(Child& child) {
   while (!child.unsent.empty()) {
-    const ssize_t sent = ::send(child.fd, child.unsent.data(), child.unsent.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (sent > 0) {
-      child.unsent.erase(0, static_cast<std::size_t>(sent));
-      continue;
-    }
-    if (sent < 0 && errno == EINTR) continue;
-    return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    const std::optional<std::size_t> sent = child.sender->Send(child.unsent);
+    if (!sent) return false;
+    if (*sent == 0) return true;  // no room now: the rest waits
+    child.unsent.erase(0, *sent);
   }
   return true;
 }

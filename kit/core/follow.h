@@ -1,6 +1,6 @@
 // The live link between a window and the windows launched from it. A following child
-// reads lines on its standard input, the receiving end of a one-way stream socket that
-// the parent writes and never waits on:
+// reads lines on its input (on the desktop its standard input, the receiving end of a
+// one-way stream socket), which the parent writes and never waits on:
 //
 //   NAME=VALUE                   the part's input NAME is now VALUE (0 or 1)
 //   restore<TAB>NAME=VALUE<TAB>…  the settings that bring the child to the part's stored
@@ -13,12 +13,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/core/link.h"
+#include "kit/core/platform.h"
 
 namespace kit {
 
@@ -55,29 +57,31 @@ class LineReader {
   bool dropping_ = false;
 };
 
-// The parent's end: one socket per following child. Each update sends a child only what
-// changed since it was last sent. A child whose socket is full is sent nothing more
+// The parent's end: one link per following child. Each update sends a child only what
+// changed since it was last sent. A child whose link is full is sent nothing more
 // until it has room again, and then only the latest values (and, where the part stores
-// state, a sync, since it missed steps). A child that is gone is dropped: its socket is
-// closed and nothing of it is kept, whether an update finds it gone or its hang-up is
+// state, a sync, since it missed steps). A child that is gone is dropped: its link is
+// let go and nothing of it is kept, whether an update finds it gone or its hang-up is
 // heard first.
 class Followers {
  public:
-  Followers() = default;
+  // The platform watches the children's hang-ups; it must outlive this.
+  explicit Followers(Platform& platform) : platform_(&platform) {}
   Followers(const Followers&) = delete;
   Followers& operator=(const Followers&) = delete;
-  // Closes every socket: each child reads the end of its input.
+  // Lets go of every link: each child reads the end of its input.
   ~Followers();
 
-  // Starts feeding `fd`, the sending end of a stream socket (owned from now on), the
-  // values of `link`, which must outlive it: its restore record and every input.
-  void Add(int fd, const Link& link, const Circuit& circuit);
+  // Starts feeding `sender` the values of `link`, which must outlive it: its restore
+  // record and every input.
+  void Add(std::unique_ptr<LinkSender> sender, const Link& link, const Circuit& circuit);
   void Update(const Circuit& circuit);
 
-  // A descriptor that is readable while some child has hung up (its window closed, its
-  // program ended or crashed), for the caller's event loop to watch; -1 while there is no
-  // child to watch. It may change whenever children come and go.
-  int HangUps() const { return watch_; }
+  // The platform's handle (a descriptor on the desktop) that is readable while some child
+  // has hung up (its window closed, its program ended or crashed), for the caller's event
+  // loop to watch; -1 while there is no child to watch. It may change whenever children
+  // come and go.
+  int HangUps() const { return watch_ ? watch_->Handle() : -1; }
   // Closes and forgets every child that has hung up; how many went. Never waits.
   std::size_t DropGone();
 
@@ -89,21 +93,22 @@ class Followers {
 
  private:
   struct Child {
-    int fd = -1;
+    std::unique_ptr<LinkSender> sender;
     const Link* link = nullptr;
     std::vector<bool> restore;  // as last sent
     std::vector<bool> inputs;   // as last sent
     std::string unsent;         // the rest of the last message
-    bool missed = false;        // an update went by while the socket was full
+    bool missed = false;        // an update went by while the link was full
   };
   // Writes what it can of the child's unsent bytes; false if the child is gone.
   static bool Flush(Child& child);
   static std::string Message(Child& child, const Circuit& circuit, bool first);
-  // Closes child `i`'s socket and forgets it.
+  // Lets go of child `i`'s link and forgets it.
   void Drop(std::size_t i);
 
+  Platform* platform_;
   std::vector<Child> children_;
-  int watch_ = -1;  // an epoll set of the children's sockets, kept only while there are any
+  std::unique_ptr<HangUpWatch> watch_;  // kept only while there are children; goes before them
 };
 
 // The text of the settings that bring a child to the present state of `link`'s part:

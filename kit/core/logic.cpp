@@ -1,15 +1,10 @@
 #include "kit/core/logic.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 #include <mutex>
 #include <set>
 #include <utility>
 
-#include "kit/core/launch.h"
 #include "kit/core/text.h"
 
 namespace kit {
@@ -35,15 +30,14 @@ CircuitLogic::CircuitLogic(const WindowLayout& layout)
       clickHandlers_(layout.components.size()),
       timerHandlers_(layout.timers.size()),
       failures_(std::make_shared<Failures>()),
-      launcher_([](Launch launch) {
-        LaunchSibling(launch.program, std::move(launch.arguments), launch.input, std::move(launch.told));
-      }) {}
+      launcher_([](Launch launch) { SystemPlatform().Start(std::move(launch)); }),
+      followers_(SystemPlatform()) {}
 
 CircuitLogic::~CircuitLogic() { WakeOnLaunchFailure(nullptr, {}); }
 
 void CircuitLogic::SetLauncher(std::function<void(std::string_view program)> launcher) {
   launcher_ = [launcher = std::move(launcher)](Launch launch) {
-    if (launch.input >= 0) ::close(launch.input);
+    if (launch.input >= 0) SystemPlatform().CloseReceiver(launch.input);
     launcher(launch.program);
   };
 }
@@ -121,20 +115,16 @@ void CircuitLogic::Open(int component, const Link* link) {
       launch.arguments.push_back("--set");
       launch.arguments.push_back(s.name + (s.value ? "=1" : "=0"));
     }
-    // One way: the parent only sends, the child only receives.
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    NewLink made = SystemPlatform().OpenLink();
+    if (!made.sender) {
       // A child that could not follow would only mislead: it is not opened at all.
-      failures_->Add({component, errno == EMFILE || errno == ENFILE ? LaunchResult::NoDescriptors
-                                                                     : LaunchResult::Refused});
+      failures_->Add({component, made.failure});
       return;
     }
-    ::shutdown(ends[0], SHUT_RD);
-    ::shutdown(ends[1], SHUT_WR);
     launch.arguments.push_back("--follow");
     launch.arguments.push_back(WindowName(*layout_) + (link->part.empty() ? "" : ", " + link->part));
-    launch.input = ends[1];
-    followers_.Add(ends[0], *link, circuit_);
+    launch.input = made.receiver;
+    followers_.Add(std::move(made.sender), *link, circuit_);
   }
   if (!texts_->launchLanguage().empty()) {
     launch.arguments.push_back("--lang");

@@ -9,23 +9,13 @@
 
 #include "kit/core/circuit.h"
 #include "kit/core/follow.h"
-#include "kit/core/launch.h"
 #include "kit/core/layout.h"
+#include "kit/core/platform.h"
 #include "kit/core/quiz.h"
 #include "kit/core/text.h"
 
 namespace kit {
 
-// The start of a sibling: its bare name, its arguments, and the receiving end of the
-// socket it is to read as its standard input, owned by whoever gets the launch (-1 for
-// none: it opens in its start state and follows nothing). A launcher tells `told`, from
-// any thread, how the start ended; one that never does reports no failure.
-struct Launch {
-  std::string program;
-  std::vector<std::string> arguments;
-  int input = -1;
-  std::function<void(LaunchResult)> told;
-};
 using Launcher = std::function<void(Launch)>;
 
 class CircuitLogic {
@@ -126,7 +116,8 @@ class CircuitLogic {
   // The language changed: a window whose passes word captions in it words them again.
   virtual void Retranslated() {}
 
-  // Where sibling launches go; LaunchSibling unless a test puts something else here.
+  // Where sibling launches go; the system's start (SystemPlatform) unless a test puts
+  // something else here. The links are the system's either way.
   void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
   // A launcher that takes only the name: the sibling gets no link.
   void SetLauncher(std::function<void(std::string_view program)> launcher);

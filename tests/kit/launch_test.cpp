@@ -1,4 +1,4 @@
-#include "kit/core/launch.h"
+#include "kit/posix/launch.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

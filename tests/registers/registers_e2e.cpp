@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "kit/core/launch.h"
+#include "kit/posix/launch.h"
 #include "tests/support/e2e.h"
 
 namespace {

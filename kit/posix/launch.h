@@ -1,4 +1,4 @@
-// Starting a sibling program of the suite by its bare name.
+// Starting a sibling program of the suite by its bare name, as a process of its own.
 #pragma once
 
 #include <functional>
@@ -7,20 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/core/platform.h"
+
 namespace kit {
 
 // The executable a bare program name stands for: the launcher's own directory first,
 // then the absolute directories of `path` (a PATH value). Never the current directory,
 // and nothing for a name that is not bare. Empty when nothing is found.
 std::string ResolveSibling(std::string_view name, std::string_view ownDir, std::string_view path);
-
-// How a start ended: started, or why not.
-enum class LaunchResult {
-  Started,
-  Missing,        // no such program in the launcher's folder or on PATH
-  NoDescriptors,  // the launcher has no file descriptor left
-  Refused,        // the system would not make another thread or process
-};
 
 // Starts the named sibling as a process of its own with `arguments` and returns at once;
 // the start goes on in the background. `input`, where it is not -1, becomes the

@@ -1,4 +1,4 @@
-#include "kit/core/launch.h"
+#include "kit/posix/launch.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

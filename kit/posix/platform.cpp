@@ -1,0 +1,101 @@
+// The desktop's side of the kit's platform: siblings as processes (launch.h), each link a
+// one-way Unix stream socket whose receiving end becomes the child's standard input, and
+// the hang-ups heard through one epoll set.
+#include "kit/core/platform.h"
+
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "kit/posix/launch.h"
+
+namespace kit {
+
+namespace {
+class SocketSender final : public LinkSender {
+ public:
+  explicit SocketSender(int fd) : fd_(fd) {}
+  ~SocketSender() override { ::close(fd_); }
+  SocketSender(const SocketSender&) = delete;
+  SocketSender& operator=(const SocketSender&) = delete;
+
+  std::optional<std::size_t> Send(std::string_view bytes) override {
+    while (true) {
+      const ssize_t sent = ::send(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (sent > 0) return static_cast<std::size_t>(sent);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+      return std::nullopt;
+    }
+  }
+
+  bool Gone() const override {
+    pollfd p{fd_, 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+class EpollWatch final : public HangUpWatch {
+ public:
+  explicit EpollWatch(int fd) : fd_(fd) {}
+  ~EpollWatch() override { ::close(fd_); }
+  EpollWatch(const EpollWatch&) = delete;
+  EpollWatch& operator=(const EpollWatch&) = delete;
+
+  // Watched for its hang-up alone (reported whatever the events asked for): the socket's
+  // readable side is shut, so it reads as readable all the time.
+  void Watch(const LinkSender& sender) override {
+    epoll_event hangUp{};
+    hangUp.data.fd = Fd(sender);
+    ::epoll_ctl(fd_, EPOLL_CTL_ADD, Fd(sender), &hangUp);
+  }
+  // Before the socket closes: a copy of it that a start's fork still holds would otherwise
+  // keep it in the set, reporting for a number that may be reused.
+  void Forget(const LinkSender& sender) override { ::epoll_ctl(fd_, EPOLL_CTL_DEL, Fd(sender), nullptr); }
+  int Handle() const override { return fd_; }
+
+ private:
+  static int Fd(const LinkSender& sender) { return static_cast<const SocketSender&>(sender).fd(); }
+  int fd_;
+};
+
+class Posix final : public Platform {
+ public:
+  void Start(Launch launch) override {
+    LaunchSibling(launch.program, std::move(launch.arguments), launch.input, std::move(launch.told));
+  }
+
+  NewLink OpenLink() override {
+    // One way: the parent only sends, the child only receives.
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+      return {nullptr, -1, errno == EMFILE || errno == ENFILE ? LaunchResult::NoDescriptors : LaunchResult::Refused};
+    ::shutdown(ends[0], SHUT_RD);
+    ::shutdown(ends[1], SHUT_WR);
+    return {std::make_unique<SocketSender>(ends[0]), ends[1], LaunchResult::Started};
+  }
+
+  void CloseReceiver(int receiver) override { ::close(receiver); }
+
+  std::unique_ptr<HangUpWatch> WatchHangUps() override {
+    const int fd = ::epoll_create1(EPOLL_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<EpollWatch>(fd);
+  }
+};
+}  // namespace
+
+Platform& SystemPlatform() {
+  static Posix posix;
+  return posix;
+}
+
+}  // namespace kit
