@@ -1,7 +1,6 @@
 #include "kit/core/logic.h"
 
 #include <limits>
-#include <mutex>
 #include <set>
 #include <utility>
 
@@ -9,27 +8,13 @@
 
 namespace kit {
 
-struct CircuitLogic::Failures {
-  std::mutex mutex;
-  std::vector<LaunchFailure> failed;
-  const void* owner = nullptr;
-  std::function<void()> wake;
-
-  void Add(LaunchFailure failure) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    failed.push_back(failure);
-    // Under the lock: whoever clears the wake waits for it to return.
-    if (wake) wake();
-  }
-};
-
 CircuitLogic::CircuitLogic(const WindowLayout& layout)
     : circuit_(layout),
       quiz_(layout),
       layout_(&layout),
       clickHandlers_(layout.components.size()),
       timerHandlers_(layout.timers.size()),
-      failures_(std::make_shared<Failures>()),
+      failures_(SystemPlatform().NewLaunchReports()),
       launcher_([](Launch launch) { SystemPlatform().Start(std::move(launch)); }),
       followers_(SystemPlatform()) {}
 
@@ -42,17 +27,10 @@ void CircuitLogic::SetLauncher(std::function<void(std::string_view program)> lau
   };
 }
 
-std::vector<CircuitLogic::LaunchFailure> CircuitLogic::TakeLaunchFailures() {
-  const std::lock_guard<std::mutex> lock(failures_->mutex);
-  return std::exchange(failures_->failed, {});
-}
+std::vector<CircuitLogic::LaunchFailure> CircuitLogic::TakeLaunchFailures() { return failures_->Take(); }
 
 void CircuitLogic::WakeOnLaunchFailure(const void* owner, std::function<void()> wake) {
-  const std::lock_guard<std::mutex> lock(failures_->mutex);
-  if (!wake && owner != nullptr && owner != failures_->owner) return;
-  failures_->owner = wake ? owner : nullptr;
-  failures_->wake = std::move(wake);
-  if (failures_->wake && !failures_->failed.empty()) failures_->wake();
+  failures_->WakeOn(owner, std::move(wake));
 }
 
 void CircuitLogic::OnClick(std::string_view name, std::function<void()> handler) { OnClick(Id(name), std::move(handler)); }

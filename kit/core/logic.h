@@ -70,11 +70,7 @@ class CircuitLogic {
   // Forgets the children that went away (see Followers::HangUps); how many.
   std::size_t DropGoneChildren() { return followers_.DropGone(); }
 
-  // A picture whose window could not be opened, and why.
-  struct LaunchFailure {
-    int component = -1;
-    LaunchResult why = LaunchResult::Started;
-  };
+  using LaunchFailure = kit::LaunchFailure;
   // The failures since last asked, oldest first.
   std::vector<LaunchFailure> TakeLaunchFailures();
   // Starts go on in the background: `wake` is called on the failing start's thread as soon
@@ -149,10 +145,9 @@ class CircuitLogic {
   const WindowLayout* layout_;
   std::vector<std::function<void()>> clickHandlers_;
   std::vector<std::function<void()>> timerHandlers_;
-  // Whatever a start's thread reports to, shared so that a start that ends after the
-  // window still finds it.
-  struct Failures;
-  std::shared_ptr<Failures> failures_;
+  // Whatever a start reports to, shared so that a start that ends after the window still
+  // finds it.
+  std::shared_ptr<LaunchReports> failures_;
   Launcher launcher_;
   Followers followers_;
   int quiet_ = 0;  // while above 0, clicks do not publish: a batch publishes once

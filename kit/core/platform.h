@@ -66,6 +66,38 @@ struct Launch {
   std::function<void(LaunchResult)> told;
 };
 
+// A picture whose window could not be opened, and why.
+struct LaunchFailure {
+  int component = -1;
+  LaunchResult why = LaunchResult::Started;
+};
+
+// The failed starts a window has yet to take. A start may end on another thread than the
+// window's (on the desktop it does), so the platform makes the box, with a lock where its
+// starts need one.
+class LaunchReports {
+ public:
+  virtual ~LaunchReports() = default;
+  // From any thread; calls the wake, if set, before it returns.
+  void Add(LaunchFailure failure);
+  // The failures since last asked, oldest first.
+  std::vector<LaunchFailure> Take();
+  // `wake` is called, on the thread of the failing start, as soon as there is a failure to
+  // take, for `owner` to come back on its own thread and take it; at once if one waits.
+  // An empty `wake` stops it, if `owner` set it, and returns once no call of it is running.
+  void WakeOn(const void* owner, std::function<void()> wake);
+
+ protected:
+  virtual void Lock() {}
+  virtual void Unlock() {}
+
+ private:
+  class Held;  // the lock, while in scope
+  std::vector<LaunchFailure> failed_;
+  const void* owner_ = nullptr;
+  std::function<void()> wake_;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -78,6 +110,7 @@ class Platform {
   // A watch for hang-ups; none where the system has none to give (then a gone window is
   // still found by the next send to it).
   virtual std::unique_ptr<HangUpWatch> WatchHangUps() = 0;
+  virtual std::shared_ptr<LaunchReports> NewLaunchReports() = 0;
 };
 
 // The system this program runs on: defined by the platform library the program links

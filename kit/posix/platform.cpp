@@ -1,6 +1,6 @@
-// The desktop's side of the kit's platform: siblings as processes (launch.h), each link a
-// one-way Unix stream socket whose receiving end becomes the child's standard input, and
-// the hang-ups heard through one epoll set.
+// The desktop's side of the kit's platform: siblings as processes started from threads of
+// their own (launch.h), each link a one-way Unix stream socket whose receiving end becomes
+// the child's standard input, and the hang-ups heard through one epoll set.
 #include "kit/core/platform.h"
 
 #include <poll.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 
 #include "kit/posix/launch.h"
 
@@ -67,6 +68,16 @@ class EpollWatch final : public HangUpWatch {
   int fd_;
 };
 
+// Starts end on threads of their own (launch.h).
+class LockedReports final : public LaunchReports {
+ protected:
+  void Lock() override { mutex_.lock(); }
+  void Unlock() override { mutex_.unlock(); }
+
+ private:
+  std::mutex mutex_;
+};
+
 class Posix final : public Platform {
  public:
   void Start(Launch launch) override {
@@ -90,6 +101,8 @@ class Posix final : public Platform {
     if (fd < 0) return nullptr;
     return std::make_unique<EpollWatch>(fd);
   }
+
+  std::shared_ptr<LaunchReports> NewLaunchReports() override { return std::make_shared<LockedReports>(); }
 };
 }  // namespace
 
