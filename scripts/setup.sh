@@ -14,6 +14,14 @@ build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-p
 dev_packages=(libgtest-dev libgmock-dev libxcb1-dev libatspi2.0-dev)
 bench_packages=(libbenchmark-dev)
 test_packages=(xvfb xdotool xauth dbus-daemon at-spi2-core desktop-file-utils appstream lintian man-db)
+# To compile the core and the windows' logic for WebAssembly (tests/build): emscripten, and
+# clang's wasm32-wasi target with its C and C++ libraries. The -19 set of those conflicts
+# with the -14 one: where it is installed, it is kept, with its clang.
+if dpkg-query -W -f='${Status}' libc++-19-dev-wasm32 2>/dev/null | grep -q 'install ok installed'; then
+  wasm_packages=(emscripten wasi-libc clang-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32)
+else
+  wasm_packages=(emscripten wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
+fi
 
 # install_missing PACKAGE...: installs those not installed yet, with apt-get.
 install_missing() {

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# wasm_compile.sh LIST OUT SOURCE-ROOT [EXPECTED...]: compiles every source of LIST (lines of
+# wasm_compile.sh LIST OUT SOURCE-ROOT: compiles every source of LIST (lines of
 # "LIBRARY<TAB>SOURCE<TAB>ARGS-FILE", the ARGS-FILE holding its -I and -D, one a line) to an
 # object file for WebAssembly twice, with emscripten's em++ and with clang's wasm32-wasi
 # target, in parallel; then checks that no source, nor a header of the project it includes,
-# asks which system it is compiled for. An EXPECTED entry "FILE:COMPILER:NAME,NAME" (FILE
-# relative to SOURCE-ROOT, COMPILER em++ or wasi) lets that one compile fail on those names
-# alone: a failure naming anything else still fails the run.
+# asks which system it is compiled for.
 set -euo pipefail
 list="$1" out="$2" root="$3"
-shift 3
-expected=("$@")
 
 wasi_cxx=""
+# The clang whose C++ library for wasm32-wasi is the one installed (the -14 or the -19 set).
 for c in clang++-14 clang++-19 clang++; do
-  if command -v "$c" >/dev/null && echo 'int main(){}' | "$c" --target=wasm32-wasi -x c++ -c - -o /dev/null 2>/dev/null; then
+  if command -v "$c" >/dev/null &&
+     echo '#include <string>' | "$c" --target=wasm32-wasi -std=c++20 -x c++ -c - -o /dev/null 2>/dev/null; then
     wasi_cxx="$c"
     break
   fi
@@ -23,6 +21,7 @@ if [ -z "$wasi_cxx" ] || ! command -v em++ >/dev/null; then
   exit 1
 fi
 
+rm -rf "$out/em++" "$out/wasi"
 mkdir -p "$out/em++" "$out/wasi"
 # One compile: COMPILER LIBRARY SOURCE ARGS-FILE. Its messages go to a log beside the object.
 compile() {
@@ -51,27 +50,7 @@ status=0
 count=$(awk -F'\t' 'NF == 3' "$list" | wc -l)
 for log in "$out"/em++/*.log "$out"/wasi/*.log; do
   [ -e "$log" ] || continue
-  which="$(basename "$(dirname "$log")")"
-  object="${log%.log}"
-  library_source="$(basename "$object" .o)"
-  source="$(awk -F'\t' -v ls="$library_source" '{ n = split($2, p, "/"); f = p[n]; sub(/\.cpp$/, "", f); if ($1 "." f == ls) print $2 }' "$list")"
-  relative="${source#"$root"/}"
-  allowed=""
-  for e in "${expected[@]}"; do
-    [ "${e%%:*}" = "$relative" ] || continue
-    rest="${e#*:}"
-    [ "${rest%%:*}" = "$which" ] && allowed="${rest#*:}"
-  done
-  errors="$(grep -E 'error:' "$log" || true)"
-  if [ -n "$allowed" ] && [ -n "$errors" ]; then
-    others="$(grep -vE "'?($(tr ',' '|' <<<"$allowed"))'?" <<<"$errors" || true)"
-    if [ -z "$others" ]; then
-      echo "$which: $relative does not compile yet, as expected (${allowed}):"
-      sed 's/^/    /' <<<"$errors"
-      continue
-    fi
-  fi
-  echo "$which: $relative does not compile:" >&2
+  echo "$(basename "$(dirname "$log")"): $(basename "${log%.o.log}") does not compile:" >&2
   cat "$log" >&2
   status=1
 done
