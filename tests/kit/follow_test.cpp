@@ -466,6 +466,81 @@ TEST(Following, AChildThatNeverReadsNeitherBlocksTheParentNorPilesUpItsChanges) 
   EXPECT_EQ(end.logic->Lit("LampB"), f.parent->Lit("LampB"));
 }
 
+// The parent's end on a system of another kind: links that take only what room they have,
+// and no watch for hang-ups. What is sent, held back and dropped stays the same.
+struct Pipe {
+  std::string taken;
+  std::size_t room = 1000;
+  bool gone = false;
+};
+
+class PipeSender final : public kit::LinkSender {
+ public:
+  explicit PipeSender(std::shared_ptr<Pipe> pipe) : pipe_(std::move(pipe)) {}
+  std::optional<std::size_t> Send(std::string_view bytes) override {
+    if (pipe_->gone) return std::nullopt;
+    const std::size_t n = std::min(bytes.size(), pipe_->room);
+    pipe_->taken.append(bytes.substr(0, n));
+    pipe_->room -= n;
+    return n;
+  }
+  bool Gone() const override { return pipe_->gone; }
+
+ private:
+  std::shared_ptr<Pipe> pipe_;
+};
+
+class NoWatchPlatform final : public kit::Platform {
+ public:
+  void Start(kit::Launch) override {}
+  kit::NewLink OpenLink() override { return {}; }
+  void CloseReceiver(int) override {}
+  std::unique_ptr<kit::HangUpWatch> WatchHangUps() override { return nullptr; }
+  std::shared_ptr<kit::LaunchReports> NewLaunchReports() override { return std::make_shared<kit::LaunchReports>(); }
+};
+
+TEST(Followers, OnAnotherSystemSendWhatFitsCatchUpAfterAMissAndDropAGoneChildWithoutAWatch) {
+  NoWatchPlatform platform;
+  AndWindow parent(true);
+  const kit::Link& link = parent.layout()[parent.layout().Id("Gate")].links.front();
+  kit::Followers followers(platform);
+  auto first = std::make_shared<Pipe>();
+  followers.Add(std::make_unique<PipeSender>(first), link, parent.circuit());
+  EXPECT_EQ(first->taken, "A=0\nB=0\nrestore\tB=0\tA=0\n");
+  EXPECT_EQ(followers.HangUps(), -1);
+
+  // No room for the whole change: the rest waits, a change while it waits is missed, and
+  // room brings the rest, the latest inputs and a sync.
+  first->taken.clear();
+  first->room = 2;
+  parent.Click("SwitchA");
+  followers.Update(parent.circuit());
+  EXPECT_EQ(first->taken, "A=");
+  EXPECT_TRUE(followers.Backlogged());
+  parent.Click("SwitchB");
+  followers.Update(parent.circuit());
+  EXPECT_EQ(first->taken, "A=");
+  first->room = 1000;
+  followers.Update(parent.circuit());
+  EXPECT_EQ(first->taken, "A=1\nrestore\tB=0\tA=1\nsync\nB=1\nsync\n");
+  EXPECT_FALSE(followers.Backlogged());
+
+  // Gone at the start, gone when asked, gone when sent to: each is let go.
+  auto never = std::make_shared<Pipe>();
+  never->gone = true;
+  followers.Add(std::make_unique<PipeSender>(never), link, parent.circuit());
+  auto second = std::make_shared<Pipe>();
+  followers.Add(std::make_unique<PipeSender>(second), link, parent.circuit());
+  ASSERT_EQ(followers.size(), 2u);
+  first->gone = true;
+  EXPECT_EQ(followers.DropGone(), 1u);
+  EXPECT_EQ(followers.size(), 1u);
+  second->gone = true;
+  parent.Click("SwitchA");
+  followers.Update(parent.circuit());
+  EXPECT_EQ(followers.size(), 0u);
+}
+
 // The window reads its link whenever it has something, shows in its title whether it
 // follows, and offers "Sledovat znovu" while it is detached and its parent is there.
 TEST(FollowingWindow, ReadsItsLinkTitlesItselfAndFollowsAgainFromItsMenu) {
