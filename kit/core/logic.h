@@ -73,7 +73,7 @@ class CircuitLogic {
   using LaunchFailure = kit::LaunchFailure;
   // The failures since last asked, oldest first.
   std::vector<LaunchFailure> TakeLaunchFailures();
-  // Starts go on in the background: `wake` is called on the failing start's thread as soon
+  // Starts may go on in the background: `wake` is called on the failing start's thread as soon
   // as there is a failure to take, for `owner` to come back on its own thread and take it.
   // An empty `wake` stops it, if `owner` set it.
   void WakeOnLaunchFailure(const void* owner, std::function<void()> wake);
