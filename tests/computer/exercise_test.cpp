@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "computer/model/check.h"
 #include "computer/model/disk.h"
 #include "computer/model/scan.h"
 #include "tests/computer/fuzz.h"
@@ -280,14 +281,21 @@ TEST(Scan, EscapeKeepsOutputOneLineOfText) {
   EXPECT_EQ(computer::scan::Escape("a\nb\tc\x7f"), "a\\x0ab\\x09c\\x7f");
   EXPECT_EQ(computer::scan::Escape("sm\xF9\xE8ka \xC3"), "sm\\xf9\\xe8ka \\xc3");
   EXPECT_EQ(computer::scan::Quote(std::string(50, 'x') + "\n"), "'" + std::string(40, 'x') + "...'");
+  // C1 controls, bidirectional and zero-width marks as their bytes; a backslash twice.
+  EXPECT_EQ(computer::scan::Escape("a\xC2\x85" "b\xE2\x80\xAE" "c\xE2\x80\x8B" "d\\e"),
+            "a\\xc2\\x85b\\xe2\\x80\\xaec\\xe2\\x80\\x8bd\\\\e");
+  EXPECT_NE(computer::scan::Escape("a\\x0a"), computer::scan::Escape("a\n"));
+  EXPECT_EQ(computer::scan::Quote("LDA\xE2\x80\x8B"), "'LDA\\xe2\\x80\\x8b'");
 }
 
 // Random bytes and mangled exercises: a whole exercise and no message, or no exercise and
 // a message that names the file.
 TEST(Exercise, RandomBytesNeverCrashAndNeverHalfLoad) {
   const std::string seeds[] = {kSevenAndFour, ".task en x\n.goal RAM3=0b1 PC=2\n.lock 0-3 9\nJMP 2\nHLT\n",
-                               ".task cs ý\n.predict 1-4 7\n.steps 12 ; a few\nsmyčka: ADD\nJMP smyčka\n"};
-  const std::string alphabet = ".taskgolprdiceSTOP=-0123456789b:; \t\r\nAB\xC3\xA8\xFF";
+                               ".task cs ý\n.predict 1-4 7\n.steps 12 ; a few\nsmyčka: ADD\nJMP smyčka\n",
+                               ".task cs x\n.lock 0-1\n.case RAM1=5 A=2 -> A=15 STOP\n.case RAM1=0 -> A=0 B=3\n.uses ADD mov\nLDA 0\n",
+                               ".task cs x\r.steps 9\r.goal STOP\r.case -> RAM2=1\r\xC2\xA0HLT\r"};
+  const std::string alphabet = ".taskgolprdiceSTOP=-0123456789b:; \t\r\nAB>\xC3\xA8\xFF\x81\xC2\xA0\xE2\x80\x8B";
   std::mt19937 rng(2323);
   int loaded = 0, refused = 0;
   for (int i = 0; i < 20000; ++i) {
@@ -300,6 +308,15 @@ TEST(Exercise, RandomBytesNeverCrashAndNeverHalfLoad) {
       EXPECT_GE(r.exercise->steps, 1);
       EXPECT_LE(r.exercise->steps, computer::kMaxExerciseSteps);
       for (const Goal& g : r.exercise->goals) EXPECT_LT(g.value, 16);
+      for (const computer::ExerciseCase& c : r.exercise->cases)
+        for (const Goal& g : c.settings) EXPECT_TRUE(g.target != T::Pc && g.target != T::Ir && g.value < 16 && g.address < 16);
+      // Checked, and handed in: it opens again as itself.
+      const computer::CheckResult checked = computer::Check(*r.exercise, r.exercise->ram);
+      EXPECT_EQ(checked.cases.size(), std::max<std::size_t>(r.exercise->cases.size(), 1));
+      const computer::ExerciseResult back =
+          computer::ParseExercise(computer::FormatHandIn(text, r.exercise->ram, {}, computer::CzechTexts()), "h.hrd");
+      ASSERT_TRUE(back.exercise) << back.error << "\n" << text;
+      EXPECT_EQ(*back.exercise, *r.exercise) << text;
     } else {
       ++refused;
       EXPECT_EQ(r.error.rfind("fuzz.hrx", 0), 0u) << r.error;
