@@ -644,43 +644,69 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
   for (int bit = 0; bit < 4; ++bit) {
     OnClick(pieces_->predictBits[static_cast<std::size_t>(bit)], [this, bit] {
       prediction_.bus = static_cast<Word>(prediction_.bus ^ (1u << bit));
+      marks_.reset();
       Show();
     });
   }
   OnClick(pieces_->predictZ, [this] {
     prediction_.disconnected = !prediction_.disconnected;
+    marks_.reset();
     Show();
   });
   for (int k = 0; k < kPredictedWrites; ++k) {
     OnClick(pieces_->predictWrites[static_cast<std::size_t>(k)], [this, k] {
       prediction_.writes[static_cast<std::size_t>(k)] = !prediction_.writes[static_cast<std::size_t>(k)];
+      marks_.reset();
       Show();
     });
   }
   if (!Examples().empty()) {
-    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) runner_.Load(*words);
+    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) {
+      runner_.Load(*words);
+      savedRam_ = *words;
+    }
   }
   Show();
   // The window opens showing this state; nothing is pending.
   circuit_.TakeChanges();
 }
 
-void ComputerWindow::LoadProgram(const Memory& words) {
-  StopRun();
-  runner_.Load(words);
+void ComputerWindow::Forget() {
   exercise_.reset();
+  exerciseText_.clear();
   checked_.reset();
   askedWithoutExercise_ = false;
   marks_.reset();
   predicted_.clear();
   predictedRight_ = 0;
+}
+
+void ComputerWindow::LoadProgram(const Memory& words) {
+  StopRun();
+  runner_.Load(words);
+  beforeNew_.clear();
+  Forget();
+  savedRam_ = words;
   Show();
 }
 
-void ComputerWindow::LoadExercise(Exercise exercise) {
-  LoadProgram(exercise.ram);
+void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std::optional<Memory>& words) {
+  LoadProgram(words ? *words : exercise.ram);
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
+  exerciseText_ = std::move(text);
+  Show();
+}
+
+void ComputerWindow::NewProgram() {
+  StopRun();
+  beforeNew_.push_back({std::move(exercise_), std::move(exerciseText_), savedRam_, std::move(predicted_), predictedRight_});
+  runner_.LoadUndoable(Memory{});
+  // The oldest go once the history no longer holds their entries.
+  const std::size_t held = runner_.UndoableLoads();
+  if (beforeNew_.size() > held) beforeNew_.erase(beforeNew_.begin(), beforeNew_.end() - static_cast<std::ptrdiff_t>(held));
+  Forget();
+  savedRam_ = {};
   Show();
 }
 
@@ -761,7 +787,17 @@ void ComputerWindow::InstrukceClick() {
 void ComputerWindow::ZpetClick() {
   StopRun();
   marks_.reset();
-  runner_.Undo();
+  checked_.reset();
+  if (runner_.TakeBack() == Runner::Undone::Load && !beforeNew_.empty()) {
+    BeforeNew& back = beforeNew_.back();
+    Forget();
+    exercise_ = std::move(back.exercise);
+    exerciseText_ = std::move(back.exerciseText);
+    savedRam_ = back.savedRam;
+    predicted_ = std::move(back.predicted);
+    predictedRight_ = back.predictedRight;
+    beforeNew_.pop_back();
+  }
   Show();
 }
 
@@ -813,6 +849,7 @@ void ComputerWindow::Timer1Timer() {
 void ComputerWindow::RamClick(int address, int bit) {
   if (exercise_ && exercise_->locked[static_cast<std::size_t>(address)]) return;
   marks_.reset();
+  checked_.reset();
   const Word word = machine().ram()[static_cast<std::size_t>(address)];
   runner_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
   Show();
@@ -822,7 +859,7 @@ std::string ComputerWindow::Open(std::string_view text, const std::string& fileN
   if (HasDirectives(text)) {
     ExerciseResult parsed = ParseExercise(text, fileName);
     if (!parsed.exercise) return parsed.error;
-    LoadExercise(std::move(*parsed.exercise));
+    LoadExercise(std::move(*parsed.exercise), std::string(text));
     return {};
   }
   const LoadResult loaded = ParseProgram(text, fileName);
@@ -834,29 +871,15 @@ std::string ComputerWindow::Open(std::string_view text, const std::string& fileN
 std::string ComputerWindow::RunCommand(int index, const std::string& path) {
   switch (index) {
     case kNew:
-      LoadProgram(Memory{});
+      NewProgram();
       return {};
     case kOpen: {
       const TextRead read = ReadProgramText(path);
       if (!read.text) return read.error;
       return Open(*read.text, path);
     }
-    case kSave: {
-      // A student's program hands in with its task above it, as comment lines.
-      std::string header;
-      if (exercise_) {
-        std::string_view task = exercise_->TaskText(texts().code());
-        while (!task.empty()) {
-          const std::size_t end = task.find('\n');
-          header += "; " + std::string(task.substr(0, end)) + "\n";
-          task = end == std::string_view::npos ? std::string_view{} : task.substr(end + 1);
-        }
-        header += "\n";
-      }
-      std::string error;
-      if (!SaveProgramFile(path, machine().ram(), &error, header)) return error;
-      return {};
-    }
+    case kSave:
+      return Save(path);
     case kPredict:
       SetPredicting(!predicting_);
       return {};
@@ -874,7 +897,57 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
   }
 }
 
+namespace {
+
+// A name typed without an extension is a program's: the teacher's "*.hrd" finds it.
+std::string WithProgramExtension(std::string path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (!name.empty() && name.find('.', 1) == std::string_view::npos) path += ".hrd";
+  return path;
+}
+
+}  // namespace
+
+std::string ComputerWindow::Save(const std::string& path) {
+  // A student's program hands in with its task above it, as comment lines.
+  std::string header;
+  if (exercise_) {
+    std::string_view task = exercise_->TaskText(texts().code());
+    while (!task.empty()) {
+      const std::size_t end = task.find('\n');
+      header += "; " + std::string(task.substr(0, end)) + "\n";
+      task = end == std::string_view::npos ? std::string_view{} : task.substr(end + 1);
+    }
+    header += "\n";
+  }
+  std::string error;
+  if (!SaveProgramFile(WithProgramExtension(path), machine().ram(), &error, header)) return error;
+  savedRam_ = machine().ram();
+  return {};
+}
+
+std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
+  if (paths.size() < 2) return CircuitLogic::OpenAtStart(paths);
+  // Both files are read whole before either loads: a fault in one loads nothing.
+  const std::string& exerciseFile = paths[0];
+  const std::string& solutionFile = paths[1];
+  const TextRead exerciseRead = ReadProgramText(exerciseFile);
+  if (!exerciseRead.text) return exerciseRead.error;
+  if (!HasDirectives(*exerciseRead.text)) return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {exerciseFile});
+  ExerciseResult exercise = ParseExercise(*exerciseRead.text, exerciseFile);
+  if (!exercise.exercise) return exercise.error;
+  const TextRead solutionRead = ReadProgramText(solutionFile);
+  if (!solutionRead.text) return solutionRead.error;
+  const LoadResult solution = ParseProgram(*solutionRead.text, solutionFile);
+  if (!solution.words) return solution.error;
+  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words);
+  return {};
+}
+
 bool ComputerWindow::CommandChecked(int index) const { return index == kPredict && predicting_; }
+
+bool ComputerWindow::LosesWork(int index) const { return index != kSave && index != kPredict && Unsaved(); }
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
