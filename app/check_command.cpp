@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "computer/model/check.h"
+#include "computer/model/disk.h"
 #include "computer/model/scan.h"
 #include "kit/core/text.h"
 

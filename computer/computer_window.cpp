@@ -6,7 +6,7 @@
 
 #include "computer/computer_symbols.h"
 #include "computer/examples.h"
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 #include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"

@@ -92,6 +92,8 @@ class Machine {
   void SetWord(int address, Word w);
   // All sixteen words (each taken modulo 16), then Reset().
   void Load(const Memory& memory);
+  // The registers (each modulo 16) and the step count as given; RAM is kept.
+  void Restore(const Registers& registers, std::uint64_t steps);
 
  private:
   // The registers after a step from here.

@@ -1,6 +1,7 @@
 #include "computer/model/runner.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace computer {
 
@@ -44,13 +45,74 @@ RunEnd Runner::Instruction() { return Go(kInstructionBound, true); }
 
 RunEnd Runner::Run(std::uint64_t limit) { return Go(limit, false); }
 
-RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit) {
+namespace {
+
+constexpr std::size_t kStates = 1U << 16;  // PC, IR, A and B, four bits each
+
+std::uint16_t StateOf(const Registers& r) {
+  return static_cast<std::uint16_t>(r.pc | (r.ir << 4) | (r.a << 8) | (r.b << 12));
+}
+Registers RegistersOf(std::uint16_t s) {
+  return {static_cast<Word>(s & 15), static_cast<Word>((s >> 4) & 15), static_cast<Word>((s >> 8) & 15),
+          static_cast<Word>((s >> 12) & 15)};
+}
+
+// Which states this thread's present run has met, and at which step: a mark per run
+// instead of clearing the table.
+struct Seen {
+  std::vector<std::uint32_t> mark = std::vector<std::uint32_t>(kStates, 0);
+  std::vector<std::uint32_t> step = std::vector<std::uint32_t>(kStates, 0);
+  std::vector<std::uint16_t> trace;  // the state after each step, from reset
+  std::uint32_t run = 0;
+
+  void Begin() {
+    if (++run == 0) {
+      std::fill(mark.begin(), mark.end(), 0);
+      run = 1;
+    }
+    trace.clear();
+  }
+};
+
+}  // namespace
+
+RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start) {
+  thread_local Seen seen;
+  seen.Begin();
   RunResult result;
-  result.machine.Load(ram);
+  Machine& m = result.machine;
+  m.Load(ram);
+  m.Restore({0, 1, start.a, start.b}, 0);
+  const auto meet = [&](std::uint16_t state, std::uint64_t step) {
+    seen.mark[state] = seen.run;
+    seen.step[state] = static_cast<std::uint32_t>(step);
+    seen.trace.push_back(state);
+  };
+  meet(StateOf(m.registers()), 0);
+  std::optional<std::uint64_t> loopedAt;
   result.end = RunLoop(
-      result.machine, limit, false, [] { return false; }, [](const StepRecord&) { return false; });
-  result.steps = result.machine.steps();
-  result.stopped = result.machine.Stopped();
+      m, limit, false, [&] { return loopedAt.has_value(); },
+      [&](const StepRecord& record) {
+        if (const int from = record.FetchedFrom(); from >= 0)
+          result.fetched = static_cast<std::uint16_t>(result.fetched | (1U << ram[static_cast<std::size_t>(from)]));
+        const std::uint16_t state = StateOf(m.registers());
+        if (seen.mark[state] == seen.run) {
+          loopedAt = seen.step[state];
+          return false;
+        }
+        meet(state, m.steps());
+        return false;
+      });
+  if (loopedAt) {
+    // The steps from *loopedAt to now repeat for ever: the state at the limit is the one
+    // as far into the round as the steps left reach.
+    const std::uint64_t now = m.steps(), period = now - *loopedAt;
+    const std::uint64_t at = *loopedAt + (limit - now) % period;
+    m.Restore(RegistersOf(seen.trace[static_cast<std::size_t>(at)]), limit);
+    result.end = RunEnd::Limit;
+  }
+  result.steps = m.steps();
+  result.stopped = m.Stopped();
   return result;
 }
 

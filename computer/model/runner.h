@@ -30,6 +30,8 @@ struct RunResult {
   bool stopped = false;     // reached STOP
   RunEnd end = RunEnd::Limit;
   Machine machine;          // as the run left it
+  std::uint16_t fetched = 0;  // bit w: a step loaded word w into IR as an instruction
+  bool Fetched(Word opcode) const { return (fetched >> opcode) & 1U; }
 };
 
 class Runner {
@@ -85,8 +87,10 @@ class Runner {
   // The newest steps in the history, at most kStripSteps, oldest first; returns how many.
   int Strip(std::array<StepRecord, kStripSteps>& out) const;
 
-  // A copy of the machine from reset with `ram`, run to STOP, a standstill or `limit` steps.
-  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit);
+  // A copy of the machine from reset with `ram` (and A and B of `start`), run to STOP, a
+  // standstill or `limit` steps. RAM does not change during a run, so once the registers
+  // repeat the run is a loop, and the end of a long one is known without stepping it.
+  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start = {});
 
  private:
   // What an undoable load replaced.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "computer/examples.h"
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 
 namespace {
 
