@@ -50,6 +50,8 @@ class ComputerWindow : public kit::CircuitLogic {
   const std::optional<Exercise>& exercise() const { return exercise_; }
   // "Zkontrolovat": a copy of the machine runs the program from reset; the window stays.
   void ZkontrolovatClick();
+  // Moves the task's lines up (-1) or down (1) where it is longer than its area.
+  void ScrollTask(int lines);
   // "Předpovídat": a prediction before every step.
   void SetPredicting(bool on);
   bool Predicting() const { return predicting_; }
@@ -138,6 +140,7 @@ class ComputerWindow : public kit::CircuitLogic {
   std::set<std::uint64_t> predicted_;  // the steps predicted; the first try counts
   int predictedRight_ = 0;             // of them, wholly right at the first try
   int speedIndex_ = 3;
+  int taskTop_ = 0;  // the task's first line shown
 
   const Pieces* pieces_;
 };
