@@ -463,6 +463,7 @@ class Buttons {
     Component c = PushButton(name, box, caption, kDefaultFont, tab_++);
     c.hides = true;
     c.shown = false;
+    c.worded = true;  // a sign, in no language
     return AddNamed(l_, std::move(c), accessible);
   }
   int Bit(const std::string& name, Box box, const std::string& accessible) {
@@ -556,7 +557,7 @@ void AddPredictionPanel(WindowLayout& l, Pieces& p, Buttons& buttons) {
   for (int k = 0; k < kPredictedWrites; ++k) {
     const std::string name(SignalName(kWriteItems[k].signal));
     p.predictWrites[static_cast<std::size_t>(k)] = buttons.Aside(kWriteItems[k].piece, {kPanelLeft, PanelRowTop(k), kWriteWidth, 16},
-                                                                 WriteCaption(kWriteItems[k].signal, false), "předpověď: " + name);
+                                                                 name, "předpověď: " + name);
   }
   for (int item = 0; item < kMarkedItems; ++item) {
     const auto i = static_cast<std::size_t>(item);
