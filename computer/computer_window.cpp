@@ -8,6 +8,7 @@
 #include "computer/computer_symbols.h"
 #include "computer/examples.h"
 #include "computer/model/disk.h"
+#include "computer/model/scan.h"
 #include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
@@ -898,12 +899,12 @@ void ComputerWindow::RamClick(int address, int bit) {
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
   if (HasDirectives(text)) {
-    ExerciseResult parsed = ParseExercise(text, fileName, texts());
+    ExerciseResult parsed = ParseExercise(text, scan::Escape(fileName), texts());
     if (!parsed.exercise) return parsed.error;
     LoadExercise(std::move(*parsed.exercise), std::string(text));
     return {};
   }
-  const LoadResult loaded = ParseProgram(text, fileName, {}, texts());
+  const LoadResult loaded = ParseProgram(text, scan::Escape(fileName), {}, texts());
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   return {};
@@ -968,12 +969,12 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
   const std::string& solutionFile = paths[1];
   const TextRead exerciseRead = ReadProgramText(exerciseFile, texts());
   if (!exerciseRead.text) return exerciseRead.error;
-  if (!HasDirectives(*exerciseRead.text)) return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {exerciseFile});
-  ExerciseResult exercise = ParseExercise(*exerciseRead.text, exerciseFile, texts());
+  if (!HasDirectives(*exerciseRead.text))
+    return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {scan::Escape(exerciseFile)});
+  ExerciseResult exercise = ParseExercise(*exerciseRead.text, scan::Escape(exerciseFile), texts());
   if (!exercise.exercise) return exercise.error;
-  const TextRead solutionRead = ReadProgramText(solutionFile, texts());
-  if (!solutionRead.text) return solutionRead.error;
-  const LoadResult solution = ParseProgram(*solutionRead.text, solutionFile, {}, texts());
+  // Read as the checker reads a solution.
+  const LoadResult solution = LoadProgramFile(solutionFile, texts());
   if (!solution.words) return solution.error;
   LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words);
   return {};
