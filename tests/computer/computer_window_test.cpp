@@ -199,6 +199,25 @@ TEST_F(ComputerWindowTest, ANewProgramClearsTheBreakpointsAndAResetKeepsThem) {
   }
 }
 
+// The comment a save writes is in the window's language.
+TEST_F(ComputerWindowTest, ASaveWritesInTheWindowsLanguage) {
+  QTemporaryDir dir;
+  for (const char* language : {"cs", "en"}) {
+    kit::Catalogue texts;
+    ASSERT_TRUE(kit::UseLanguage(texts, language));
+    logic.UseCatalogue(texts);
+    const QString path = dir.filePath(QString("p-%1.hrd").arg(language));
+    ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, path.toStdString()), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    EXPECT_EQ(text.rfind("; " + texts.Tr("program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa"), 0), 0u)
+        << text;
+    EXPECT_EQ(text.find("čtyřbitového") == std::string::npos, std::string(language) == "en") << text;
+  }
+  logic.UseCatalogue(testsupport::Texts());
+}
+
 TEST_F(ComputerWindowTest, TheBusIsDisconnectedWhileNoRowDrivesIt) {
   logic.Click("Takt");  // row 2, LDA's PC/I step: no source
   ASSERT_FALSE(logic.machine().Bus());
