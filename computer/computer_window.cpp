@@ -1177,7 +1177,7 @@ void ComputerWindow::ShowExercise() {
   c.SetLit(p.taskDown, past > 0);
   std::vector<std::string> result;
   if (checked_) {
-    result = Wrap(VerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
+    result = Wrap(ShortVerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
     result.push_back(RunEndText(*checked_, texts()));
   } else if (exercise_) {
     result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));

@@ -1209,6 +1209,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>failed: %1</translation>
         </message>
         <message>
+            <source>nesplněny také případy %1</source>
+            <comment>a window</comment>
+            <translation>also failed: cases %1</translation>
+        </message>
+        <message>
             <source>nevede</source>
             <comment>a window</comment>
             <translation>off</translation>
