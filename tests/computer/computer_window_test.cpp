@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <QTemporaryDir>
 #include <set>
@@ -742,6 +743,7 @@ TEST_F(ComputerExerciseTest, ALongTaskScrollsWithItsLineBreaksKept) {
   EXPECT_EQ(Caption("Task6"), "Řádek 12") << "no further than the last line";
   view.Click("TaskUp");
   EXPECT_EQ(Caption("Task0"), "Řádek 5");
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/long-task.png");
   for (int i = 0; i < l.size(); ++i) EXPECT_EQ(logic.circuit().Caption(i).find("…"), std::string::npos);
   // A task that fits has no scroll buttons.
   view.window().RunCommand(ComputerWindow::FirstExercise());
