@@ -906,6 +906,7 @@ QMenu& CircuitWindow::WindowMenu() {
 }
 
 void CircuitWindow::ShowAbout() {
+  SpeakQtDialogs(logic_->texts().code());
   const std::string_view version = Version();
   auto* box = new QMessageBox(QMessageBox::NoIcon, T("O programu"),
                               T("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later")
