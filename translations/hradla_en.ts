@@ -147,6 +147,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>%1: cannot be saved: larger than 64 KiB, it would not load again</translation>
         </message>
         <message>
+            <source>%1: není cvičení, nemá žádný řádek s tečkou</source>
+            <comment>computer/computer_window.cpp:971</comment>
+            <translation>%1: not an exercise: it has no directive line</translation>
+        </message>
+        <message>
             <source>%1: není obyčejný soubor</source>
             <comment>computer/model/disk.cpp:70</comment>
             <translation>%1: not a regular file</translation>
@@ -754,6 +759,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>THREE-STATE CIRCUIT</translation>
         </message>
         <message>
+            <source>Uložit</source>
+            <comment>kit/view/circuit_window.cpp:674</comment>
+            <translation>Save</translation>
+        </message>
+        <message>
             <source>Uložit obrázek</source>
             <comment>kit/view/picture_export.cpp:144</comment>
             <translation>Save Picture</translation>
@@ -762,6 +772,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Uložit obrázek…</source>
             <comment>a window</comment>
             <translation>Save Picture…</translation>
+        </message>
+        <message>
+            <source>Uložit změny v programu?</source>
+            <comment>kit/view/circuit_window.cpp:670</comment>
+            <translation>Save the changes to the program?</translation>
         </message>
         <message>
             <source>Uložit…</source>
@@ -794,6 +809,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Z</translation>
         </message>
         <message>
+            <source>Zahodit</source>
+            <comment>kit/view/circuit_window.cpp:675</comment>
+            <translation>Discard</translation>
+        </message>
+        <message>
             <source>Zarážka na adrese %1</source>
             <comment>a window</comment>
             <translation>Breakpoint at address %1</translation>
@@ -812,6 +832,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Zpět</source>
             <comment>a window</comment>
             <translation>Back</translation>
+        </message>
+        <message>
+            <source>Zrušit</source>
+            <comment>kit/view/circuit_window.cpp:676</comment>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>ZÁPIS DO REGISTRU</source>
@@ -1729,6 +1754,16 @@ Licence: GPL-3.0-or-later</translation>
             <translation>task</translation>
         </message>
         <message>
+            <source>úkol níž</source>
+            <comment>a window</comment>
+            <translation>task down</translation>
+        </message>
+        <message>
+            <source>úkol výš</source>
+            <comment>a window</comment>
+            <translation>task up</translation>
+        </message>
+        <message>
             <source>úkol: %1</source>
             <comment>a window</comment>
             <translation>task: %1</translation>
@@ -1841,6 +1876,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>≥%1</source>
             <comment>a window</comment>
             <translation>≥%1</translation>
+        </message>
+        <message>
+            <source>▲</source>
+            <comment>a window</comment>
+            <translation>▲</translation>
+        </message>
+        <message>
+            <source>▼</source>
+            <comment>a window</comment>
+            <translation>▼</translation>
         </message>
     </context>
 </TS>

@@ -27,7 +27,7 @@ RunEnd RunLoop(Machine& m, std::uint64_t limit, bool toFetch, Pause pause, Taken
 bool Runner::Step() {
   const std::optional<StepRecord> record = machine_.Step();
   if (!record) return false;
-  Push({*record});
+  Push({*record, -1, 0, {}});
   return true;
 }
 
@@ -35,7 +35,7 @@ RunEnd Runner::Go(std::uint64_t limit, bool toFetch) {
   return RunLoop(
       machine_, limit, toFetch, [this] { return PredictsNext(); },
       [this](const StepRecord& record) {
-        Push({record});
+        Push({record, -1, 0, {}});
         const int fetched = record.FetchedFrom();
         return fetched >= 0 && breakpoints_[static_cast<std::size_t>(fetched)];
       });
@@ -116,23 +116,30 @@ RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit, const Reg
   return result;
 }
 
-void Runner::Push(const Entry& entry) {
-  history_[top_] = entry;
+void Runner::Push(Entry entry) {
+  history_[top_] = std::move(entry);
   top_ = (top_ + 1) % kHistoryDepth;
   size_ = std::min(size_ + 1, kHistoryDepth);
 }
 
-bool Runner::Undo() {
-  if (size_ == 0) return false;
+Runner::Undone Runner::TakeBack() {
+  if (size_ == 0) return Undone::Nothing;
   top_ = (top_ + kHistoryDepth - 1) % kHistoryDepth;
   --size_;
-  const Entry& e = history_[top_];
+  Entry& e = history_[top_];
+  if (e.load) {
+    machine_ = e.load->machine;
+    breakpoints_ = e.load->breakpoints;
+    predict_ = e.load->predict;
+    e.load.reset();
+    return Undone::Load;
+  }
   if (e.editAddress >= 0) {
     machine_.SetWord(e.editAddress, e.oldWord);
-  } else {
-    machine_.Unstep(e.step);
+    return Undone::Edit;
   }
-  return true;
+  machine_.Unstep(e.step);
+  return Undone::Step;
 }
 
 void Runner::SetWord(int address, Word w) {
@@ -140,7 +147,7 @@ void Runner::SetWord(int address, Word w) {
   const Word old = machine_.ram()[static_cast<std::size_t>(address)];
   if (old == w) return;
   machine_.SetWord(address, w);
-  Push({{}, address, old});
+  Push({{}, address, old, {}});
 }
 
 void Runner::Reset() {
@@ -153,6 +160,21 @@ void Runner::Load(const Memory& words) {
   size_ = 0;
   breakpoints_ = {};
   predict_.clear();
+}
+
+void Runner::LoadUndoable(const Memory& words) {
+  Entry entry;
+  entry.load = std::make_shared<const Replaced>(Replaced{machine_, breakpoints_, predict_});
+  const std::size_t kept = size_;
+  Load(words);
+  size_ = kept;
+  Push(std::move(entry));
+}
+
+std::size_t Runner::UndoableLoads() const {
+  std::size_t n = 0;
+  for (std::size_t k = 1; k <= size_; ++k) n += history_[(top_ + kHistoryDepth - k) % kHistoryDepth].load != nullptr;
+  return n;
 }
 
 bool Runner::Breakpoint(int address) const {
@@ -176,6 +198,8 @@ bool Runner::PredictsNext() const {
 const StepRecord* Runner::LastStep() const {
   for (std::size_t k = 1; k <= size_; ++k) {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
+    // The steps before a load were another program's.
+    if (e.load) break;
     if (e.editAddress < 0) return &e.step;
   }
   return nullptr;
@@ -185,6 +209,7 @@ int Runner::Strip(std::array<StepRecord, kStripSteps>& out) const {
   int n = 0;
   for (std::size_t k = 1; k <= size_ && n < kStripSteps; ++k) {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
+    if (e.load) break;
     if (e.editAddress < 0) out[static_cast<std::size_t>(n++)] = e.step;
   }
   std::reverse(out.begin(), out.begin() + n);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "computer/model/machine.h"
@@ -51,8 +52,12 @@ class Runner {
   // At most `limit` steps, ending earlier at STOP, a breakpoint, a step to predict or a
   // standstill.
   RunEnd Run(std::uint64_t limit);
-  // Takes back the newest entry of the history, a step or a RAM edit; false when none.
-  bool Undo();
+  // What one entry of the history was.
+  enum class Undone { Nothing, Step, Edit, Load };
+  // Takes back the newest entry of the history, a step, a RAM edit or an undoable load;
+  // false when none.
+  bool Undo() { return TakeBack() != Undone::Nothing; }
+  Undone TakeBack();
   std::size_t HistorySize() const { return size_; }
 
   // Sets one word as an entry of the history; a write of the present word is none.
@@ -62,6 +67,11 @@ class Runner {
   void Reset();
   // A new program: its words, reset, no breakpoints and no steps to predict.
   void Load(const Memory& words);
+  // The same as an entry of the history: taking it back brings the machine, its
+  // breakpoints and its steps to predict back as they were, and the history before it.
+  void LoadUndoable(const Memory& words);
+  // The undoable loads the history still holds.
+  std::size_t UndoableLoads() const;
 
   bool Breakpoint(int address) const;
   void SetBreakpoint(int address, bool on);
@@ -83,12 +93,19 @@ class Runner {
   static RunResult RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start = {});
 
  private:
+  // What an undoable load replaced.
+  struct Replaced {
+    Machine machine;
+    std::array<bool, kWords> breakpoints{};
+    std::vector<std::uint64_t> predict;
+  };
   struct Entry {
     StepRecord step;
     int editAddress = -1;  // an edit of this address, its word before in `oldWord`; -1: a step
     Word oldWord = 0;
+    std::shared_ptr<const Replaced> load;  // set for a load
   };
-  void Push(const Entry& entry);
+  void Push(Entry entry);
   RunEnd Go(std::uint64_t limit, bool toFetch);
 
   Machine machine_;

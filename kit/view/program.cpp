@@ -1,5 +1,6 @@
 #include "kit/view/program.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -84,9 +85,14 @@ class StartedApplication {
   QtMessageHandler previous_;
   QApplication app_;
 };
+// Whether `fd` is open. A window started to follow with its standard input closed has no
+// link to read: it must not follow, nor read whatever file comes to take that number.
+bool InputOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 }  // namespace
 
 int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Catalogue& texts) {
+  // Asked before anything opens a file, which would take the number of a closed input.
+  const bool follows = line.window.follow && InputOpen(STDIN_FILENO);
   logic->UseCatalogue(texts);
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
     SayNoDisplay(line.name);
@@ -102,15 +108,15 @@ int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Cat
   LoadFonts();
   // A file named on the command line is opened before the window shows; one that cannot
   // be opened is reported in one line, and no window opens.
-  if (const int open = logic->layout().fileCommand; open >= 0 && !line.window.words.empty()) {
-    const std::string error = logic->RunCommand(open, line.window.words.front());
+  if (!line.window.words.empty()) {
+    const std::string error = logic->OpenAtStart(line.window.words);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", line.name.c_str(), error.c_str());
       return 2;
     }
   }
   const WindowStart& start = line.window;
-  if (start.follow) logic->FollowParent(*start.follow);
+  if (follows) logic->FollowParent(*start.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   FollowLanguageChoice(texts);
@@ -118,7 +124,7 @@ int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Cat
   window.show();
   window.Apply(start.settings);
   // Only a window that follows reads its standard input: that is the link to its parent.
-  if (start.follow) window.FollowInput(STDIN_FILENO);
+  if (follows) window.FollowInput(STDIN_FILENO);
   return app.exec();
 }
 

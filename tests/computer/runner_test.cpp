@@ -273,3 +273,48 @@ TEST(Runner, TheStripHoldsTheLastSixteenStepsAsTheMachineHadThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Nový" as an entry of the history: taking it back brings the old program back as it
+// stood, and the history before it goes on.
+TEST(Runner, AnUndoableLoadIsTakenBackWholeWithTheHistoryBeforeIt) {
+  Runner runner;
+  runner.Load(computertest::Words({2, 3, 12, 2, 5, 6, 15}));
+  runner.SetBreakpoint(3, true);
+  runner.PredictSteps({4});
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(runner.Step());
+  runner.SetWord(6, 14);
+  const computer::Machine before = runner.machine();
+
+  runner.LoadUndoable({});
+  EXPECT_EQ(runner.machine().ram(), computer::Memory{});
+  EXPECT_EQ(runner.machine().steps(), 0u);
+  EXPECT_FALSE(runner.Breakpoint(3));
+  EXPECT_EQ(runner.LastStep(), nullptr) << "the old program's steps are not the new one's";
+  std::array<StepRecord, Runner::kStripSteps> strip;
+  EXPECT_EQ(runner.Strip(strip), 0);
+  EXPECT_EQ(runner.UndoableLoads(), 1u);
+  ASSERT_TRUE(runner.Step());
+  EXPECT_EQ(runner.Strip(strip), 1);
+
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Step);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Load);
+  EXPECT_EQ(runner.machine().ram(), before.ram());
+  EXPECT_EQ(runner.machine().registers(), before.registers());
+  EXPECT_EQ(runner.machine().steps(), 3u);
+  EXPECT_TRUE(runner.Breakpoint(3));
+  EXPECT_TRUE(runner.PredictsNext()) << "step 4 is asked again";
+  EXPECT_EQ(runner.Strip(strip), 3);
+  EXPECT_EQ(runner.UndoableLoads(), 0u);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Edit);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Step);
+  EXPECT_EQ(runner.machine().steps(), 2u);
+
+  // A plain load or a reset leaves nothing to take back.
+  runner.LoadUndoable({});
+  runner.Reset();
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Nothing);
+}
+
+}  // namespace
