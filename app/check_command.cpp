@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "computer/model/check.h"
+#include "computer/model/microprogram.h"
+#include "computer/model/program_file.h"
 #include "computer/model/scan.h"
 #include "kit/core/text.h"
 
@@ -31,22 +33,30 @@ nlohmann::ordered_json GoalsJson(const computer::CheckResult& r) {
 bool CheckOne(const computer::Exercise& exercise, const std::string& path, bool json, const kit::Catalogue& texts,
               std::string& line) {
   const std::string name = Escape(path);
-  const computer::LoadResult solution = computer::LoadProgramFile(path);
+  // A solution carries its microprogram in its `.micro` lines.
+  const computer::TextRead read = computer::ReadProgramText(path);
+  const computer::ProgramAndMicro solution =
+      read.text ? computer::ParseProgramAndMicro(*read.text, path) : computer::ProgramAndMicro{std::nullopt, {}, read.error};
   if (!solution.words) {
     line = json ? nlohmann::ordered_json{{"file", name}, {"passed", false}, {"error", Escape(solution.error)}}.dump()
                 : Escape(solution.error);
     return false;
   }
-  const computer::CheckResult r = computer::Check(exercise, *solution.words);
+  const computer::CheckResult r = computer::Check(exercise, *solution.words, solution.micro);
   if (json) {
-    line = nlohmann::ordered_json{{"file", name},
-                          {"passed", r.passed},
-                          {"goals", GoalsJson(r)},
-                          {"locked_changed", r.lockedChanged},
-                          {"steps", r.steps},
-                          {"stopped", r.stopped},
-                          {"end", computer::RunEndName(r.end)}}
-               .dump();
+    nlohmann::ordered_json object{{"file", name},
+                                  {"passed", r.passed},
+                                  {"goals", GoalsJson(r)},
+                                  {"locked_changed", r.lockedChanged}};
+    // The microprogram's rows, where the exercise opens some or the solution changed any.
+    if (exercise.microEditable != 0 || !r.rowsChanged.empty()) {
+      object["micro_changed"] = r.rowsChanged;
+      object["locked_micro_changed"] = r.lockedRowsChanged;
+    }
+    object["steps"] = r.steps;
+    object["stopped"] = r.stopped;
+    object["end"] = computer::RunEndName(r.end);
+    line = object.dump();
   } else {
     line = name + ": " + computer::VerdictText(r, texts);
   }

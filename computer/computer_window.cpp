@@ -713,7 +713,7 @@ void ComputerWindow::MarkPrediction(std::uint64_t step) {
   const bool busRight = taken.bus ? !prediction_.disconnected && prediction_.bus == *taken.bus : prediction_.disconnected;
   // Czech, as captions are: the view shows them in the window's language.
   if (!busRight) marks.wrong[0] = "má být " + (taken.bus ? Binary(*taken.bus) : std::string("Z"));
-  const Controls c = ControlsOf(taken.before.ir);
+  const Controls c = taken.controls;
   for (int k = 0; k < kPredictedWrites; ++k) {
     const bool lit = c.Has(kWriteItems[k].signal);
     if (prediction_.writes[static_cast<std::size_t>(k)] != lit)
@@ -889,20 +889,17 @@ std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, 
 
 namespace {
 
-// What the row of a machine state does, in one sentence with the values.
+// What the row of a machine state does, in one sentence with the values; rows the
+// standard microprogram never has say what the machine's rules make of them.
 std::string RowSentence(const Machine& m, const Catalogue& texts) {
   const Registers& r = m.registers();
   const Controls c = m.controls();
-  std::string names;
-  for (int s = 0; s < kControlSignals; ++s) {
-    if (!c.Has(static_cast<ControlSignal>(s))) continue;
-    if (!names.empty()) names += ", ";
-    names += SignalName(static_cast<ControlSignal>(s));
-  }
+  const std::string names = RowItems(m.microprogram().rows[r.ir], ", ");
   const std::optional<Word> bus = m.Bus();
   std::string what;
   // Worded in the window's language, piece by piece.
   const auto n = [](int v) { return std::to_string(v); };
+  const auto add = [&what](const std::string& part) { what += (what.empty() ? "" : ", ") + part; };
   if (c.stop) {
     what = texts.Tr("hodiny stojí");
   } else {
@@ -910,10 +907,15 @@ std::string RowSentence(const Machine& m, const Catalogue& texts) {
     if (c.Has(ControlSignal::RamR)) from = texts.Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
     else if (c.Has(ControlSignal::AR)) from = texts.Tr("slovo %1 z A", {n(*bus)});
     else if (c.Has(ControlSignal::AddR)) from = texts.Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
-    // A row that writes a register always reads a source (the model's microprogram holds it).
-    for (const RegisterPlace& reg : kRegisters)
-      if (c.Has(reg.write)) what = texts.Tr("%1 do %2", {from, reg.name});
-    if (c.pcInc) what += (what.empty() ? "" : ", ") + texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
+    bool written = false;
+    for (const RegisterPlace& reg : kRegisters) {
+      if (!c.Has(reg.write)) continue;
+      written = true;
+      add(bus ? texts.Tr("%1 do %2", {from, reg.name}) : texts.Tr("%1 zapsán z odpojené sběrnice", {reg.name}));
+    }
+    if (!written && bus) add(texts.Tr("%1 jen na sběrnici", {from}));
+    if (c.pcInc && c.Has(ControlSignal::PcW)) add(texts.Tr("PC/I bez účinku, PC/W má přednost"));
+    else if (c.pcInc) add(texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)}));
     if (what.empty()) what = texts.Tr("nic");
   }
   return (names.empty() ? texts.Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
@@ -1012,8 +1014,8 @@ void ShowStrip(Circuit& c, const Pieces& p, const Runner& runner) {
     const bool has = k < shown;
     const StepRecord* step = has ? &strip[ks] : nullptr;
     const StepRecord* previous = has && k > 0 ? &strip[ks - 1] : nullptr;
-    const Controls now = step ? ControlsOf(step->before.ir) : Controls{};
-    const Controls then = previous ? ControlsOf(previous->before.ir) : Controls{};
+    const Controls now = step ? step->controls : Controls{};
+    const Controls then = previous ? previous->controls : Controls{};
     for (int t = 0; t < kControlSignals; ++t) {
       const auto ts = static_cast<std::size_t>(t);
       const bool level = now.Has(static_cast<ControlSignal>(t));

@@ -14,16 +14,21 @@ std::string NotStopped(std::uint64_t n, const kit::Catalogue& texts) {
 
 }  // namespace
 
-CheckResult Check(const Exercise& exercise, const Memory& solution) {
+CheckResult Check(const Exercise& exercise, const Memory& solution, const MicroLines& micro) {
   CheckResult result;
   result.mustStop = exercise.mustStop;
   result.limit = exercise.steps;
   result.lockedChanged = exercise.LockedChanged(solution);
-  const RunResult run = Runner::RunFromReset(solution, static_cast<std::uint64_t>(exercise.steps));
+  const Microprogram solved = micro.Over(exercise.micro);
+  result.lockedRowsChanged = exercise.LockedRowsChanged(solved);
+  const std::uint16_t differ = solved.Differs(exercise.micro);
+  for (int r = 0; r < kMicroRows; ++r)
+    if ((differ >> r) & 1) result.rowsChanged.push_back(r);
+  const RunResult run = Runner::RunFromReset(solution, static_cast<std::uint64_t>(exercise.steps), solved);
   result.steps = run.steps;
   result.stopped = run.stopped;
   result.end = run.end;
-  bool met = result.lockedChanged.empty() && (run.stopped || !exercise.mustStop);
+  bool met = result.lockedChanged.empty() && result.lockedRowsChanged.empty() && (run.stopped || !exercise.mustStop);
   for (const Goal& goal : exercise.goals) {
     const GoalResult g{goal, GoalActual(goal, run.machine.registers(), run.machine.ram())};
     met = met && g.met();
@@ -41,6 +46,7 @@ std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts) 
     unmet += item;
   };
   for (int address : result.lockedChanged) add(texts.Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
+  for (int row : result.lockedRowsChanged) add(texts.Tr("zamčený řádek mikroprogramu %1 změněn", {std::to_string(row)}));
   for (const GoalResult& g : result.goals) {
     if (!g.met())
       add(texts.Tr("%1 je %2, má být %3", {GoalName(g.goal), std::to_string(g.actual), std::to_string(g.goal.value)}));

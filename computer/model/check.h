@@ -25,15 +25,19 @@ struct CheckResult {
   bool mustStop = false;            // the goal's STOP
   int limit = 0;                    // the exercise's steps
   std::vector<int> lockedChanged;   // locked addresses the solution changed, ascending
+  std::vector<int> lockedRowsChanged;  // locked microprogram rows it changed, ascending
+  std::vector<int> rowsChanged;     // microprogram rows that differ from the exercise's, ascending
   std::uint64_t steps = 0;          // taken
   bool stopped = false;             // reached STOP
   RunEnd end = RunEnd::Limit;       // Stop, Standstill or Limit
 };
 
-CheckResult Check(const Exercise& exercise, const Memory& solution);
+// The solution's `.micro` lines set its rows over the exercise's microprogram; a row with
+// no line keeps the exercise's.
+CheckResult Check(const Exercise& exercise, const Memory& solution, const MicroLines& micro = {});
 
 // The verdict in the language of `texts`: "splněno", or "nesplněno: " and every unmet
-// condition, the changed locked addresses first ("A je 3, má být 11; nezastavil do 40
+// condition, the changed locked addresses and rows first ("A je 3, má být 11; nezastavil do 40
 // kroků").
 std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts);
 // Where the run ended, in the language of `texts`: "zastavil po 15 krocích".

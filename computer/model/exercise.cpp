@@ -64,7 +64,8 @@ std::string ParseList(std::string_view rest, const ListKind& kind, Ranges& range
 struct ExerciseParser {
   Exercise exercise;
   bool stepsGiven = false;
-  Ranges predicted, locked;
+  Ranges predicted, locked, microEditable;
+  MicroLines micro;
 
   std::string Task(std::string_view name, std::string_view rest) {
     const std::string_view language = NextToken(rest);
@@ -141,6 +142,12 @@ struct ExerciseParser {
     return ParseList(rest, {"step", "a step", 1, kMaxExerciseSteps}, predicted, name);
   }
 
+  std::string Micro(std::string_view, std::string_view rest) { return ParseMicroDirective(rest, micro); }
+
+  std::string MicroEdit(std::string_view name, std::string_view rest) {
+    return ParseList(rest, {"row", "a row", 0, kMicroRows - 1}, microEditable, name);
+  }
+
   struct Directive {
     std::string_view name;
     std::string (ExerciseParser::*parse)(std::string_view name, std::string_view rest);
@@ -150,6 +157,7 @@ struct ExerciseParser {
       {".task", &ExerciseParser::Task, false},     {".steps", &ExerciseParser::Steps, true},
       {".goal", &ExerciseParser::Goals, true},     {".lock", &ExerciseParser::Lock, true},
       {".predict", &ExerciseParser::Predict, true},
+      {".micro", &ExerciseParser::Micro, true},    {".microedit", &ExerciseParser::MicroEdit, true},
   };
 
   std::string operator()(std::string_view line) {
@@ -166,6 +174,9 @@ struct ExerciseParser {
   void Finish() {
     for (const auto& [from, to] : locked)
       for (long long a = from; a <= to; ++a) exercise.locked[static_cast<std::size_t>(a)] = true;
+    for (const auto& [from, to] : microEditable)
+      for (long long r = from; r <= to; ++r) exercise.microEditable = static_cast<std::uint16_t>(exercise.microEditable | (1u << r));
+    exercise.micro = micro.Over(Microprogram::Standard());
     // Ranges in order, each step once however the ranges overlap.
     std::sort(predicted.begin(), predicted.end());
     long long next = 1;
@@ -213,6 +224,14 @@ std::vector<int> Exercise::LockedChanged(const Memory& words) const {
     const auto i = static_cast<std::size_t>(a);
     if (locked[i] && words[i] != ram[i]) changed.push_back(a);
   }
+  return changed;
+}
+
+std::vector<int> Exercise::LockedRowsChanged(const Microprogram& m) const {
+  std::vector<int> changed;
+  const std::uint16_t differ = m.Differs(micro);
+  for (int r = 0; r < kMicroRows; ++r)
+    if (((differ & ~microEditable) >> r) & 1) changed.push_back(r);
   return changed;
 }
 

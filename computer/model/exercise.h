@@ -6,6 +6,8 @@
 //   .goal COND...     A=V B=V PC=V IR=V RAMn=V (V 0-15) and STOP; several lines add up
 //   .lock LIST        addresses the student may not change ("0-3 7")
 //   .predict LIST     the steps (1 the first after reset) at which the student predicts
+//   .micro ROW ITEMS  row ROW of the microprogram the student starts from (microprogram.h)
+//   .microedit LIST   the rows of the microprogram the student may change; none if not given
 // In every directive but .task, ';' starts a comment. An exercise with a fault is no
 // exercise: the first fault is the error, with file and line as for program files.
 #pragma once
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "computer/model/machine.h"
+#include "computer/model/microprogram.h"
 #include "computer/model/program_file.h"  // HasDirectives: whether a text is an exercise
 
 namespace computer {
@@ -50,6 +53,8 @@ struct Exercise {
   std::array<bool, kWords> locked{};
   std::vector<int> predict;  // ascending, each once
   Memory ram{};              // the program's words: where the student starts
+  Microprogram micro = Microprogram::Standard();  // the microprogram the student starts from
+  std::uint16_t microEditable = 0;                // bit r: the student may change row r
 
   // The task in `language`, else in Czech, else the first there is.
   const std::string& TaskText(std::string_view language) const;
@@ -57,6 +62,8 @@ struct Exercise {
   bool Predicts(std::uint64_t step) const;
   // The locked addresses whose word in `ram` is not the exercise's, ascending.
   std::vector<int> LockedChanged(const Memory& ram) const;
+  // The locked rows whose dots in `m` are not the exercise's, ascending.
+  std::vector<int> LockedRowsChanged(const Microprogram& m) const;
 };
 
 struct ExerciseResult {

@@ -44,8 +44,9 @@ RunEnd Runner::Instruction() { return Go(kInstructionBound, true); }
 
 RunEnd Runner::Run(std::uint64_t limit) { return Go(limit, false); }
 
-RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit) {
+RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit, const Microprogram& micro) {
   RunResult result;
+  result.machine.SetMicroprogram(micro);
   result.machine.Load(ram);
   result.end = RunLoop(
       result.machine, limit, false, [] { return false; }, [](const StepRecord&) { return false; });
@@ -65,7 +66,9 @@ bool Runner::Undo() {
   top_ = (top_ + kHistoryDepth - 1) % kHistoryDepth;
   --size_;
   const Entry& e = history_[top_];
-  if (e.editAddress >= 0) {
+  if (e.microEdit) {
+    machine_.SetMicroprogram(oldMicros_[top_]);
+  } else if (e.editAddress >= 0) {
     machine_.SetWord(e.editAddress, e.oldWord);
   } else {
     machine_.Unstep(e.step);
@@ -79,6 +82,22 @@ void Runner::SetWord(int address, Word w) {
   if (old == w) return;
   machine_.SetWord(address, w);
   Push({{}, address, old});
+}
+
+void Runner::SetRow(int row, RowDots dots) {
+  if (row < 0 || row >= kMicroRows) return;
+  Microprogram m = machine_.microprogram();
+  m.rows[static_cast<std::size_t>(row)] = dots;
+  SetMicroprogram(m);
+}
+
+void Runner::SetMicroprogram(const Microprogram& m) {
+  if (m == machine_.microprogram()) return;
+  Entry e;
+  e.microEdit = true;
+  oldMicros_[top_] = machine_.microprogram();
+  machine_.SetMicroprogram(m);
+  Push(e);
 }
 
 void Runner::Reset() {
@@ -114,7 +133,7 @@ bool Runner::PredictsNext() const {
 const StepRecord* Runner::LastStep() const {
   for (std::size_t k = 1; k <= size_; ++k) {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
-    if (e.editAddress < 0) return &e.step;
+    if (e.IsStep()) return &e.step;
   }
   return nullptr;
 }
@@ -123,7 +142,7 @@ int Runner::Strip(std::array<StepRecord, kStripSteps>& out) const {
   int n = 0;
   for (std::size_t k = 1; k <= size_ && n < kStripSteps; ++k) {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
-    if (e.editAddress < 0) out[static_cast<std::size_t>(n++)] = e.step;
+    if (e.IsStep()) out[static_cast<std::size_t>(n++)] = e.step;
   }
   std::reverse(out.begin(), out.begin() + n);
   return n;

@@ -55,10 +55,15 @@ class Runner {
 
   // Sets one word as an entry of the history; a write of the present word is none.
   void SetWord(int address, Word w);
+  // Sets one row of the microprogram, or all of it, as one entry of the history; a write
+  // of what is there is none.
+  void SetRow(int row, RowDots dots);
+  void SetMicroprogram(const Microprogram& m);
   // The registers and the step count as after reset, and no history; RAM, breakpoints and
   // the steps to predict are kept.
   void Reset();
-  // A new program: its words, reset, no breakpoints and no steps to predict.
+  // A new program: its words, reset, no breakpoints and no steps to predict; the
+  // microprogram stays.
   void Load(const Memory& words);
 
   bool Breakpoint(int address) const;
@@ -76,19 +81,24 @@ class Runner {
   int Strip(std::array<StepRecord, kStripSteps>& out) const;
 
   // A copy of the machine from reset with `ram`, run to STOP, a standstill or `limit` steps.
-  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit);
+  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit,
+                                const Microprogram& micro = Microprogram::Standard());
 
  private:
   struct Entry {
     StepRecord step;
     int editAddress = -1;  // an edit of this address, its word before in `oldWord`; -1: a step
     Word oldWord = 0;
+    bool microEdit = false;  // an edit of the microprogram, which was oldMicros_ at its place
+    bool IsStep() const { return editAddress < 0 && !microEdit; }
   };
   void Push(const Entry& entry);
   RunEnd Go(std::uint64_t limit, bool toFetch);
 
   Machine machine_;
   std::array<Entry, kHistoryDepth> history_{};  // a ring: the newest at top_ - 1
+  // Beside it, kept apart so a step's entry stays small: the microprogram before each edit.
+  std::array<Microprogram, kHistoryDepth> oldMicros_{};
   std::size_t top_ = 0;
   std::size_t size_ = 0;
   std::array<bool, kWords> breakpoints_{};
