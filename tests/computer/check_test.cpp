@@ -10,6 +10,7 @@
 #include <string>
 
 #include "computer/examples.h"
+#include "computer/model/microprogram.h"
 #include "computer/model/program_file.h"
 
 namespace {
@@ -118,20 +119,26 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     EXPECT_TRUE(!e.goals.empty() || e.mustStop) << name << ": nothing to check";
 
     const std::string solutions = std::string(COMPUTER_EXERCISES_DIR) + "/solutions/" + name;
-    const computer::LoadResult good = computer::LoadProgramFile(solutions + ".hrd");
+    // A solution carries its microprogram's rows.
+    const auto load = [](const std::string& path) {
+      const computer::TextRead read = computer::ReadProgramText(path);
+      EXPECT_TRUE(read.text) << read.error;
+      return computer::ParseProgramAndMicro(read.text.value_or(""), path);
+    };
+    const computer::ProgramAndMicro good = load(solutions + ".hrd");
     ASSERT_TRUE(good.words) << good.error;
-    const computer::CheckResult passed = computer::Check(e, *good.words);
+    const computer::CheckResult passed = computer::Check(e, *good.words, good.micro);
     EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed, kCzech);
 
-    const computer::LoadResult wrong = computer::LoadProgramFile(solutions + ".chyba.hrd");
+    const computer::ProgramAndMicro wrong = load(solutions + ".chyba.hrd");
     ASSERT_TRUE(wrong.words) << wrong.error;
-    const computer::CheckResult failed = computer::Check(e, *wrong.words);
+    const computer::CheckResult failed = computer::Check(e, *wrong.words, wrong.micro);
     EXPECT_FALSE(failed.passed) << name;
     EXPECT_EQ(computer::VerdictText(failed, kCzech), FirstLine(solutions + ".chyba.hrd")) << name;
     // The student starts from the exercise's words: as they stand, they do not pass.
     EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
   }
-  EXPECT_GE(names.size(), 8u);
+  EXPECT_GE(names.size(), 12u);
 }
 
 // The menu's list is the folder's files, in name order, each with a title.
