@@ -211,6 +211,10 @@ std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
 
 struct ComputerWindow::Pieces {
   control::MatrixPieces matrix;
+  // While the microprogram is edited: a mark at each crossing with no dot, each row's
+  // words, and a mark beside each row that differs from the standard.
+  std::array<std::array<int, control::kMicrocodeColumns>, kWords> crossings{};
+  std::array<int, kWords> rowWords{}, rowChanged{};
   std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
@@ -288,6 +292,27 @@ void AddControlUnit(WindowLayout& l, Pieces& p) {
     } else {
       Wire(l, s, {{end.x, end.bottom}, {end.x, rail}, {r.riserX, rail}, {r.riserX, r.toY}, {r.enterX, r.toY}});
     }
+  }
+}
+
+// The crossings as switches while the microprogram is edited, over the matrix.
+constexpr Rgb kCrossingGrey = 0xA0A0A0;
+constexpr int kRowWordsLeft = 358;
+void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+      const auto c = static_cast<std::size_t>(col);
+      const Component& dot = l[p.matrix.dots[row][c].idle];
+      p.crossings[row][c] = l.Add(MatrixDot({}, dot.box, kCrossingGrey, false));
+      // A screen reader meets the crossing by its dot: 1 while it is there.
+      l.components[static_cast<std::size_t>(p.matrix.dots[row][c].idle)].accessibleName =
+          control::CrossingName(r, static_cast<control::Column>(col));
+    }
+    Component words = Label("RowWords" + std::to_string(r), kRowWordsLeft, control::RowY(r) - 12, "", kStripFont, true);
+    words.worded = true;
+    p.rowWords[row] = l.Add(std::move(words));
+    p.rowChanged[row] = l.Add(SolidPicture("RowChanged" + std::to_string(r), {52, control::RowY(r) - 2, 6, 6}, kBlue, 6, 6, false));
   }
 }
 
@@ -566,7 +591,13 @@ Link RegisterLink(const Pieces& p, const std::vector<int>& stored, ControlSignal
 // Each block's window opens with the block's present signals and follows them.
 void AddLinks(WindowLayout& l, const Pieces& p) {
   const std::vector<int> a = Heads(p.aOut), b = Heads(p.bOut);
-  l.SetLinks(kControlUnit.piece, {WordLink({}, Heads(p.address))});
+  // The control unit's window shows the microprogram as it stands, every dot followed.
+  Link control = WordLink({}, Heads(p.address));
+  for (int r = 0; r < kWords; ++r)
+    for (int col = 0; col < control::kMicrocodeColumns; ++col)
+      control.inputs.push_back({control::CrossingName(r, static_cast<control::Column>(col)),
+                                LitProbe(p.matrix.dots[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)].idle)});
+  l.SetLinks(kControlUnit.piece, {control});
   l.SetLinks(kRamDecoder.piece, {WordLink("dekodér adresy RAM", Heads(p.pcOut))});
   Link adder;
   for (int i = 0; i < 4; ++i) adder.inputs.push_back({"A" + std::to_string(3 - i), LitProbe(a[static_cast<std::size_t>(i)])});
@@ -584,6 +615,8 @@ void AddCommands(WindowLayout& l) {
       {"Otevřít…", "Ctrl+O", CommandKind::OpenFile, {}, "Programy a cvičení (*.hrd *.hrx *.txt);;Všechny soubory (*)"},
       {"Uložit…", "Ctrl+S", CommandKind::SaveFile, {}, "Programy (*.hrd)"},
       {"Předpovídat", "F", CommandKind::Action, {}, {}},
+      {"Upravit mikroprogram", "M", CommandKind::Action, {}, {}},
+      {"Výchozí mikroprogram", {}, CommandKind::Action, {}, {}},
   };
   for (const Example& example : Examples())
     l.commands.push_back({std::string(example.title), {}, CommandKind::Action, "Příklady", {}});
@@ -601,6 +634,7 @@ Built Build() {
   l.accessibleName = "čtyřbitový počítač";
   AddBlocks(l);
   AddControlUnit(l, p);
+  AddMicroprogramEditing(l, p);
   AddRegisterOutputs(l, p);
   AddBus(l, p);
   AddRegisters(l, p);
@@ -641,6 +675,12 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
     OnClick(pieces_->breakpoint[row], [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
   }
   OnClick("Zkontrolovat", [this] { ZkontrolovatClick(); });
+  for (int r = 0; r < kWords; ++r)
+    for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+      const auto row = static_cast<std::size_t>(r), c = static_cast<std::size_t>(col);
+      const control::MatrixPieces::Dot& dot = pieces_->matrix.dots[row][c];
+      for (int piece : {dot.idle, dot.lit, pieces_->crossings[row][c]}) OnClick(piece, [this, r, col] { CrossingClick(r, col); });
+    }
   for (int bit = 0; bit < 4; ++bit) {
     OnClick(pieces_->predictBits[static_cast<std::size_t>(bit)], [this, bit] {
       prediction_.bus = static_cast<Word>(prediction_.bus ^ (1u << bit));
@@ -679,6 +719,7 @@ void ComputerWindow::LoadProgram(const Memory& words) {
 
 void ComputerWindow::LoadExercise(Exercise exercise) {
   LoadProgram(exercise.ram);
+  runner_.Load(exercise.ram, exercise.micro);
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
   Show();
@@ -687,7 +728,7 @@ void ComputerWindow::LoadExercise(Exercise exercise) {
 int ComputerWindow::FirstExercise() { return kFirstExample + static_cast<int>(Examples().size()); }
 
 void ComputerWindow::ZkontrolovatClick() {
-  if (exercise_) checked_ = Check(*exercise_, machine().ram());
+  if (exercise_) checked_ = Check(*exercise_, machine().ram(), MicroLines::All(machine().microprogram()));
   else askedWithoutExercise_ = true;
   Show();
 }
@@ -819,16 +860,46 @@ void ComputerWindow::RamClick(int address, int bit) {
 }
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
-  if (HasDirectives(text)) {
+  if (HasExerciseDirectives(text)) {
     ExerciseResult parsed = ParseExercise(text, fileName);
     if (!parsed.exercise) return parsed.error;
     LoadExercise(std::move(*parsed.exercise));
     return {};
   }
-  const LoadResult loaded = ParseProgram(text, fileName);
+  // A program runs with the microprogram it carries, the standard where it names no row.
+  const ProgramAndMicro loaded = ParseProgramAndMicro(text, fileName);
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
+  runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));
+  Show();
   return {};
+}
+
+void ComputerWindow::SetEditingMicroprogram(bool on) {
+  editingMicro_ = on;
+  Show();
+}
+
+void ComputerWindow::CrossingClick(int row, int column) {
+  if (!editingMicro_ || row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns) return;
+  if (exercise_ && !((exercise_->microEditable >> row) & 1)) return;
+  StopRun();
+  marks_.reset();
+  const RowDots dots = machine().microprogram().rows[static_cast<std::size_t>(row)];
+  runner_.SetRow(row, static_cast<RowDots>(dots ^ control::Bit(static_cast<control::Column>(column))));
+  Show();
+}
+
+void ComputerWindow::StandardMicroprogram() {
+  StopRun();
+  marks_.reset();
+  Microprogram m = exercise_ ? exercise_->micro : Microprogram::Standard();
+  // In an exercise the locked rows keep the exercise's dots; the open ones go standard.
+  if (exercise_)
+    for (int r = 0; r < kWords; ++r)
+      if ((exercise_->microEditable >> r) & 1) m.rows[static_cast<std::size_t>(r)] = StandardRow(r);
+  runner_.SetMicroprogram(m);
+  Show();
 }
 
 std::string ComputerWindow::RunCommand(int index, const std::string& path) {
@@ -854,11 +925,19 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
         header += "\n";
       }
       std::string error;
-      if (!SaveProgramFile(path, machine().ram(), &error, header)) return error;
+      // The rows that differ from the standard, and every row the exercise opens.
+      const std::string micro = FormatMicroLines(machine().microprogram(), exercise_ ? exercise_->microEditable : 0);
+      if (!SaveProgramFile(path, machine().ram(), &error, header, micro.empty() ? "" : "\n" + micro)) return error;
       return {};
     }
     case kPredict:
       SetPredicting(!predicting_);
+      return {};
+    case kEditMicro:
+      SetEditingMicroprogram(!editingMicro_);
+      return {};
+    case kStandardMicro:
+      StandardMicroprogram();
       return {};
     default: {
       const auto examples = Examples();
@@ -874,7 +953,9 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
   }
 }
 
-bool ComputerWindow::CommandChecked(int index) const { return index == kPredict && predicting_; }
+bool ComputerWindow::CommandChecked(int index) const {
+  return (index == kPredict && predicting_) || (index == kEditMicro && editingMicro_);
+}
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
@@ -946,12 +1027,26 @@ std::string ComputerWindow::Sentence() const {
 namespace {
 
 // The control unit: IR's bits select the row; the signals run on to their blocks.
-void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs) {
+void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs, const Microprogram& micro) {
   for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
   std::array<bool, 4> address{};
   for (int i = 0; i < 4; ++i) address[static_cast<std::size_t>(i)] = c.IsLit(p.address[static_cast<std::size_t>(3 - i)].head());
-  control::ShowRow(c, p.matrix, address);
+  control::ShowRow(c, p.matrix, address, micro.rows);
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
+}
+
+// While the microprogram is edited: the empty crossings marked (on the rows the student
+// may change), each row's words; always, a mark beside each row the standard does not have.
+void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bool editing, std::uint16_t open) {
+  const std::uint16_t changed = micro.Differs(Microprogram::Standard());
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    for (int col = 0; col < control::kMicrocodeColumns; ++col)
+      c.SetLit(p.crossings[row][static_cast<std::size_t>(col)],
+               editing && ((open >> r) & 1) && !micro.Has(r, static_cast<control::Column>(col)));
+    c.SetCaption(p.rowWords[row], editing ? RowItems(micro.rows[row], ", ") : "");
+    c.SetLit(p.rowChanged[row], ((changed >> r) & 1) != 0);
+  }
 }
 
 void ShowBus(Circuit& c, const Pieces& p, const std::optional<Word>& bus) {
@@ -1036,7 +1131,8 @@ void ComputerWindow::Show() {
   const Machine& machine = runner_.machine();
   const StepRecord* last = runner_.LastStep();
   const std::optional<Word> bus = machine.Bus();
-  ShowControlUnit(c, p, machine.registers());
+  ShowControlUnit(c, p, machine.registers(), machine.microprogram());
+  ShowMicroprogram(c, p, machine.microprogram(), editingMicro_, exercise_ ? exercise_->microEditable : 0xFFFF);
   ShowBus(c, p, bus);
   ShowRegisters(c, p, machine, last ? last->before : machine.registers());
   ShowBusMarks(c, p, bus, last ? last->bus : bus);

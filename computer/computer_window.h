@@ -65,8 +65,17 @@ class ComputerWindow : public kit::CircuitLogic {
   std::vector<ContextItem> ContextItems(int component, int x, int y) override;
   void Retranslated() override { Show(); }
 
+  // "Upravit mikroprogram": every crossing of the matrix a switch.
+  void SetEditingMicroprogram(bool on);
+  bool EditingMicroprogram() const { return editingMicro_; }
+  // A click on the crossing of a row and a column while editing: the dot there comes or
+  // goes, as an entry of the history; a row the exercise locks stays.
+  void CrossingClick(int row, int column);
+  // "Výchozí mikroprogram": the standard back, as one entry of the history.
+  void StandardMicroprogram();
+
   // The window menu's own entries.
-  enum CommandIndex { kNew, kOpen, kSave, kPredict, kFirstExample };
+  enum CommandIndex { kNew, kOpen, kSave, kPredict, kEditMicro, kStandardMicro, kFirstExample };
   // The exercises follow the examples.
   static int FirstExercise();
 
@@ -109,6 +118,7 @@ class ComputerWindow : public kit::CircuitLogic {
   std::optional<CheckResult> checked_;
   bool askedWithoutExercise_ = false;  // "Zkontrolovat" clicked with no exercise open
   bool predicting_ = false;
+  bool editingMicro_ = false;
   Prediction prediction_;
   std::optional<Marks> marks_;
   std::set<std::uint64_t> predicted_;  // the steps predicted; the first try counts

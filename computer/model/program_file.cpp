@@ -314,7 +314,8 @@ std::string TemporaryName(const std::string& folder, const std::string& base, co
 }
 }  // namespace
 
-bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header) {
+bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header,
+                     std::string_view footer) {
   const auto fail = [&](const std::string& why) {
     if (error != nullptr) *error = why;
     return false;
@@ -344,7 +345,7 @@ bool SaveProgramFile(const std::string& path, const Memory& words, std::string* 
   }
   if (fd < 0) return fail(Failure(path, "cannot be saved", errno));
 
-  const std::string text = std::string(header) + FormatProgram(words);
+  const std::string text = std::string(header) + FormatProgram(words) + std::string(footer);
   int err = 0;
   std::size_t done = 0;
   while (err == 0 && done < text.size()) {

@@ -51,10 +51,11 @@ TextRead ReadProgramText(const std::string& path);
 // Text that loads back to the same sixteen words: the words read as code in mnemonics,
 // the rest as numbers, each line's address in its comment; trailing zero words left out.
 std::string FormatProgram(const Memory& words);
-// Writes `header` (comment lines) and FormatProgram's text to a new file in the same
-// folder and renames it over the old one, so a failed save leaves the old file whole. On
-// failure, says why in *error.
-bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header = {});
+// Writes `header` (comment lines), FormatProgram's text and `footer` (directive lines) to a
+// new file in the same folder and renames it over the old one, so a failed save leaves the
+// old file whole. On failure, says why in *error.
+bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header = {},
+                     std::string_view footer = {});
 
 // The mnemonic of an instruction's opcode ("LDA" for 2), or null for a word that starts
 // no instruction.

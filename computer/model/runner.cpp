@@ -112,6 +112,11 @@ void Runner::Load(const Memory& words) {
   predict_.clear();
 }
 
+void Runner::Load(const Memory& words, const Microprogram& m) {
+  machine_.SetMicroprogram(m);
+  Load(words);
+}
+
 bool Runner::Breakpoint(int address) const {
   return address >= 0 && address < kWords && breakpoints_[static_cast<std::size_t>(address)];
 }

@@ -65,6 +65,8 @@ class Runner {
   // A new program: its words, reset, no breakpoints and no steps to predict; the
   // microprogram stays.
   void Load(const Memory& words);
+  // The same with the program's microprogram, which is no entry of the history.
+  void Load(const Memory& words, const Microprogram& m);
 
   bool Breakpoint(int address) const;
   void SetBreakpoint(int address, bool on);
