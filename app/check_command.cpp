@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "computer/model/check.h"
+#include "computer/model/disk.h"
 #include "computer/model/microprogram.h"
-#include "computer/model/program_file.h"
 #include "computer/model/scan.h"
 #include "kit/core/text.h"
 

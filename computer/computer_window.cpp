@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "computer/computer_symbols.h"
 #include "computer/examples.h"
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 #include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
@@ -68,7 +69,9 @@ constexpr const BlockPlace* kBlocks[] = {&kControlUnit, &kPc, &kIr, &kRamDecoder
 // Bus line of bit b (3 the most significant, on top).
 constexpr int BusY(int bit) { return 318 + 12 * (3 - bit); }
 constexpr int kBusLeft = 580;
-constexpr int kBusRight = 1222;
+constexpr int kBusRight = 1186;
+// The key to the bus's looks, right of its end: room for its longest line in English.
+constexpr int kKeyLeft = 1194;
 // Taps from a block to the bus: the x of bit 3's, and the pitch to bit 2's and on.
 struct Taps {
   int x3;
@@ -144,10 +147,12 @@ constexpr int kStripBusY = 180;
 constexpr int kButtonTop = 650;
 constexpr int kSentenceTop = 624;
 
-// The exercise: its task under the strip, a line of at most kTaskChars characters each;
+// The exercise: its task under the strip, a line of at most kTaskChars characters each,
+// scrolled by the two buttons at its right where it has more lines than the area;
 // "Zkontrolovat" and its result at the bottom left, under the rails.
 constexpr int kTaskLeft = 1044, kTaskTop = 196, kTaskLineHeight = 13;
-constexpr int kTaskLines = 7, kTaskChars = 48;
+constexpr int kTaskLines = 7, kTaskChars = 46;
+constexpr int kTaskScrollLeft = 1320;
 constexpr int kResultLeft = 8, kResultTop = 654, kResultLineHeight = 14;
 constexpr int kResultLines = 3, kResultChars = 60;
 constexpr Rgb kLockGrey = 0x606060;
@@ -177,10 +182,13 @@ static_assert([] {
 constexpr int kPredictedWrites = static_cast<int>(std::size(kWriteItems));
 // The marked items: the bus, then the writes.
 constexpr int kMarkedItems = 1 + kPredictedWrites;
+// A write's switch shows its signal and the value predicted for it.
+constexpr int kWriteWidth = 58;
+std::string WriteCaption(ControlSignal signal, bool on) { return std::string(SignalName(signal)) + (on ? " 1" : " 0"); }
 
-// Greedy word wrap into at most `lines` lines of `chars` characters (UTF-8 letters counted
-// once); a text longer than that ends its last line with "…".
-std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
+// Greedy word wrap into lines of `chars` characters (UTF-8 letters counted once), each
+// line break of the text kept; past `lines` lines the last ends with "…".
+std::vector<std::string> Wrap(std::string_view text, int chars, int lines = std::numeric_limits<int>::max()) {
   const auto length = [](std::string_view s) {
     int n = 0;
     for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
@@ -188,20 +196,32 @@ std::vector<std::string> Wrap(std::string_view text, int chars, int lines) {
   };
   std::vector<std::string> out(1);
   std::size_t at = 0;
+  bool broken = false;  // the text broke the line here
   while (at < text.size()) {
     const std::size_t end = text.find_first_of(" \n", at);
     const std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const bool breaks = end != std::string_view::npos && text[end] == '\n';
     at = end == std::string_view::npos ? text.size() : end + 1;
-    if (word.empty()) continue;
-    std::string& line = out.back();
-    if (!line.empty() && length(line) + 1 + length(word) > chars) {
-      if (static_cast<int>(out.size()) == lines) {
-        line += "…";
-        break;
+    if (!word.empty()) {
+      if (broken || (!out.back().empty() && length(out.back()) + 1 + length(word) > chars)) {
+        if (static_cast<int>(out.size()) == lines) {
+          out.back() += "…";
+          break;
+        }
+        out.emplace_back(word);
+      } else {
+        std::string& line = out.back();
+        line += (line.empty() ? "" : " ") + std::string(word);
       }
-      out.emplace_back(word);
-    } else {
-      line += (line.empty() ? "" : " ") + std::string(word);
+      broken = false;
+    }
+    if (breaks) {
+      // An empty line of the text stays empty.
+      if (broken) {
+        if (static_cast<int>(out.size()) == lines) break;
+        out.emplace_back();
+      }
+      broken = true;
     }
   }
   return out;
@@ -241,6 +261,7 @@ struct ComputerWindow::Pieces {
   int sentence = -1, steps = -1, speed = -1, run = -1;
   std::array<int, kWords> lock{};
   std::array<int, kTaskLines> task{};
+  int taskUp = -1, taskDown = -1;  // shown while the task is longer than its lines
   std::array<int, kResultLines> result{};
   std::array<int, 4> predictBits{};  // by bit
   int predictZ = -1;
@@ -347,9 +368,9 @@ void AddBus(WindowLayout& l, Pieces& p) {
     p.busMarks[static_cast<std::size_t>(bit)] =
         l.Add(SolidPicture({}, {kBusLeft - 9, BusY(bit) - 2, 6, 6}, kBlue, 6, 6, false));
   }
-  AddWireLegend(l, 1226, 306, true, false);
-  l.Add(SolidPicture({}, {1226 + 9, 363, 6, 6}, kBlue, 6, 6));
-  l.Add(Label({}, 1226 + 32, 360, "změněno"));
+  AddWireLegend(l, kKeyLeft, 306, true, false);
+  l.Add(SolidPicture({}, {kKeyLeft + 9, 363, 6, 6}, kBlue, 6, 6));
+  l.Add(Label({}, kKeyLeft + 32, 360, "změněno"));
   l.Add(Label({}, 1110, 296, "SBĚRNICE", kBold11));
   p.busReadout = AddNamed(l, Label("Bus", 1110, 364, "Z", kBold11), "sběrnice");
 }
@@ -456,8 +477,17 @@ class Buttons {
   int Aside(const std::string& name, Box box, const std::string& caption, const std::string& accessible) {
     Component c = PushButton(name, box, caption, kBold11, tab_++);
     c.toggle = true;
+    // Captioned by the pass in no language's words: a signal and a bit.
+    c.worded = true;
     c.shown = false;
     c.aside = true;
+    return AddNamed(l_, std::move(c), accessible);
+  }
+  // Shown only while there is something to scroll.
+  int Scroll(const char* name, const char* caption, Box box, const char* accessible) {
+    Component c = PushButton(name, box, caption, kDefaultFont, tab_++);
+    c.hides = true;
+    c.shown = false;
     return AddNamed(l_, std::move(c), accessible);
   }
   int Bit(const std::string& name, Box box, const std::string& accessible) {
@@ -532,7 +562,9 @@ void AddLines(WindowLayout& l, std::array<int, N>& ids, const char* piece, const
 
 // The exercise: the task, "Zkontrolovat" and its result.
 void AddExercise(WindowLayout& l, Pieces& p, Buttons& buttons) {
-  AddLines(l, p.task, "Task", "úkol", {kTaskLeft, kTaskTop}, kTaskLineHeight, kDefaultFont, 292);
+  AddLines(l, p.task, "Task", "úkol", {kTaskLeft, kTaskTop}, kTaskLineHeight, kDefaultFont, kTaskScrollLeft - kTaskLeft);
+  p.taskUp = buttons.Scroll("TaskUp", "▲", {kTaskScrollLeft, kTaskTop, 16, 16}, "úkol výš");
+  p.taskDown = buttons.Scroll("TaskDown", "▼", {kTaskScrollLeft, kTaskTop + kTaskLineHeight * kTaskLines - 16, 16, 16}, "úkol níž");
   buttons.Push("Zkontrolovat", "Zkontrolovat", {kResultLeft, kSentenceTop - 2, 110, 26}, "K");
   AddLines(l, p.result, "Result", "výsledek", {kResultLeft, kResultTop}, kResultLineHeight, kBold11, 362);
 }
@@ -548,12 +580,12 @@ void AddPredictionPanel(WindowLayout& l, Pieces& p, Buttons& buttons) {
   l.Add(Label({}, kPanelLeft + 92, kPanelBusTop + 1, "sběrnice", kDefaultFont, true));
   for (int k = 0; k < kPredictedWrites; ++k) {
     const std::string name(SignalName(kWriteItems[k].signal));
-    p.predictWrites[static_cast<std::size_t>(k)] =
-        buttons.Aside(kWriteItems[k].piece, {kPanelLeft, PanelRowTop(k), 44, 16}, name, "předpověď: " + name);
+    p.predictWrites[static_cast<std::size_t>(k)] = buttons.Aside(kWriteItems[k].piece, {kPanelLeft, PanelRowTop(k), kWriteWidth, 16},
+                                                                 WriteCaption(kWriteItems[k].signal, false), "předpověď: " + name);
   }
   for (int item = 0; item < kMarkedItems; ++item) {
     const auto i = static_cast<std::size_t>(item);
-    const int left = item == 0 ? kPanelLeft : kPanelLeft + 50;
+    const int left = item == 0 ? kPanelLeft : kPanelLeft + kWriteWidth + 6;
     const int top = item == 0 ? kPanelBusTop + 18 : PanelRowTop(item - 1) + 2;
     p.right[i] = l.Add(Label({}, left, top, "", {11, true, kRightGreen}, true));
     p.wrong[i] = l.Add(Label({}, left, top, "", {11, true, kBreakpointRed}, true));
@@ -681,47 +713,82 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
       const control::MatrixPieces::Dot& dot = pieces_->matrix.dots[row][c];
       for (int piece : {dot.idle, dot.lit, pieces_->crossings[row][c]}) OnClick(piece, [this, r, col] { CrossingClick(r, col); });
     }
+  OnClick(pieces_->taskUp, [this] { ScrollTask(-1); });
+  OnClick(pieces_->taskDown, [this] { ScrollTask(1); });
   for (int bit = 0; bit < 4; ++bit) {
     OnClick(pieces_->predictBits[static_cast<std::size_t>(bit)], [this, bit] {
       prediction_.bus = static_cast<Word>(prediction_.bus ^ (1u << bit));
+      marks_.reset();
       Show();
     });
   }
   OnClick(pieces_->predictZ, [this] {
     prediction_.disconnected = !prediction_.disconnected;
+    marks_.reset();
     Show();
   });
   for (int k = 0; k < kPredictedWrites; ++k) {
     OnClick(pieces_->predictWrites[static_cast<std::size_t>(k)], [this, k] {
       prediction_.writes[static_cast<std::size_t>(k)] = !prediction_.writes[static_cast<std::size_t>(k)];
+      marks_.reset();
       Show();
     });
   }
   if (!Examples().empty()) {
-    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) runner_.Load(*words);
+    if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) {
+      runner_.Load(*words);
+      savedRam_ = *words;
+    }
   }
   Show();
   // The window opens showing this state; nothing is pending.
   circuit_.TakeChanges();
 }
 
-void ComputerWindow::LoadProgram(const Memory& words) {
-  StopRun();
-  runner_.Load(words);
+void ComputerWindow::ScrollTask(int lines) {
+  taskTop_ += lines;
+  Show();
+}
+
+void ComputerWindow::Forget() {
+  taskTop_ = 0;
   exercise_.reset();
+  exerciseText_.clear();
   checked_.reset();
   askedWithoutExercise_ = false;
   marks_.reset();
   predicted_.clear();
   predictedRight_ = 0;
+}
+
+void ComputerWindow::LoadProgram(const Memory& words) {
+  StopRun();
+  runner_.Load(words);
+  beforeNew_.clear();
+  Forget();
+  savedRam_ = words;
   Show();
 }
 
-void ComputerWindow::LoadExercise(Exercise exercise) {
-  LoadProgram(exercise.ram);
-  runner_.Load(exercise.ram, exercise.micro);
+void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std::optional<Memory>& words,
+                                  const MicroLines& micro) {
+  LoadProgram(words ? *words : exercise.ram);
+  runner_.Load(words ? *words : exercise.ram, micro.Over(exercise.micro));
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
+  exerciseText_ = std::move(text);
+  Show();
+}
+
+void ComputerWindow::NewProgram() {
+  StopRun();
+  beforeNew_.push_back({std::move(exercise_), std::move(exerciseText_), savedRam_, std::move(predicted_), predictedRight_});
+  runner_.LoadUndoable(Memory{});
+  // The oldest go once the history no longer holds their entries.
+  const std::size_t held = runner_.UndoableLoads();
+  if (beforeNew_.size() > held) beforeNew_.erase(beforeNew_.begin(), beforeNew_.end() - static_cast<std::ptrdiff_t>(held));
+  Forget();
+  savedRam_ = {};
   Show();
 }
 
@@ -802,7 +869,17 @@ void ComputerWindow::InstrukceClick() {
 void ComputerWindow::ZpetClick() {
   StopRun();
   marks_.reset();
-  runner_.Undo();
+  checked_.reset();
+  if (runner_.TakeBack() == Runner::Undone::Load && !beforeNew_.empty()) {
+    BeforeNew& back = beforeNew_.back();
+    Forget();
+    exercise_ = std::move(back.exercise);
+    exerciseText_ = std::move(back.exerciseText);
+    savedRam_ = back.savedRam;
+    predicted_ = std::move(back.predicted);
+    predictedRight_ = back.predictedRight;
+    beforeNew_.pop_back();
+  }
   Show();
 }
 
@@ -854,6 +931,7 @@ void ComputerWindow::Timer1Timer() {
 void ComputerWindow::RamClick(int address, int bit) {
   if (exercise_ && exercise_->locked[static_cast<std::size_t>(address)]) return;
   marks_.reset();
+  checked_.reset();
   const Word word = machine().ram()[static_cast<std::size_t>(address)];
   runner_.SetWord(address, static_cast<Word>(word ^ (1u << bit)));
   Show();
@@ -861,13 +939,13 @@ void ComputerWindow::RamClick(int address, int bit) {
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
   if (HasExerciseDirectives(text)) {
-    ExerciseResult parsed = ParseExercise(text, fileName);
+    ExerciseResult parsed = ParseExercise(text, fileName, texts());
     if (!parsed.exercise) return parsed.error;
-    LoadExercise(std::move(*parsed.exercise));
+    LoadExercise(std::move(*parsed.exercise), std::string(text));
     return {};
   }
   // A program runs with the microprogram it carries, the standard where it names no row.
-  const ProgramAndMicro loaded = ParseProgramAndMicro(text, fileName);
+  const ProgramAndMicro loaded = ParseProgramAndMicro(text, fileName, &texts());
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));
@@ -905,31 +983,15 @@ void ComputerWindow::StandardMicroprogram() {
 std::string ComputerWindow::RunCommand(int index, const std::string& path) {
   switch (index) {
     case kNew:
-      LoadProgram(Memory{});
+      NewProgram();
       return {};
     case kOpen: {
-      const TextRead read = ReadProgramText(path);
+      const TextRead read = ReadProgramText(path, texts());
       if (!read.text) return read.error;
       return Open(*read.text, path);
     }
-    case kSave: {
-      // A student's program hands in with its task above it, as comment lines.
-      std::string header;
-      if (exercise_) {
-        std::string_view task = exercise_->TaskText(texts().code());
-        while (!task.empty()) {
-          const std::size_t end = task.find('\n');
-          header += "; " + std::string(task.substr(0, end)) + "\n";
-          task = end == std::string_view::npos ? std::string_view{} : task.substr(end + 1);
-        }
-        header += "\n";
-      }
-      std::string error;
-      // The rows that differ from the standard, and every row the exercise opens.
-      const std::string micro = FormatMicroLines(machine().microprogram(), exercise_ ? exercise_->microEditable : 0);
-      if (!SaveProgramFile(path, machine().ram(), &error, header, micro.empty() ? "" : "\n" + micro)) return error;
-      return {};
-    }
+    case kSave:
+      return Save(path);
     case kPredict:
       SetPredicting(!predicting_);
       return {};
@@ -956,6 +1018,53 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
 bool ComputerWindow::CommandChecked(int index) const {
   return (index == kPredict && predicting_) || (index == kEditMicro && editingMicro_);
 }
+
+namespace {
+
+// A name typed without an extension is a program's: the teacher's "*.hrd" finds it.
+std::string WithProgramExtension(std::string path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (!name.empty() && name.find('.', 1) == std::string_view::npos) path += ".hrd";
+  return path;
+}
+
+}  // namespace
+
+std::string ComputerWindow::Save(const std::string& path) {
+  // In an exercise the file is a hand-in: it opens as the exercise again, with the
+  // student's words and every row the exercise opens as the student left it. A program
+  // carries the rows that differ from the standard.
+  const Microprogram& micro = machine().microprogram();
+  const std::string text =
+      exercise_ ? FormatHandIn(WithoutMicroRows(exerciseText_, exercise_->microEditable), machine().ram(), {}, texts()) +
+                      FormatMicroRows(micro, exercise_->microEditable)
+                : FormatProgram(machine().ram(), texts()) + FormatMicroLines(micro);
+  std::string error;
+  if (!SaveProgramText(WithProgramExtension(path), text, &error, texts())) return error;
+  savedRam_ = machine().ram();
+  return {};
+}
+
+std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
+  if (paths.size() < 2) return CircuitLogic::OpenAtStart(paths);
+  // Both files are read whole before either loads: a fault in one loads nothing.
+  const std::string& exerciseFile = paths[0];
+  const std::string& solutionFile = paths[1];
+  const TextRead exerciseRead = ReadProgramText(exerciseFile, texts());
+  if (!exerciseRead.text) return exerciseRead.error;
+  if (!HasDirectives(*exerciseRead.text)) return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {exerciseFile});
+  ExerciseResult exercise = ParseExercise(*exerciseRead.text, exerciseFile, texts());
+  if (!exercise.exercise) return exercise.error;
+  const TextRead solutionRead = ReadProgramText(solutionFile, texts());
+  if (!solutionRead.text) return solutionRead.error;
+  const ProgramAndMicro solution = ParseProgramAndMicro(*solutionRead.text, solutionFile, &texts());
+  if (!solution.words) return solution.error;
+  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words, solution.micro);
+  return {};
+}
+
+bool ComputerWindow::LosesWork(int index) const { return index != kSave && index != kPredict && Unsaved(); }
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
@@ -1156,11 +1265,15 @@ void ComputerWindow::ShowExercise() {
     c.SetLit(p.lock[row], exercise_ && exercise_->locked[row]);
   }
   const std::vector<std::string> task =
-      exercise_ ? Wrap(Tr("úkol: %1", {exercise_->TaskText(texts().code())}), kTaskChars, kTaskLines) : std::vector<std::string>{};
+      exercise_ ? Wrap(Tr("úkol: %1", {exercise_->TaskText(texts().code())}), kTaskChars) : std::vector<std::string>{};
+  const int past = std::max(0, static_cast<int>(task.size()) - kTaskLines);
+  taskTop_ = std::clamp(taskTop_, 0, past);
   for (int i = 0; i < kTaskLines; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    c.SetCaption(p.task[k], k < task.size() ? task[k] : "");
+    const auto k = static_cast<std::size_t>(taskTop_ + i);
+    c.SetCaption(p.task[static_cast<std::size_t>(i)], k < task.size() ? task[k] : "");
   }
+  c.SetLit(p.taskUp, past > 0);
+  c.SetLit(p.taskDown, past > 0);
   std::vector<std::string> result;
   if (checked_) {
     result = Wrap(VerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
@@ -1187,8 +1300,12 @@ void ComputerWindow::ShowPrediction() {
     c.SetLit(id, one);
   }
   c.SetLit(p.predictZ, prediction_.disconnected);
-  for (int k = 0; k < kPredictedWrites; ++k)
-    c.SetLit(p.predictWrites[static_cast<std::size_t>(k)], prediction_.writes[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < kPredictedWrites; ++k) {
+    const int id = p.predictWrites[static_cast<std::size_t>(k)];
+    const bool on = prediction_.writes[static_cast<std::size_t>(k)];
+    c.SetLit(id, on);
+    c.SetCaption(id, WriteCaption(kWriteItems[k].signal, on));
+  }
   for (int item = 0; item < kMarkedItems; ++item) {
     const auto i = static_cast<std::size_t>(item);
     c.SetCaption(p.right[i], marks_ && marks_->wrong[i].empty() ? "dobře" : "");

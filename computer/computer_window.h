@@ -40,11 +40,19 @@ class ComputerWindow : public kit::CircuitLogic {
 
   // Loads words as the window's program (RAM), and resets; no breakpoints, no exercise.
   void LoadProgram(const Memory& words);
-  // Opens an exercise: its words, its locked rows, its steps to predict and its task.
-  void LoadExercise(Exercise exercise);
+  // Opens an exercise: its words (or a solution's), its locked rows, its steps to predict
+  // and its task. `text` is the exercise file's, which a hand-in carries.
+  void LoadExercise(Exercise exercise, std::string text = {}, const std::optional<Memory>& words = std::nullopt,
+                    const MicroLines& micro = {});
+  // "Nový": an empty RAM, no exercise; "Zpět" takes it back.
+  void NewProgram();
+  // The RAM differs from the program last opened, saved or started new.
+  bool Unsaved() const { return machine().ram() != savedRam_; }
   const std::optional<Exercise>& exercise() const { return exercise_; }
   // "Zkontrolovat": a copy of the machine runs the program from reset; the window stays.
   void ZkontrolovatClick();
+  // Moves the task's lines up (-1) or down (1) where it is longer than its area.
+  void ScrollTask(int lines);
   // "Předpovídat": a prediction before every step.
   void SetPredicting(bool on);
   bool Predicting() const { return predicting_; }
@@ -62,6 +70,10 @@ class ComputerWindow : public kit::CircuitLogic {
 
   std::string RunCommand(int index, const std::string& path) override;
   bool CommandChecked(int index) const override;
+  bool LosesWork(int index) const override;
+  // An exercise and a solution to open in it, or one file.
+  int FilesAtStart() const override { return 2; }
+  std::string OpenAtStart(const std::vector<std::string>& paths) override;
   std::vector<ContextItem> ContextItems(int component, int x, int y) override;
   void Retranslated() override { Show(); }
 
@@ -91,6 +103,9 @@ class ComputerWindow : public kit::CircuitLogic {
   void RamClick(int address, int bit);
   // Opens a file as an exercise when it has directive lines, else as a program.
   std::string Open(std::string_view text, const std::string& fileName);
+  std::string Save(const std::string& path);
+  // What a program replacing this one drops: the exercise, the verdict, the predictions.
+  void Forget();
   // Before a step the window asks for: what the panel predicts, marked against the step.
   void MarkPrediction(std::uint64_t step);
   // The pass's parts for the exercise and the prediction panel.
@@ -115,6 +130,18 @@ class ComputerWindow : public kit::CircuitLogic {
   // The last run ended here because the next step would change nothing; the sentence says so.
   bool standstill_ = false;
   std::optional<Exercise> exercise_;
+  std::string exerciseText_;  // the file the exercise came from: a hand-in repeats its directives
+  // The RAM as last opened, saved or started new: anything else is unsaved work.
+  Memory savedRam_{};
+  // What each "Nový" the runner can still take back replaced, beside the machine.
+  struct BeforeNew {
+    std::optional<Exercise> exercise;
+    std::string exerciseText;
+    Memory savedRam{};
+    std::set<std::uint64_t> predicted;
+    int predictedRight = 0;
+  };
+  std::vector<BeforeNew> beforeNew_;
   std::optional<CheckResult> checked_;
   bool askedWithoutExercise_ = false;  // "Zkontrolovat" clicked with no exercise open
   bool predicting_ = false;
@@ -124,6 +151,7 @@ class ComputerWindow : public kit::CircuitLogic {
   std::set<std::uint64_t> predicted_;  // the steps predicted; the first try counts
   int predictedRight_ = 0;             // of them, wholly right at the first try
   int speedIndex_ = 3;
+  int taskTop_ = 0;  // the task's first line shown
 
   const Pieces* pieces_;
 };

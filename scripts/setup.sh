@@ -9,7 +9,7 @@ run_build="${RUN_BUILD_DIR:-$here/build-run}"
 # To build the programs and the package; to build the tests; the benchmarks; to run the
 # tests (a private X server and session bus, the accessibility bus, the validators of the
 # package's files, the manual's checker).
-build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools
+build_packages=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n
                 fonts-liberation2 libfontconfig-dev nlohmann-json3-dev dpkg-dev file)
 dev_packages=(libgtest-dev libgmock-dev libxcb1-dev libatspi2.0-dev)
 bench_packages=(libbenchmark-dev)

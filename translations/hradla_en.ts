@@ -62,6 +62,41 @@ Licence: GPL-3.0-or-later</translation>
             <translation>stage %1 (slave)</translation>
         </message>
         <message>
+            <source>%1: chybí .task</source>
+            <comment>computer/model/exercise.cpp:224</comment>
+            <translation>%1: no .task</translation>
+        </message>
+        <message>
+            <source>%1: nelze přečíst: %2</source>
+            <comment>computer/model/disk.cpp:37</comment>
+            <translation>%1: cannot be read: %2</translation>
+        </message>
+        <message>
+            <source>%1: nelze uložit: %2</source>
+            <comment>computer/model/disk.cpp:40</comment>
+            <translation>%1: cannot be saved: %2</translation>
+        </message>
+        <message>
+            <source>%1: nelze uložit: symbolický odkaz nevede k žádnému souboru</source>
+            <comment>computer/model/disk.cpp:130</comment>
+            <translation>%1: cannot be saved: the symbolic link leads to no file</translation>
+        </message>
+        <message>
+            <source>%1: nelze uložit: text by byl větší než 64 KiB a znovu by se nenačetl</source>
+            <comment>computer/model/disk.cpp:116</comment>
+            <translation>%1: cannot be saved: larger than 64 KiB, it would not load again</translation>
+        </message>
+        <message>
+            <source>%1: není obyčejný soubor</source>
+            <comment>computer/model/disk.cpp:70</comment>
+            <translation>%1: not a regular file</translation>
+        </message>
+        <message>
+            <source>%1: větší než 64 KiB</source>
+            <comment>computer/model/program_file.cpp:174</comment>
+            <translation>%1: larger than 64 KiB</translation>
+        </message>
+        <message>
             <source>+%1 V</source>
             <comment>a window</comment>
             <translation>+%1 V</translation>
@@ -724,6 +759,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>c</translation>
         </message>
         <message>
+            <source>cesta vede přes něco, co není složka</source>
+            <comment>computer/model/disk.cpp:29</comment>
+            <translation>Not a directory</translation>
+        </message>
+        <message>
             <source>charakteristická tabulka</source>
             <comment>a window</comment>
             <translation>characteristic table</translation>
@@ -732,6 +772,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>charakteristická tabulka (Q po sestupné hraně C)</source>
             <comment>a window</comment>
             <translation>characteristic table (Q after the falling edge of C)</translation>
+        </message>
+        <message>
+            <source>chyba vstupu/výstupu</source>
+            <comment>computer/model/disk.cpp:31</comment>
+            <translation>Input/output error</translation>
         </message>
         <message>
             <source>chybně, je %1</source>
@@ -869,6 +914,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>inverter %1</translation>
         </message>
         <message>
+            <source>je to složka</source>
+            <comment>computer/model/disk.cpp:28</comment>
+            <translation>Is a directory</translation>
+        </message>
+        <message>
             <source>klopný obvod D</source>
             <comment>a window</comment>
             <translation>D flip-flop</translation>
@@ -934,6 +984,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>should be %1</translation>
         </message>
         <message>
+            <source>na disku není místo</source>
+            <comment>computer/model/disk.cpp:25</comment>
+            <translation>No space left on device</translation>
+        </message>
+        <message>
             <source>nastavení</source>
             <comment>a window</comment>
             <translation>set</translation>
@@ -972,6 +1027,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>nulování ihned</source>
             <comment>a window</comment>
             <translation>immediate reset</translation>
+        </message>
+        <message>
+            <source>název souboru je příliš dlouhý</source>
+            <comment>computer/model/disk.cpp:24</comment>
+            <translation>File name too long</translation>
         </message>
         <message>
             <source>odpojeno (Z)</source>
@@ -1024,6 +1084,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>truth table</translation>
         </message>
         <message>
+            <source>program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa</source>
+            <comment>computer/model/program_file.cpp:233</comment>
+            <translation>four-bit computer program: one word per line, its address after ';'</translation>
+        </message>
+        <message>
             <source>předpovědi</source>
             <comment>a window</comment>
             <translation>predictions</translation>
@@ -1074,6 +1139,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>toggle</translation>
         </message>
         <message>
+            <source>překročena kvóta disku</source>
+            <comment>computer/model/disk.cpp:26</comment>
+            <translation>Disk quota exceeded</translation>
+        </message>
+        <message>
             <source>přenos</source>
             <comment>a window</comment>
             <translation>carry</translation>
@@ -1087,6 +1157,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>při T = %1 si obvod Q pamatuje.</source>
             <comment>a window</comment>
             <translation>at T = %1 the circuit holds Q.</translation>
+        </message>
+        <message>
+            <source>příliš mnoho symbolických odkazů</source>
+            <comment>computer/model/disk.cpp:30</comment>
+            <translation>Too many levels of symbolic links</translation>
+        </message>
+        <message>
+            <source>přístup odepřen</source>
+            <comment>computer/model/disk.cpp:22</comment>
+            <translation>Permission denied</translation>
         </message>
         <message>
             <source>registr A</source>
@@ -1144,6 +1224,16 @@ Licence: GPL-3.0-or-later</translation>
             <translation>word %1 from address %2</translation>
         </message>
         <message>
+            <source>soubor je příliš velký</source>
+            <comment>computer/model/disk.cpp:23</comment>
+            <translation>File too large</translation>
+        </message>
+        <message>
+            <source>soubor nebo složka neexistuje</source>
+            <comment>computer/model/disk.cpp:20</comment>
+            <translation>No such file or directory</translation>
+        </message>
+        <message>
             <source>součet</source>
             <comment>a window</comment>
             <translation>sum</translation>
@@ -1167,6 +1257,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>správně %1 z %2</source>
             <comment>a window</comment>
             <translation>%1 of %2 right</translation>
+        </message>
+        <message>
+            <source>systém souborů je jen pro čtení</source>
+            <comment>computer/model/disk.cpp:27</comment>
+            <translation>Read-only file system</translation>
         </message>
         <message>
             <source>sčítačka</source>

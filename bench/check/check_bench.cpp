@@ -17,7 +17,7 @@
 #include "app/check_command.h"
 #include "kit/core/command_line.h"
 #include "computer/model/check.h"
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 
 extern char** environ;
 

@@ -24,7 +24,7 @@ CheckResult Check(const Exercise& exercise, const Memory& solution, const MicroL
   const std::uint16_t differ = solved.Differs(exercise.micro);
   for (int r = 0; r < kMicroRows; ++r)
     if ((differ >> r) & 1) result.rowsChanged.push_back(r);
-  const RunResult run = Runner::RunFromReset(solution, static_cast<std::uint64_t>(exercise.steps), solved);
+  const RunResult run = Runner::RunFromReset(solution, static_cast<std::uint64_t>(exercise.steps), {}, solved);
   result.steps = run.steps;
   result.stopped = run.stopped;
   result.end = run.end;

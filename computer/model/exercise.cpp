@@ -235,20 +235,24 @@ std::vector<int> Exercise::LockedRowsChanged(const Microprogram& m) const {
   return changed;
 }
 
-ExerciseResult ParseExercise(std::string_view text, std::string_view fileName) {
+ExerciseResult ParseExercise(std::string_view text, std::string_view fileName, const kit::Catalogue& texts) {
   ExerciseParser parser;
-  const LoadResult program = ParseProgram(text, fileName, [&parser](std::string_view line) { return parser(line); });
+  const LoadResult program =
+      ParseProgram(text, fileName, [&parser](std::string_view line) { return parser(line); }, texts);
   if (!program.words) return {std::nullopt, program.error};
-  if (parser.exercise.tasks.empty()) return {std::nullopt, std::string(fileName) + ": no .task"};
+  if (parser.exercise.tasks.empty()) return {std::nullopt, texts.Tr("%1: chybí .task", {fileName})};
   parser.Finish();
   parser.exercise.ram = *program.words;
   return {std::move(parser.exercise), {}};
 }
 
-ExerciseResult LoadExerciseFile(const std::string& path) {
-  const TextRead read = ReadProgramText(path);
-  if (!read.text) return {std::nullopt, read.error};
-  return ParseExercise(*read.text, path);
+std::string FormatHandIn(std::string_view exerciseText, const Memory& ram, std::string_view header,
+                         const kit::Catalogue& texts) {
+  std::string out(header);
+  ForEachLine(exerciseText, [&out](std::string_view line) {
+    if (DirectiveOf(line)) (out += line) += '\n';
+  });
+  return out + FormatProgram(ram, texts);
 }
 
 }  // namespace computer

@@ -43,6 +43,7 @@ Word GoalActual(const Goal& goal, const Registers& registers, const Memory& ram)
 struct Task {
   std::string language;  // "cs", "en", ...
   std::string text;      // its lines joined by '\n'
+  friend bool operator==(const Task&, const Task&) = default;
 };
 
 struct Exercise {
@@ -64,6 +65,7 @@ struct Exercise {
   std::vector<int> LockedChanged(const Memory& ram) const;
   // The locked rows whose dots in `m` are not the exercise's, ascending.
   std::vector<int> LockedRowsChanged(const Microprogram& m) const;
+  friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 
 struct ExerciseResult {
@@ -71,9 +73,14 @@ struct ExerciseResult {
   std::string error;                 // "FILE:LINE: what" or "FILE: what"; empty on success
 };
 
-// The text of an exercise file; fileName is what the error messages call it.
-ExerciseResult ParseExercise(std::string_view text, std::string_view fileName);
-// Reads a file as LoadProgramFile does, and parses it as an exercise.
-ExerciseResult LoadExerciseFile(const std::string& path);
+// The text of an exercise file; fileName is what the error messages call it, in the
+// language of `texts`. (Reading one from disk: disk.h.)
+ExerciseResult ParseExercise(std::string_view text, std::string_view fileName, const kit::Catalogue& texts = CzechTexts());
+
+// A student's hand-in that opens as the exercise again: `header` (comment lines), every
+// directive line of `exerciseText` as it stands and in its order, then `ram` as
+// FormatProgram writes it. ParseExercise of it is the exercise with `ram` as its words.
+std::string FormatHandIn(std::string_view exerciseText, const Memory& ram, std::string_view header,
+                         const kit::Catalogue& texts);
 
 }  // namespace computer

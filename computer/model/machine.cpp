@@ -111,4 +111,10 @@ void Machine::Load(const Memory& memory) {
   Reset();
 }
 
+void Machine::Restore(const Registers& r, std::uint64_t steps) {
+  registers_ = {static_cast<Word>(r.pc & kWordMask), static_cast<Word>(r.ir & kWordMask), static_cast<Word>(r.a & kWordMask),
+                static_cast<Word>(r.b & kWordMask)};
+  steps_ = steps;
+}
+
 }  // namespace computer

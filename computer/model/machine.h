@@ -105,6 +105,8 @@ class Machine {
   void SetWord(int address, Word w);
   // All sixteen words (each taken modulo 16), then Reset().
   void Load(const Memory& memory);
+  // The registers (each modulo 16) and the step count as given; RAM is kept.
+  void Restore(const Registers& registers, std::uint64_t steps);
 
   const Microprogram& microprogram() const { return micro_; }
   // Runs `m` from the next step on; the registers stay.

@@ -160,7 +160,29 @@ std::string ParseMicroDirective(std::string_view rest, MicroLines& lines) {
 }
 
 std::string FormatMicroLines(const Microprogram& m, std::uint16_t always) {
-  const std::uint16_t rows = static_cast<std::uint16_t>(m.Differs(Microprogram::Standard()) | always);
+  return FormatMicroRows(m, static_cast<std::uint16_t>(m.Differs(Microprogram::Standard()) | always));
+}
+
+std::string WithoutMicroRows(std::string_view text, std::uint16_t rows) {
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+    text.remove_prefix(line.size());
+    if (const std::optional<std::string_view> d = DirectiveOf(line.substr(0, line.find('\n')))) {
+      std::string_view rest = *d;
+      const std::string_view name = NextToken(rest);
+      const Number row = ParseNumber(NextToken(rest));
+      if (SameLetters(name, ".micro") && row.kind == NumberKind::Value && row.value >= 0 && row.value < kMicroRows &&
+          ((rows >> row.value) & 1))
+        continue;
+    }
+    out += line;
+  }
+  return out;
+}
+
+std::string FormatMicroRows(const Microprogram& m, std::uint16_t rows) {
   std::string text;
   for (int r = 0; r < kMicroRows; ++r) {
     if (!((rows >> r) & 1)) continue;
@@ -170,7 +192,7 @@ std::string FormatMicroLines(const Microprogram& m, std::uint16_t always) {
   return text;
 }
 
-ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fileName) {
+ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fileName, const kit::Catalogue* texts) {
   ProgramAndMicro result;
   MicroLines lines;
   const LoadResult program = ParseProgram(text, fileName, [&lines](std::string_view directive) {
@@ -178,7 +200,7 @@ ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fil
     const std::string_view name = NextToken(rest);
     if (!SameLetters(name, ".micro")) return std::string();
     return ParseMicroDirective(Trim(rest.substr(0, rest.find(';'))), lines);
-  });
+  }, texts != nullptr ? *texts : CzechTexts());
   if (!program.words) {
     result.error = program.error;
     return result;

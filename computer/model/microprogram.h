@@ -14,6 +14,10 @@
 
 #include "control/microcode.h"
 
+namespace kit {
+class Catalogue;
+}
+
 namespace computer {
 
 inline constexpr int kMicroRows = control::kMicrocodeRows;
@@ -66,7 +70,14 @@ struct ProgramAndMicro {
   MicroLines micro;
   std::string error;  // "FILE:LINE: what"; empty on success
 };
-ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fileName);
+// Errors in the language of `texts` (Czech for none).
+ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fileName, const kit::Catalogue* texts = nullptr);
+
+// The `.micro` lines of exactly the rows in `rows` (bit r: row r).
+std::string FormatMicroRows(const Microprogram& m, std::uint16_t rows);
+// The text without its `.micro` lines for the rows in `rows`: an exercise's start for
+// the rows a hand-in states as the student left them.
+std::string WithoutMicroRows(std::string_view text, std::uint16_t rows);
 
 // Whether a text has directive lines other than `.micro`: an exercise. A program may
 // carry its microprogram.

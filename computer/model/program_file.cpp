@@ -1,15 +1,7 @@
 #include "computer/model/program_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "computer/model/scan.h"
@@ -146,10 +138,6 @@ struct Parser {
   }
 };
 
-std::string Failure(const std::string& path, const char* what, int err) {
-  return path + ": " + what + ": " + std::strerror(err);
-}
-
 }  // namespace
 
 const char* Mnemonic(Word opcode) { return opcode < kWords ? control::kMicrocode[opcode].name : nullptr; }
@@ -162,86 +150,46 @@ std::optional<std::string_view> DirectiveOf(std::string_view line) {
   return line;
 }
 
-bool HasDirectives(std::string_view text) {
+void ForEachLine(std::string_view text, const std::function<bool(std::string_view line, int number)>& line) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    if (DirectiveOf(text.substr(0, end))) return true;
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+  for (int number = 1;; ++number) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (!line(text.substr(0, end), number) || end == std::string_view::npos) return;
+    text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
   }
-  return false;
 }
 
-LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive) {
-  if (text.size() > kMaxProgramFileBytes) return {std::nullopt, std::string(fileName) + ": larger than 64 KiB"};
+bool HasDirectives(std::string_view text) {
+  bool found = false;
+  ForEachLine(text, [&found](std::string_view line, int) { return !(found = DirectiveOf(line).has_value()); });
+  return found;
+}
+
+const kit::Catalogue& CzechTexts() {
+  static const kit::Catalogue czech;
+  return czech;
+}
+
+std::string TooLarge(std::string_view fileName, const kit::Catalogue& texts) {
+  return texts.Tr("%1: větší než 64 KiB", {fileName});
+}
+
+LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive,
+                        const kit::Catalogue& texts) {
+  if (text.size() > kMaxProgramFileBytes) return {std::nullopt, TooLarge(fileName, texts)};
   std::size_t badAt = 0;
   if (!ValidUtf8(text, &badAt)) {
     const std::string_view before = text.substr(0, badAt);
     const auto line = 1 + std::count(before.begin(), before.end(), '\n');
     return {std::nullopt, std::string(fileName) + ":" + std::to_string(line) + ": not UTF-8 text"};
   }
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
-
   Parser p;
   p.fileName = fileName;
   p.directive = &directive;
-  int line = 1;
-  while (true) {
-    const std::size_t end = text.find('\n');
-    if (!p.Line(text.substr(0, end), line)) return {std::nullopt, p.error};
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-    ++line;
-  }
-  if (!p.ResolveLabels()) return {std::nullopt, p.error};
+  bool whole = true;
+  ForEachLine(text, [&](std::string_view line, int number) { return whole = p.Line(line, number); });
+  if (!whole || !p.ResolveLabels()) return {std::nullopt, p.error};
   return {p.words, {}};
-}
-
-TextRead ReadProgramText(const std::string& path) {
-  // Non-blocking, so a FIFO named as a program cannot hang the reader.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return {std::nullopt, Failure(path, "cannot be read", errno)};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return {std::nullopt, Failure(path, "cannot be read", err)};
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return {std::nullopt, path + ": not a regular file"};
-  }
-  // One byte more than allowed tells a file that is too long, whatever its size claims;
-  // the size it claims only sets where to start.
-  constexpr std::size_t kMost = kMaxProgramFileBytes + 1;
-  std::string text(std::min(kMost, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1), '\0');
-  std::size_t got = 0;
-  while (true) {
-    if (got == text.size()) {
-      if (text.size() == kMost) break;
-      text.resize(std::min(kMost, text.size() * 2));
-    }
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      return {std::nullopt, Failure(path, "cannot be read", err)};
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > kMaxProgramFileBytes) return {std::nullopt, path + ": larger than 64 KiB"};
-  text.resize(got);
-  return {std::move(text), {}};
-}
-
-LoadResult LoadProgramFile(const std::string& path) {
-  const TextRead read = ReadProgramText(path);
-  if (!read.text) return {std::nullopt, read.error};
-  return ParseProgram(*read.text, path);
 }
 
 namespace {
@@ -278,11 +226,11 @@ std::string WordAsCode(const Memory& ram, int address) {
   return text;
 }
 
-std::string FormatProgram(const Memory& words) {
+std::string FormatProgram(const Memory& words, const kit::Catalogue& texts) {
   const std::array<Reading, kWords> reading = ReadAsCode(words);
   std::size_t end = kWords;
   while (end > 0 && words[end - 1] == 0) --end;
-  std::string out = "; four-bit computer program: one word per line, its address after ';'\n";
+  std::string out = "; " + texts.Tr("program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa") + "\n";
   for (std::size_t a = 0; a < end; ++a) {
     std::string line;
     const bool withOperand = reading[a] == Reading::Opcode && TakesOperand(words[a]);
@@ -297,77 +245,6 @@ std::string FormatProgram(const Memory& words) {
     if (withOperand) ++a;
   }
   return out;
-}
-
-namespace {
-// "." + base + suffix, with base cut short where the whole would be longer than the folder
-// takes a name, and cut between characters, never inside one.
-std::string TemporaryName(const std::string& folder, const std::string& base, const std::string& suffix) {
-  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
-  std::size_t keep = base.size();
-  if (1 + keep + suffix.size() > most) {
-    keep = most > suffix.size() + 1 ? most - suffix.size() - 1 : 0;
-    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
-  }
-  return "." + base.substr(0, keep) + suffix;
-}
-}  // namespace
-
-bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header,
-                     std::string_view footer) {
-  const auto fail = [&](const std::string& why) {
-    if (error != nullptr) *error = why;
-    return false;
-  };
-  // Save where a link points, beside the file it names, and keep that file's mode.
-  std::string target = path;
-  std::optional<mode_t> mode;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return fail(path + ": not a regular file");
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-    mode = st.st_mode & 07777;
-  }
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "/" + TemporaryName(folder, base, ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return fail(Failure(path, "cannot be saved", errno));
-
-  const std::string text = std::string(header) + FormatProgram(words) + std::string(footer);
-  int err = 0;
-  std::size_t done = 0;
-  while (err == 0 && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (err == 0 && mode && ::fchmod(fd, *mode) != 0) err = errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
-    return fail(Failure(path, "cannot be saved", err));
-  }
-  // The rename itself reaches the disk with the folder.
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
 }
 
 }  // namespace computer

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "computer/model/machine.h"
+#include "kit/core/text.h"
 
 namespace computer {
 
@@ -23,6 +24,9 @@ struct LoadResult {
   std::string error;            // "FILE:LINE: what", or "FILE: what"; empty on success
 };
 
+// The catalogue a text is worded in where none is given: Czech.
+const kit::Catalogue& CzechTexts();
+
 // Takes one directive line, from its dot to the line's end without the blanks round it;
 // returns what is wrong with it, or an empty text.
 using DirectiveHandler = std::function<std::string(std::string_view directive)>;
@@ -30,9 +34,18 @@ using DirectiveHandler = std::function<std::string(std::string_view directive)>;
 // The text of a program file; fileName is what the error messages call it. Each directive
 // line goes to `directive` in file order, and the first one it refuses is the error of
 // its line; without a handler directive lines are skipped.
-LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive = {});
-// Reads and parses a file: at most kMaxProgramFileBytes, a regular file only.
-LoadResult LoadProgramFile(const std::string& path);
+// Messages are in the language of `texts`. (Reading files from disk: disk.h.)
+LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive = {},
+                        const kit::Catalogue& texts = CzechTexts());
+// "FILE: larger than 64 KiB", in the language of `texts`.
+std::string TooLarge(std::string_view fileName, const kit::Catalogue& texts);
+
+// Calls `line` with each line of a text and its number (1 the first), a byte order mark
+// left out; LF, CRLF and a lone CR each end a line. Stops where `line` returns false.
+void ForEachLine(std::string_view text, const std::function<bool(std::string_view line, int number)>& line);
+inline void ForEachLine(std::string_view text, const std::function<void(std::string_view line)>& line) {
+  ForEachLine(text, [&line](std::string_view l, int) { return line(l), true; });
+}
 
 // The directive of a line ("  .steps 40 " gives ".steps 40"), or nothing for a line of
 // the program.
@@ -40,22 +53,10 @@ std::optional<std::string_view> DirectiveOf(std::string_view line);
 // Whether a text has a directive line: an exercise, whatever its file is called.
 bool HasDirectives(std::string_view text);
 
-struct TextRead {
-  std::optional<std::string> text;  // nullopt on error
-  std::string error;                // "FILE: what"
-};
-// A file's bytes, read as LoadProgramFile reads them: a regular file of at most
-// kMaxProgramFileBytes, with no wait on a pipe.
-TextRead ReadProgramText(const std::string& path);
-
 // Text that loads back to the same sixteen words: the words read as code in mnemonics,
 // the rest as numbers, each line's address in its comment; trailing zero words left out.
-std::string FormatProgram(const Memory& words);
-// Writes `header` (comment lines), FormatProgram's text and `footer` (directive lines) to a
-// new file in the same folder and renames it over the old one, so a failed save leaves the
-// old file whole. On failure, says why in *error.
-bool SaveProgramFile(const std::string& path, const Memory& words, std::string* error, std::string_view header = {},
-                     std::string_view footer = {});
+// The comment at its top is in the language of `texts`.
+std::string FormatProgram(const Memory& words, const kit::Catalogue& texts = CzechTexts());
 
 // The mnemonic of an instruction's opcode ("LDA" for 2), or null for a word that starts
 // no instruction.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "computer/model/machine.h"
@@ -29,6 +30,8 @@ struct RunResult {
   bool stopped = false;     // reached STOP
   RunEnd end = RunEnd::Limit;
   Machine machine;          // as the run left it
+  std::uint16_t fetched = 0;  // bit w: a step loaded word w into IR as an instruction
+  bool Fetched(Word opcode) const { return (fetched >> opcode) & 1U; }
 };
 
 class Runner {
@@ -49,8 +52,12 @@ class Runner {
   // At most `limit` steps, ending earlier at STOP, a breakpoint, a step to predict or a
   // standstill.
   RunEnd Run(std::uint64_t limit);
-  // Takes back the newest entry of the history, a step or a RAM edit; false when none.
-  bool Undo();
+  // What one entry of the history was.
+  enum class Undone { Nothing, Step, Edit, Load };
+  // Takes back the newest entry of the history, a step, a RAM edit or an undoable load;
+  // false when none.
+  bool Undo() { return TakeBack() != Undone::Nothing; }
+  Undone TakeBack();
   std::size_t HistorySize() const { return size_; }
 
   // Sets one word as an entry of the history; a write of the present word is none.
@@ -67,6 +74,11 @@ class Runner {
   void Load(const Memory& words);
   // The same with the program's microprogram, which is no entry of the history.
   void Load(const Memory& words, const Microprogram& m);
+  // The same as an entry of the history: taking it back brings the machine, its
+  // breakpoints and its steps to predict back as they were, and the history before it.
+  void LoadUndoable(const Memory& words);
+  // The undoable loads the history still holds.
+  std::size_t UndoableLoads() const;
 
   bool Breakpoint(int address) const;
   void SetBreakpoint(int address, bool on);
@@ -82,19 +94,29 @@ class Runner {
   // The newest steps in the history, at most kStripSteps, oldest first; returns how many.
   int Strip(std::array<StepRecord, kStripSteps>& out) const;
 
-  // A copy of the machine from reset with `ram`, run to STOP, a standstill or `limit` steps.
-  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit,
+  // A copy of the machine from reset with `ram` (and A and B of `start`), run by `micro`
+  // to STOP, a standstill or `limit` steps. RAM and the microprogram do not change during
+  // a run, so once the registers repeat the run is a loop, and the end of a long one is
+  // known without stepping it.
+  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start = {},
                                 const Microprogram& micro = Microprogram::Standard());
 
  private:
+  // What an undoable load replaced.
+  struct Replaced {
+    Machine machine;
+    std::array<bool, kWords> breakpoints{};
+    std::vector<std::uint64_t> predict;
+  };
   struct Entry {
     StepRecord step;
     int editAddress = -1;  // an edit of this address, its word before in `oldWord`; -1: a step
     Word oldWord = 0;
     bool microEdit = false;  // an edit of the microprogram, which was oldMicros_ at its place
-    bool IsStep() const { return editAddress < 0 && !microEdit; }
+    std::shared_ptr<const Replaced> load;  // set for a load
+    bool IsStep() const { return editAddress < 0 && !microEdit && !load; }
   };
-  void Push(const Entry& entry);
+  void Push(Entry entry);
   RunEnd Go(std::uint64_t limit, bool toFetch);
 
   Machine machine_;

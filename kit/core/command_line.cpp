@@ -468,7 +468,7 @@ std::variant<CommandLine, Refusal> ParseCommandLine(std::span<const std::string>
 }
 
 WindowFacts FactsOf(const CircuitLogic& logic) {
-  return {logic.SwitchNames(), logic.layout().fileCommand >= 0, logic.quiz().offered()};
+  return {logic.SwitchNames(), logic.FilesAtStart(), logic.quiz().offered()};
 }
 
 std::optional<Refusal> CheckWindow(const CommandLine& line, const WindowFacts& facts) {
@@ -477,7 +477,7 @@ std::optional<Refusal> CheckWindow(const CommandLine& line, const WindowFacts& f
     if (std::find(facts.switches.begin(), facts.switches.end(), s.name) == facts.switches.end())
       return refuse("--set " + Shown(s.name + (s.value ? "=1" : "=0")) + ": the window has no switch " + ShellWord(s.name));
   if (line.window.quiz && !facts.quizzes) return refuse("--quiz: this window asks no outputs");
-  const std::size_t files = facts.opensFiles ? 1 : 0;
+  const auto files = static_cast<std::size_t>(std::max(0, facts.files));
   if (line.window.words.size() > files)
     return refuse("unexpected argument " + Quoted(line.window.words[files]) + "; `" + line.usage +
                   " --help` lists what it takes");
@@ -500,6 +500,8 @@ std::string WindowHelp(const ProgramText& program, const OwnOption& own, const C
   const auto fact = [&](const OptionRow& row) -> std::optional<std::string> {
     if (row.id == OptionId::Language) return languages.list();
     if (row.id == OptionId::Set) return switches.empty() ? "none" : switches;
+    // A window that asks nothing refuses --quiz: its help does not offer it.
+    if (row.id == OptionId::Quiz) return logic.quiz().offered() ? std::optional<std::string>("") : std::nullopt;
     if (row.id != OptionId::File) return "";
     if (layout.fileCommand < 0) return std::nullopt;
     return texts.Tr(layout.commands[static_cast<std::size_t>(layout.fileCommand)].text);
@@ -507,7 +509,8 @@ std::string WindowHelp(const ProgramText& program, const OwnOption& own, const C
   const std::string options = OptionsHelp(kWindows | kVariant, own, fact);
   const std::string keys = KeysHelp(layout, texts);
   const std::string name(program.name);
-  return "Použití / usage: " + name + " [--set NAME=VALUE ...] [--quiz] [--help | --version | Qt options]\n"
+  return "Použití / usage: " + name + " [--set NAME=VALUE ...]" + (logic.quiz().offered() ? " [--quiz]" : "") +
+         " [--help | --version | Qt options]\n"
          "\n"
          "  " + std::string(program.czech) + "\n"
          "  " + std::string(program.english) + "\n"

@@ -113,7 +113,7 @@ std::variant<CommandLine, Refusal> ParseCommandLine(std::span<const std::string>
 // What a window itself decides: its switches, whether it opens a file, whether it quizzes.
 struct WindowFacts {
   std::vector<std::string> switches;
-  bool opensFiles = false;
+  int files = 0;  // the most files it opens at start
   bool quizzes = false;
 };
 WindowFacts FactsOf(const CircuitLogic& logic);

@@ -1,5 +1,6 @@
 #include "kit/core/follow.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
@@ -24,6 +25,8 @@ std::vector<bool> Levels(const std::vector<Follow>& follows, const Circuit& circ
   return levels;
 }
 }  // namespace
+
+bool InputOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 std::optional<Setting> ParseSetting(std::string_view text) {
   const std::size_t eq = text.rfind('=');

@@ -106,6 +106,10 @@ class Followers {
   int watch_ = -1;  // an epoll set of the children's sockets, kept only while there are any
 };
 
+// Whether `fd` is open. A window started to follow with its standard input closed has no
+// link to read: it must not follow, nor read whatever file comes to take that number.
+bool InputOpen(int fd);
+
 // The text of the settings that bring a child to the present state of `link`'s part:
 // the restore settings, then the inputs.
 std::vector<Setting> LinkSettings(const Link& link, const Circuit& circuit);

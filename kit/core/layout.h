@@ -112,6 +112,9 @@ struct Component {
   // is a toggle, checked while its shown flag is set (a bit switch's state is its caption).
   std::string shortcut;
   bool toggle = false;
+  // A push button shown only while its shown flag is set (a scroll button with something
+  // to scroll).
+  bool hides = false;
   // What a quiz that hides the answer does with a wire-coloured picture: by its colour, a
   // trace takes the neutral look and an overlay is left out; a transistor's conducting
   // channel is left out whatever its colour; a sample in a key to the looks stays.

@@ -114,6 +114,14 @@ class CircuitLogic {
   virtual std::string RunCommand(int index, const std::string& path);
   // Whether command `index` is checked now (a mark in the menu); no command is by default.
   virtual bool CommandChecked(int index) const;
+  // Whether command `index`, or closing the window (-1), would throw away work not yet
+  // saved: the view asks first. Nothing would by default.
+  virtual bool LosesWork(int index) const;
+  // The files named on the command line: at most FilesAtStart() of them, opened before the
+  // window shows. Returns what went wrong, for one line on standard error; empty when it
+  // went well. By default the layout's file command opens the one file.
+  virtual int FilesAtStart() const;
+  virtual std::string OpenAtStart(const std::vector<std::string>& paths);
 
   // What the context menu at a layout point offers besides the window menu: each entry a
   // text, whether it is checked, and what it does. `component` is the one under the

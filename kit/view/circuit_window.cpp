@@ -1,6 +1,7 @@
 #include "kit/view/circuit_window.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QPainter>
 #include <QScreen>
@@ -42,6 +44,8 @@ const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
 const QColor kFace(0xD4, 0xD0, 0xC8);
+// A toggle that is on: dark, its caption light, whatever the palette of the wires.
+const QColor kOnFace(0x30, 0x30, 0x30);
 
 // A dotted frame `t` device pixels thick just inside `outer` (painter in device pixels),
 // over a solid one in `under` where that is given: black dots as long as the line is
@@ -125,7 +129,8 @@ void SwitchButton::Retranslate(const Component& c) {
 void SwitchButton::paintEvent(QPaintEvent*) {}
 
 void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool focusFrame) const {
-  const bool down = isDown() || (toggle_ && isChecked());
+  const bool on = toggle_ && isChecked();
+  const bool down = isDown() || on;
   const bool focus = focusFrame && hasFocus();
   // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
   const int t = std::max(1, static_cast<int>(std::lround(scale)));
@@ -138,7 +143,7 @@ void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool foc
     fill(colour, f.left(), f.top(), f.left() + t - 1, f.bottom());
     fill(colour, f.right() - t + 1, f.top(), f.right(), f.bottom());
   };
-  p.fillRect(r, kFace);
+  p.fillRect(r, on ? kOnFace : kFace);
   QRect bevel = r;
   if (focus) {
     frame(Qt::black, r);
@@ -158,7 +163,7 @@ void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool foc
   Font caption = font_;
   caption.px = static_cast<int>(std::lround(caption.px * scale));
   p.setFont(UiFont(caption));
-  p.setPen(captionColour_);
+  p.setPen(on ? QColor(Qt::white) : captionColour_);
   p.drawText(down ? r.translated(t, t) : r, Qt::AlignCenter | Qt::TextDontClip, text());
   if (focus) DottedFrame(p, r.adjusted(4 * t, 4 * t, -4 * t, -4 * t), t);
 }
@@ -189,6 +194,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
       if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
     }
     if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
+    if (layout[id].hides) button->setVisible(logic.circuit().IsLit(id));
     connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
     if (!layout[id].shortcut.empty()) {
       auto* key = new QShortcut(QKeySequence(QString::fromStdString(layout[id].shortcut)), this);
@@ -403,6 +409,7 @@ void CircuitWindow::Flush() {
       b->setText(T(caption));
       if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
       else if (b->isCheckable()) b->setChecked(caption == "1");
+      if (logic_->layout()[id].hides) b->setVisible(circuit.IsLit(id));
     }
   }
   const bool wasHidden = logic_->quiz().hidden();
@@ -450,7 +457,7 @@ void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion
   canvas.Paint(p, clip);
   for (int id : buttonOrder_) {
     const QRect box = canvas.Scaled(ToQRect(logic_->layout()[id].box));
-    if (clip.intersects(box))
+    if (clip.intersects(box) && button(id)->isVisibleTo(this))
       static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
   }
   if (check_ != nullptr && canvas.StripHeight() > 0) {
@@ -615,22 +622,95 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
 }
 
 void CircuitWindow::RunCommand(int index) {
+  if (logic_->LosesWork(index)) {
+    AskToSave([this, index] { RunCommandNow(index); });
+    return;
+  }
+  RunCommandNow(index);
+}
+
+namespace {
+// The extension a save dialog adds to a name typed without one: the filter's first.
+QString DefaultSuffix(const QString& filter) {
+  const qsizetype star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return {};
+  qsizetype end = star + 2;
+  while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+  return filter.mid(star + 2, end - star - 2);
+}
+}  // namespace
+
+bool CircuitWindow::RunCommandNow(int index) {
   const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
   const QString title = T(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
   QString path;
   if (command.kind != CommandKind::Action) {
-    const QString filter = T(command.fileFilter);
-    path = command.kind == CommandKind::OpenFile ? QFileDialog::getOpenFileName(this, title, lastFolder_, filter)
-                                                 : QFileDialog::getSaveFileName(this, title, lastFolder_, filter);
-    if (path.isEmpty()) return;
+    SpeakQtDialogs(logic_->texts().code());
+    QFileDialog dialog(this, title, lastFolder_, T(command.fileFilter));
+    dialog.setObjectName(QStringLiteral("file"));
+    if (command.kind == CommandKind::OpenFile) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setDefaultSuffix(DefaultSuffix(T(command.fileFilter)));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().front();
     lastFolder_ = QFileInfo(path).absolutePath();
   }
   const std::string error = logic_->RunCommand(index, path.toStdString());
   Flush();
   if (!error.empty()) ShowError(title, T(error));
+  return error.empty();
+}
+
+void CircuitWindow::AskToSave(std::function<void()> then) {
+  if (askSave_ != nullptr) return;
+  SpeakQtDialogs(logic_->texts().code());
+  auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(logic_->Title()), T("Uložit změny v programu?"),
+                              QMessageBox::NoButton, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("ask-save"));
+  QPushButton* save = box->addButton(T("Uložit"), QMessageBox::AcceptRole);
+  QPushButton* discard = box->addButton(T("Zahodit"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box->addButton(T("Zrušit"), QMessageBox::RejectRole);
+  save->setObjectName(QStringLiteral("save"));
+  discard->setObjectName(QStringLiteral("discard"));
+  cancel->setObjectName(QStringLiteral("cancel"));
+  box->setDefaultButton(save);
+  box->setEscapeButton(cancel);
+  connect(box, &QMessageBox::buttonClicked, this, [this, save, discard, then = std::move(then)](QAbstractButton* clicked) {
+    if (clicked == discard) {
+      then();
+      return;
+    }
+    if (clicked != save) return;
+    const std::vector<Command>& commands = logic_->layout().commands;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (commands[i].kind != CommandKind::SaveFile) continue;
+      // Saved, the work is safe: what was asked goes on.
+      if (RunCommandNow(static_cast<int>(i))) then();
+      return;
+    }
+  });
+  askSave_ = box;
+  box->open();
+}
+
+void CircuitWindow::closeEvent(QCloseEvent* event) {
+  if (closing_ || !logic_->LosesWork(-1)) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  AskToSave([this] {
+    closing_ = true;
+    close();
+  });
 }
 
 QMessageBox* CircuitWindow::ShowError(const QString& title, const QString& message) {
+  SpeakQtDialogs(logic_->texts().code());
   auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("error"));

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "kit/view/canvas.h"
@@ -126,7 +127,8 @@ class CircuitWindow : public QWidget {
   // first asked for.
   QMenu& WindowMenu();
   // Runs a command of the window menu as its entry does: a file command asks for its file
-  // first; what went wrong is shown in a dialog.
+  // first; what went wrong is shown in a dialog. One that would throw away work not saved
+  // asks first whether to save it.
   void RunCommand(int index);
   // "Uložit obrázek…": asks for a file and its type, then saves the picture; what went
   // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
@@ -148,8 +150,15 @@ class CircuitWindow : public QWidget {
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // With work not saved, asks first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The command itself; false where it was cancelled or went wrong.
+  bool RunCommandNow(int index);
+  // "Uložit změny v programu?": "Uložit" saves (through the save command) and then runs
+  // `then`, "Zahodit" runs it at once, "Zrušit" runs nothing. The dialog waits for no one.
+  void AskToSave(std::function<void()> then);
   void Flush();
   int LaunchPictureAt(QPoint point) const;
   // The button, picture or label under a layout point, or -1.
@@ -202,6 +211,8 @@ class CircuitWindow : public QWidget {
   QSocketNotifier* input_ = nullptr;
   QSocketNotifier* hangUps_ = nullptr;  // on the followers' hang-up descriptor
   QPointer<QMessageBox> launchError_;
+  QPointer<QMessageBox> askSave_;
+  bool closing_ = false;  // asked, and the answer was to close
   QTimer* retry_ = nullptr;  // runs while a following child's socket is full
   bool retryPending_ = false;
   QAction* savePicture_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
 #include <map>
@@ -118,6 +119,20 @@ bool SpeakEverywhere(const QString& code) {
   }
   if (changed) RetranslateWindows();
   return true;
+}
+
+void SpeakQtDialogs(const std::string& code) {
+  static std::unique_ptr<QTranslator> installed;
+  static std::string speaking;
+  if (QCoreApplication::instance() == nullptr || (installed && speaking == code)) return;
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed.reset();
+  speaking = code;
+  auto qt = std::make_unique<QTranslator>();
+  if (!qt->load(QStringLiteral("qtbase_") + QString::fromStdString(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(qt.get());
+  installed = std::move(qt);
 }
 
 void RetranslateWindows() {

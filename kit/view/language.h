@@ -41,6 +41,9 @@ void StartLanguage(Catalogue& texts, const std::optional<std::string>& chosen);
 bool SpeakEverywhere(const QString& code);
 // Every open window of this program words its texts again.
 void RetranslateWindows();
+// Qt's own dialogs (file dialogs, the buttons of a question) in language `code`, from
+// Qt's translations where they are installed; a no-op before the application exists.
+void SpeakQtDialogs(const std::string& code);
 // Once the application exists: the program's catalogue follows the stored choice when
 // another window of the suite changes it.
 void FollowLanguageChoice(Catalogue& texts);

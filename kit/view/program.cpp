@@ -87,6 +87,8 @@ class StartedApplication {
 }  // namespace
 
 int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Catalogue& texts) {
+  // Asked before anything opens a file, which would take the number of a closed input.
+  const bool follows = line.window.follow && InputOpen(STDIN_FILENO);
   logic->UseCatalogue(texts);
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
     SayNoDisplay(line.name);
@@ -102,15 +104,15 @@ int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Cat
   LoadFonts();
   // A file named on the command line is opened before the window shows; one that cannot
   // be opened is reported in one line, and no window opens.
-  if (const int open = logic->layout().fileCommand; open >= 0 && !line.window.words.empty()) {
-    const std::string error = logic->RunCommand(open, line.window.words.front());
+  if (!line.window.words.empty()) {
+    const std::string error = logic->OpenAtStart(line.window.words);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: %s\n", line.name.c_str(), error.c_str());
       return 2;
     }
   }
   const WindowStart& start = line.window;
-  if (start.follow) logic->FollowParent(*start.follow);
+  if (follows) logic->FollowParent(*start.follow);
   CircuitWindow window(*logic);
   window.SetPalette(LoadPalette());
   FollowLanguageChoice(texts);
@@ -118,7 +120,7 @@ int RunProgram(const CommandLine& line, std::unique_ptr<CircuitLogic> logic, Cat
   window.show();
   window.Apply(start.settings);
   // Only a window that follows reads its standard input: that is the link to its parent.
-  if (start.follow) window.FollowInput(STDIN_FILENO);
+  if (follows) window.FollowInput(STDIN_FILENO);
   return app.exec();
 }
 

@@ -73,7 +73,7 @@ TEST_F(HradlaCheck, OneLinePerSolutionThenTheCountAndTheStatus) {
        {"ex.hrx", "bez-mov.hrd", "spatny.hrd", "chybi.hrd", "smycka.hrd", "zamek.hrd", "dobre.hrd"}, 1,
        "bez-mov.hrd: nesplněno: A je 4, má být 11\n"
        "spatny.hrd:2: unknown instruction 'LDB'\n"
-       "chybi.hrd: cannot be read: No such file or directory\n"
+       "chybi.hrd: nelze přečíst: soubor nebo složka neexistuje\n"
        "smycka.hrd: nesplněno: A je 7, má být 11; nezastavil do 40 kroků\n"
        "zamek.hrd: nesplněno: zamčená adresa 1 změněna\n"
        "dobre.hrd: splněno\n"
@@ -86,10 +86,10 @@ TEST_F(HradlaCheck, OneLinePerSolutionThenTheCountAndTheStatus) {
        "1 of 3 passed\n",
        ""},
       {"a file named like an option, after --", {"ex.hrx", "--", "--json"}, 1,
-       "--json: cannot be read: No such file or directory\n0 z 1 splněno\n", ""},
+       "--json: nelze přečíst: soubor nebo složka neexistuje\n0 z 1 splněno\n", ""},
       {"a bad exercise: one line, nothing checked", {"spatny.hrd", "dobre.hrd"}, 2, "",
        "spatny.hrd:2: unknown instruction 'LDB'\n"},
-      {"an exercise with no task", {"dobre.hrd", "dobre.hrd"}, 2, "", "dobre.hrd: no .task\n"},
+      {"an exercise with no task", {"dobre.hrd", "dobre.hrd"}, 2, "", "dobre.hrd: chybí .task\n"},
       {"no solution", {"ex.hrx"}, 2, "",
        "hradla check: no solution named; usage: hradla check [--json] EXERCISE SOLUTION...\n"},
       {"nothing", {}, 2, "",

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "computer/examples.h"
+#include "computer/model/disk.h"
 #include "computer/model/microprogram.h"
-#include "computer/model/program_file.h"
 
 namespace {
 

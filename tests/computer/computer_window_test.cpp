@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <QTemporaryDir>
 #include <set>
 #include <string>
@@ -198,12 +205,12 @@ TEST_F(ComputerWindowTest, TheBusIsDisconnectedWhileNoRowDrivesIt) {
   EXPECT_EQ(Caption("Bus"), "Z");
   testsupport::OffscreenWindow view(logic);
   const QImage image = view.Snapshot();
-  for (int bit = 0; bit < 4; ++bit) EXPECT_EQ(testsupport::PixelAt(image, 1200, 318 + 12 * bit + 1), kZ) << bit;
+  for (int bit = 0; bit < 4; ++bit) EXPECT_EQ(testsupport::PixelAt(image, 1180, 318 + 12 * bit + 1), kZ) << bit;
   view.Click("Takt");  // row 3: RAM/R puts 3 on the bus
   const QImage driven = view.Snapshot();
-  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 1), kGreen);       // bit 3
-  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 36 + 1), kRed);    // bit 0
-  EXPECT_EQ(testsupport::PixelAt(driven, 1200, 318 + 24 + 1), kRed);    // bit 1
+  EXPECT_EQ(testsupport::PixelAt(driven, 1180, 318 + 1), kGreen);       // bit 3
+  EXPECT_EQ(testsupport::PixelAt(driven, 1180, 318 + 36 + 1), kRed);    // bit 0
+  EXPECT_EQ(testsupport::PixelAt(driven, 1180, 318 + 24 + 1), kRed);    // bit 1
 }
 
 TEST_F(ComputerWindowTest, TheActiveRowAndItsSignalLinesLightOnScreen) {
@@ -292,7 +299,8 @@ struct ExerciseFixture : Fixture {
     if (Lit("PredictZ") != (bus < 0)) logic.Click("PredictZ");
     for (const char* w : {"IrW", "AW", "BW", "PcW", "PcI"}) {
       const std::string piece = std::string("Predict") + w;
-      const bool want = writes.count(l[l.Id(piece)].caption) != 0;
+      const std::string& name = l[l.Id(piece)].accessibleName;
+      const bool want = writes.count(name.substr(name.find(": ") + 2)) != 0;
       if (Lit(piece) != want) logic.Click(piece);
     }
   }
@@ -346,19 +354,33 @@ TEST_F(ComputerExerciseTest, ZkontrolovatJudgesACopyAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(Spoken("výsledek"), "splněno zastavil po 5 krocích");
 }
 
-TEST_F(ComputerExerciseTest, SavedTheProgramCarriesTheTaskAsCommentsAndAnyFileWithDirectivesOpensAsAnExercise) {
+// A hand-in reopens as its exercise: the task, the locks and the steps to predict come
+// back with the student's words.
+TEST_F(ComputerExerciseTest, SavedTheHandInReopensAsTheExerciseAndAnyFileWithDirectivesOpensAsAnExercise) {
   QTemporaryDir dir;
-  const std::string saved = dir.filePath("odevzdano.hrd").toStdString();
-  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
-  QFile file(QString::fromStdString(saved));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const std::string text = file.readAll().toStdString();
-  EXPECT_EQ(text.rfind("; Před každým z prvních pěti kroků", 0), 0u) << text;
-  EXPECT_FALSE(computer::HasDirectives(text)) << "a solution, not an exercise";
+  logic.Click("Ram1Bit3");  // the student's change: 6 -> 14
   const computer::Memory words = logic.machine().ram();
-  EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
-  EXPECT_FALSE(logic.exercise());
+  const computer::Exercise exercise = *logic.exercise();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, dir.filePath("odevzdano").toStdString()), "");
+  QFile file(dir.filePath("odevzdano.hrd"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the extension added to a bare name";
+  const std::string text = file.readAll().toStdString();
+  EXPECT_NE(text.find(".task cs Před každým z prvních pěti kroků"), std::string::npos) << text;
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  ASSERT_FALSE(logic.exercise());
+  EXPECT_EQ(logic.RunCommand(ComputerWindow::kOpen, dir.filePath("odevzdano.hrd").toStdString()), "");
+  ASSERT_TRUE(logic.exercise());
   EXPECT_EQ(logic.machine().ram(), words);
+  EXPECT_EQ(logic.exercise()->tasks.size(), exercise.tasks.size());
+  EXPECT_EQ(logic.exercise()->locked, exercise.locked);
+  EXPECT_EQ(logic.exercise()->predict, exercise.predict);
+  EXPECT_TRUE(Lit("Lock0"));
+  EXPECT_EQ(Caption("Sentence"), "předpovězte krok 1 a stiskněte Takt");
+  EXPECT_FALSE(logic.LosesWork(ComputerWindow::kNew)) << "just opened";
+  // A name with an extension keeps it.
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, dir.filePath("a.txt").toStdString()), "");
+  EXPECT_TRUE(QFile::exists(dir.filePath("a.txt")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("a.txt.hrd")));
 
   // An exercise under any name.
   const std::string other = dir.filePath("ukol.txt").toStdString();
@@ -440,6 +462,244 @@ TEST_F(ComputerExerciseTest, PredictingEveryStepFromTheMenuAndNeverAsSwitchesOfT
   }
   logic.UserClick(l.Id("Ram3Bit0"));
   EXPECT_EQ(logic.linkState(), kit::CircuitLogic::LinkState::Detached);
+}
+
+// Whatever changes the program or the exercise takes the verdict with it.
+TEST_F(ComputerExerciseTest, TheVerdictGoesTheMomentTheProgramOrTheExerciseChangesAndAfterZpet) {
+  const std::string waiting = "Napište program a stiskněte Zkontrolovat.";
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a RAM bit", [&] { logic.Click("Ram1Bit0"); }},
+      {"Zpět", [&] { logic.Click("Zpet"); }},
+      {"another exercise", [&] { ASSERT_EQ(logic.RunCommand(ComputerWindow::FirstExercise() + 1, {}), ""); }},
+      {"the first again", [&] { ASSERT_EQ(logic.RunCommand(ComputerWindow::FirstExercise(), {}), ""); }},
+  };
+  testsupport::OffscreenWindow view(logic);
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    logic.Click("Takt");
+    view.Click("Zkontrolovat");
+    ASSERT_NE(Spoken("výsledek"), waiting);
+    change();
+    EXPECT_EQ(Spoken("výsledek"), waiting);
+  }
+  // On screen: the result's second line (where a verdict's run ends) is empty again.
+  view.Click("Zkontrolovat");
+  const auto inked = [&view] {
+    const QImage image = view.Snapshot();
+    int dark = 0;
+    for (int y = 668; y < 682; ++y)
+      for (int x = 8; x < 300; ++x) dark += testsupport::PixelAt(image, x, y) == kit::kBlack;
+    return dark;
+  };
+  EXPECT_GT(inked(), 20);
+  view.Click("Ram1Bit0");
+  EXPECT_EQ(inked(), 0);
+}
+
+TEST_F(ComputerExerciseTest, ANewPredictionStartsWithNoMarksOfTheLast) {
+  Predict(0b0011, {"A/W"});
+  logic.Click("Takt");
+  ASSERT_NE(Marks(), "sběrnice , IR/W , A/W , B/W , PC/W , PC/I ");
+  logic.Click("PredictBit1");
+  EXPECT_EQ(Marks(), "sběrnice , IR/W , A/W , B/W , PC/W , PC/I ");
+  EXPECT_EQ(Caption("Sentence"), "předpovězte krok 2 a stiskněte Takt");
+  EXPECT_EQ(Caption("Tally"), "správně 0 z 1") << "the tally stays";
+}
+
+// A prediction switch that is on has a dark face and says its value, in every palette.
+TEST_F(ComputerExerciseTest, PredictionSwitchesThatAreOnLookOnInEveryPalette) {
+  EXPECT_EQ(Caption("PredictAW"), "A/W 0");
+  logic.Click("PredictAW");
+  logic.Click("PredictBit2");
+  EXPECT_EQ(Caption("PredictAW"), "A/W 1");
+  EXPECT_EQ(Caption("PredictBit2"), "1");
+  testsupport::OffscreenWindow view(logic);
+  for (kit::Palette palette : {kit::Palette::RedGreen, kit::Palette::ColourSafe, kit::Palette::Print}) {
+    SCOPED_TRACE(static_cast<int>(palette));
+    view.window().SetPalette(palette);
+    const QImage image = view.Snapshot();
+    const auto face = [&](const char* piece) {
+      const kit::Box b = l[l.Id(piece)].box;
+      return testsupport::PixelAt(image, b.left + 3, b.top + 3);
+    };
+    EXPECT_EQ(face("PredictAW"), 0x303030u);
+    EXPECT_EQ(face("PredictBit2"), 0x303030u);
+    EXPECT_EQ(face("PredictBW"), 0xD4D0C8u);
+    EXPECT_EQ(face("PredictBit1"), 0xD4D0C8u);
+  }
+}
+
+// Work not saved: what would replace it asks first; saving, opening or an edit taken
+// back leaves nothing to ask about.
+TEST_F(ComputerExerciseTest, WhatWouldDropUnsavedWorkAsksFirstAndZpetTakesBackANovy) {
+  const std::vector<int> replacing = {ComputerWindow::kNew, ComputerWindow::kOpen, ComputerWindow::kFirstExample,
+                                      ComputerWindow::FirstExercise(), -1};
+  const auto asks = [&] {
+    std::string said;
+    for (int command : replacing) said += logic.LosesWork(command) ? "1" : "0";
+    return said + (logic.LosesWork(ComputerWindow::kSave) ? "1" : "0") + (logic.LosesWork(ComputerWindow::kPredict) ? "1" : "0");
+  };
+  EXPECT_EQ(asks(), "0000000") << "as opened";
+  logic.Click("Takt");
+  EXPECT_EQ(asks(), "0000000") << "a step is no work";
+  logic.Click("Ram1Bit3");
+  EXPECT_EQ(asks(), "1111100");
+  logic.Click("Zpet");
+  EXPECT_EQ(asks(), "0000000") << "the edit taken back";
+  logic.Click("Ram1Bit3");
+  const computer::Memory words = logic.machine().ram();
+
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  EXPECT_EQ(logic.machine().ram(), computer::Memory{});
+  EXPECT_FALSE(logic.exercise());
+  EXPECT_FALSE(Lit("Lock0"));
+  EXPECT_EQ(asks(), "0000000");
+  logic.Click("Ram15Bit0");
+  logic.Click("Zpet");
+  logic.Click("Zpet");  // the edit, then the Nový
+  ASSERT_TRUE(logic.exercise());
+  EXPECT_EQ(logic.machine().ram(), words);
+  EXPECT_EQ(logic.machine().steps(), 1u);
+  EXPECT_TRUE(Lit("Lock0"));
+  EXPECT_NE(Spoken("úkol"), "");
+  EXPECT_EQ(asks(), "1111100") << "the old work, still not saved";
+  logic.Click("Zpet");
+  logic.Click("Zpet");
+  EXPECT_EQ(logic.machine().steps(), 0u) << "and the history before it";
+  EXPECT_EQ(asks(), "0000000");
+
+  QTemporaryDir dir;
+  logic.Click("Ram1Bit3");
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, dir.filePath("x.hrd").toStdString()), "");
+  EXPECT_EQ(asks(), "0000000") << "saved";
+}
+
+// The window asks in a dialog of its own; closing asks too.
+TEST_F(ComputerExerciseTest, TheWindowAsksBeforeDroppingWorkAndCancelKeepsIt) {
+  testsupport::OffscreenWindow view(logic);
+  view.window().show();
+  view.Click("Ram1Bit3");
+  const computer::Memory words = logic.machine().ram();
+  const auto answer = [&view](const char* button) {
+    auto* box = view.window().findChild<QMessageBox*>("ask-save");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), "Uložit změny v programu?");
+    std::string captions;
+    for (QAbstractButton* b : box->buttons()) captions += b->text().toStdString() + "/";
+    EXPECT_NE(captions.find("Uložit/"), std::string::npos) << captions;
+    EXPECT_NE(captions.find("Zahodit/"), std::string::npos) << captions;
+    EXPECT_NE(captions.find("Zrušit/"), std::string::npos) << captions;
+    box->findChild<QAbstractButton*>(button)->click();
+    QCoreApplication::processEvents();
+  };
+  view.window().RunCommand(ComputerWindow::kNew);
+  answer("cancel");
+  EXPECT_EQ(logic.machine().ram(), words);
+  view.window().RunCommand(ComputerWindow::FirstExercise() + 1);
+  answer("discard");
+  EXPECT_NE(logic.machine().ram(), words);
+  int unlocked = 0;
+  while (logic.exercise()->locked[static_cast<std::size_t>(unlocked)]) ++unlocked;
+  view.Click("Ram" + std::to_string(unlocked) + "Bit0");
+  EXPECT_FALSE(view.window().close());
+  answer("cancel");
+  EXPECT_TRUE(view.window().isVisible());
+  view.window().close();
+  answer("discard");
+  EXPECT_FALSE(view.window().isVisible());
+}
+
+// The save dialog speaks the window's language and adds the program's extension.
+TEST_F(ComputerExerciseTest, TheSaveDialogSpeaksTheWindowsLanguage) {
+  testsupport::OffscreenWindow view(logic);
+  for (const char* language : {"cs", "en"}) {
+    SCOPED_TRACE(language);
+    kit::Catalogue texts;
+    ASSERT_TRUE(kit::UseLanguage(texts, language));
+    logic.UseCatalogue(texts);
+    std::string accept, suffix;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      suffix = dialog->defaultSuffix().toStdString();
+      if (auto* box = dialog->findChild<QDialogButtonBox*>()) accept = box->buttons().front()->text().toStdString();
+      dialog->reject();
+    });
+    view.window().RunCommand(ComputerWindow::kSave);
+    EXPECT_EQ(suffix, "hrd");
+    EXPECT_EQ(accept, std::string(language) == "cs" ? "&Uložit" : "&Save");
+  }
+  logic.UseCatalogue(testsupport::Texts());
+}
+
+// `hradla nibblecpu EXERCISE SOLUTION`: the exercise with the solution's words.
+TEST_F(ComputerExerciseTest, AnExerciseOpensAtStartWithASolutionsWordsAndAFaultInEitherLoadsNothing) {
+  QTemporaryDir dir;
+  const auto write = [&dir](const char* name, const char* text) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return dir.filePath(name).toStdString();
+  };
+  const std::string exercise = write("ukol.hrx", ".task cs Sečtěte.\n.goal A=9 STOP\n.lock 0-1\n.predict 2\nLDA 4\n");
+  const std::string solution = write("reseni.hrd", "LDA 4\nMOV\nLDA 5\nADD\nHLT\n");
+  const std::string program = write("program.hrd", "LDA 4\n");
+  const std::string bad = write("spatne.hrd", "LDA 4\nLDB 5\n");
+  const computer::Memory before = logic.machine().ram();
+  const struct {
+    std::string exercise, solution, error;
+  } faults[] = {
+      {exercise, bad, "spatne.hrd:2:"},
+      {dir.filePath("chybi.hrx").toStdString(), solution, "chybi.hrx"},
+      {program, solution, "program.hrd: není cvičení"},
+      {exercise, dir.filePath("chybi.hrd").toStdString(), "chybi.hrd"},
+  };
+  for (const auto& f : faults) {
+    const std::string error = logic.OpenAtStart({f.exercise, f.solution});
+    EXPECT_NE(error.find(f.error), std::string::npos) << error;
+    EXPECT_EQ(logic.machine().ram(), before) << f.error;
+    EXPECT_EQ(logic.exercise()->tasks.front().text.rfind("Před každým", 0), 0u) << "the exercise open stays";
+  }
+  ASSERT_EQ(logic.OpenAtStart({exercise, solution}), "");
+  ASSERT_TRUE(logic.exercise());
+  EXPECT_EQ(logic.exercise()->tasks.front().text, "Sečtěte.");
+  EXPECT_EQ(logic.machine().ram(), (computer::Memory{2, 4, 12, 2, 5, 6, 15}));
+  EXPECT_EQ(logic.exercise()->ram[2], 0) << "the locks judge against the teacher's words";
+  EXPECT_TRUE(Lit("Lock1"));
+  EXPECT_FALSE(Lit("Lock2"));
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek").rfind("splněno", 0), 0u) << Spoken("výsledek");
+  EXPECT_FALSE(logic.LosesWork(ComputerWindow::kNew));
+  EXPECT_EQ(logic.FilesAtStart(), 2);
+  EXPECT_EQ(logic.OpenAtStart({solution}), "") << "one file opens as ever";
+  EXPECT_FALSE(logic.exercise());
+}
+
+// A long task keeps its line breaks and scrolls inside its area; nothing is cut.
+TEST_F(ComputerExerciseTest, ALongTaskScrollsWithItsLineBreaksKept) {
+  std::string text = ".goal A=1\n";
+  for (int i = 1; i <= 12; ++i) text += ".task cs Řádek " + std::to_string(i) + "\n";
+  const computer::ExerciseResult parsed = computer::ParseExercise(text, "dlouhy.hrx");
+  ASSERT_TRUE(parsed.exercise) << parsed.error;
+  logic.LoadExercise(*parsed.exercise, text);
+  EXPECT_EQ(Caption("Task0"), "úkol: Řádek 1");
+  EXPECT_EQ(Caption("Task1"), "Řádek 2");
+  EXPECT_EQ(Caption("Task6"), "Řádek 7");
+  EXPECT_TRUE(Lit("TaskUp"));
+  EXPECT_TRUE(Lit("TaskDown"));
+  testsupport::OffscreenWindow view(logic);
+  EXPECT_TRUE(view.window().button(l.Id("TaskDown"))->isVisibleTo(&view.window()));
+  for (int i = 0; i < 8; ++i) view.Click("TaskDown");
+  EXPECT_EQ(Caption("Task0"), "Řádek 6");
+  EXPECT_EQ(Caption("Task6"), "Řádek 12") << "no further than the last line";
+  view.Click("TaskUp");
+  EXPECT_EQ(Caption("Task0"), "Řádek 5");
+  for (int i = 0; i < l.size(); ++i) EXPECT_EQ(logic.circuit().Caption(i).find("…"), std::string::npos);
+  // A task that fits has no scroll buttons.
+  view.window().RunCommand(ComputerWindow::FirstExercise());
+  EXPECT_FALSE(Lit("TaskDown"));
+  EXPECT_FALSE(view.window().button(l.Id("TaskDown"))->isVisibleTo(&view.window()));
+  EXPECT_EQ(Caption("Task0").rfind("úkol: ", 0), 0u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "computer/model/machine.h"
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 
 namespace {
 

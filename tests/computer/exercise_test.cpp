@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 #include "computer/model/scan.h"
 #include "tests/computer/fuzz.h"
 #include "tests/computer/words.h"
@@ -135,8 +135,8 @@ TEST(Exercise, BadFilesLoadNothingAndSayWhatAndWhere) {
       {".task cs x\n\n.goel A=3", "ex.hrx:3: unknown directive '.goel'"},
       {".task cs x\n.;comment", "ex.hrx:2: unknown directive '.'"},
       {".task cs x\n.goal B=1\n\n\n.goal A=16", "ex.hrx:5: goal 'A=16' out of range 0-15"},
-      {"; nothing but a program\nLDA 3\n.steps 3", "ex.hrx: no .task"},
-      {"", "ex.hrx: no .task"},
+      {"; nothing but a program\nLDA 3\n.steps 3", "ex.hrx: chybí .task"},
+      {"", "ex.hrx: chybí .task"},
       {".task", "ex.hrx:1: .task needs a language and a text"},
       {".task cs", "ex.hrx:1: .task cs needs a text"},
       {".task čeština Úkol", "ex.hrx:1: bad language 'čeština'"},
@@ -173,7 +173,7 @@ TEST(Exercise, BadFilesLoadNothingAndSayWhatAndWhere) {
       {".task cs x\nLDB 4", "ex.hrx:2: unknown instruction 'LDB'"},
       {".goel\nLDB 4", "ex.hrx:1: unknown directive '.goel'"},
       {"LDA 3\n.task cs \xFF", "ex.hrx:2: not UTF-8 text"},
-      {".task cs " + std::string(computer::kMaxProgramFileBytes, 'x'), "ex.hrx: larger than 64 KiB"},
+      {".task cs " + std::string(computer::kMaxProgramFileBytes, 'x'), "ex.hrx: větší než 64 KiB"},
       {"x: .task cs x", "ex.hrx:1: unknown instruction '.task'"},
       {".task cs x\n.goal \x01", "ex.hrx:2: bad goal '\\x01'"},
   };
@@ -205,10 +205,35 @@ TEST(Exercise, FilesAreReadAsProgramFilesAre) {
   std::ofstream(dir + "/big.hrx", std::ios::binary) << std::string(computer::kMaxProgramFileBytes + 1, ';');
   const computer::ExerciseResult good = computer::LoadExerciseFile(dir + "/ex.hrx");
   EXPECT_TRUE(good.exercise) << good.error;
-  EXPECT_EQ(computer::LoadExerciseFile(dir + "/big.hrx").error, dir + "/big.hrx: larger than 64 KiB");
-  EXPECT_EQ(computer::LoadExerciseFile(dir + "/none.hrx").error, dir + "/none.hrx: cannot be read: No such file or directory");
-  EXPECT_EQ(computer::LoadExerciseFile(dir).error, dir + ": not a regular file");
+  EXPECT_EQ(computer::LoadExerciseFile(dir + "/big.hrx").error, dir + "/big.hrx: větší než 64 KiB");
+  EXPECT_EQ(computer::LoadExerciseFile(dir + "/none.hrx").error, dir + "/none.hrx: nelze přečíst: soubor nebo složka neexistuje");
+  EXPECT_EQ(computer::LoadExerciseFile(dir).error, dir + ": není obyčejný soubor");
   std::filesystem::remove_all(dir);
+}
+
+// A hand-in reopens as its exercise: every shipped one, with words of the student's in
+// place of the exercise's.
+TEST(Exercise, AHandInParsesAsItsExerciseWithTheStudentsWords) {
+  int walked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(COMPUTER_EXERCISES_DIR)) {
+    if (entry.path().extension() != ".hrx") continue;
+    ++walked;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const computer::ExerciseResult original = computer::ParseExercise(text, "ex.hrx");
+    ASSERT_TRUE(original.exercise) << original.error;
+    computer::Memory student = original.exercise->ram;
+    student[14] = 9;
+    student[15] = 2;  // an LDA in the last word: its operand wraps to address 0
+    const std::string handIn = computer::FormatHandIn(text, student, "; Jan Novák\n\n", computer::CzechTexts());
+    EXPECT_EQ(handIn.rfind("; Jan Novák\n\n", 0), 0u);
+    const computer::ExerciseResult back = computer::ParseExercise(handIn, "h.hrd");
+    ASSERT_TRUE(back.exercise) << back.error << "\n" << handIn;
+    computer::Exercise expected = *original.exercise;
+    expected.ram = student;
+    EXPECT_EQ(*back.exercise, expected) << entry.path();
+  }
+  EXPECT_GE(walked, 8);
 }
 
 TEST(Scan, EscapeKeepsOutputOneLineOfText) {

@@ -144,7 +144,7 @@ TEST(Runner, ZpetTakesBackAMicroprogramEditLikeAStep) {
   // A run from reset with a microprogram leaves the runner's as it was.
   Microprogram lda = Microprogram::Standard();
   lda.rows[3] = 0;
-  EXPECT_EQ(computer::Runner::RunFromReset({2, 3, 15}, 100, lda).machine.registers().a, 0);
+  EXPECT_EQ(computer::Runner::RunFromReset({2, 3, 15}, 100, {}, lda).machine.registers().a, 0);
   EXPECT_EQ(computer::Runner::RunFromReset({2, 3, 15}, 100).machine.registers().a, 3);
 }
 

@@ -1,6 +1,6 @@
 // Program files: what good files load to, the exact message of every bad one, the text a
 // memory is saved as and read back from, saving over an old file, and random bytes.
-#include "computer/model/program_file.h"
+#include "computer/model/disk.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -96,7 +96,7 @@ TEST(ProgramFile, BadFilesLoadNothingAndSayWhatAndWhere) {
       {"\n\n; \xED\xA0\x80", "p.hrd:3: not UTF-8 text"},
       {"HLT ; \xC3", "p.hrd:1: not UTF-8 text"},
       {"; \xF4\x90\x80\x80", "p.hrd:1: not UTF-8 text"},
-      {std::string(computer::kMaxProgramFileBytes + 1, ' '), "p.hrd: larger than 64 KiB"},
+      {std::string(computer::kMaxProgramFileBytes + 1, ' '), "p.hrd: větší než 64 KiB"},
   };
   for (const auto& [text, message] : cases) {
     const computer::LoadResult r = computer::ParseProgram(text, "p.hrd");
@@ -140,12 +140,17 @@ TEST(ProgramFile, WordsReadAsCodeInOneSweepFromAddressZero) {
 
 TEST(ProgramFile, FormattedTextIsReadableAndLoadsBackToTheSameWords) {
   EXPECT_EQ(computer::FormatProgram(Words({2, 3, 12, 2, 5, 6, 15})),
-            "; four-bit computer program: one word per line, its address after ';'\n"
+            "; program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa\n"
             "LDA 3       ; 0\n"
             "MOV         ; 2\n"
             "LDA 5       ; 3\n"
             "ADD         ; 5\n"
             "HLT         ; 6\n");
+  const kit::Catalogue english = computertest::Speaking(
+      {{"program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa",
+        "four-bit computer program: one word per line, its address after ';'"}});
+  EXPECT_EQ(computer::FormatProgram(Words({15}), english),
+            "; four-bit computer program: one word per line, its address after ';'\nHLT         ; 0\n");
   std::vector<Memory> memories = {Memory{}, Words({2, 3, 12, 2, 5, 6, 15, 2, 9}), Words({3, 9, 12, 7, 0, 2})};
   Memory lastLda{};
   lastLda[15] = 2;
@@ -210,11 +215,11 @@ TEST_F(ProgramFiles, LoadNamesTheFileInEveryMessage) {
   EXPECT_EQ(*good.words, Words({2, 3, 15}));
   const std::pair<std::string, std::string> bad[] = {
       {"bad.hrd", ":2: unknown instruction 'LDB'"},
-      {"big.hrd", ": larger than 64 KiB"},
+      {"big.hrd", ": větší než 64 KiB"},
       {"latin2.hrd", ":1: not UTF-8 text"},
-      {"missing.hrd", ": cannot be read: No such file or directory"},
-      {"folder", ": not a regular file"},
-      {"fifo", ": not a regular file"},  // and no hang waiting for a writer
+      {"missing.hrd", ": nelze přečíst: soubor nebo složka neexistuje"},
+      {"folder", ": není obyčejný soubor"},
+      {"fifo", ": není obyčejný soubor"},  // and no hang waiting for a writer
   };
   for (const auto& [name, message] : bad) {
     const computer::LoadResult r = computer::LoadProgramFile(Path(name));
@@ -257,17 +262,41 @@ TEST_F(ProgramFiles, AFailedSaveLeavesTheOldFileWholeAndNothingElse) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
   ::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(error, Path("p.hrd") + ": cannot be saved: File too large");
+  EXPECT_EQ(error, Path("p.hrd") + ": nelze uložit: soubor je příliš velký");
   EXPECT_EQ(Read("p.hrd"), old);
   EXPECT_EQ(Entries(), std::vector<std::string>{"p.hrd"});
 
   // A folder that is not there, and a folder in the way of the file.
   EXPECT_FALSE(computer::SaveProgramFile(Path("none/p.hrd"), Memory{}, &error));
-  EXPECT_EQ(error, Path("none/p.hrd") + ": cannot be saved: No such file or directory");
+  EXPECT_EQ(error, Path("none/p.hrd") + ": nelze uložit: soubor nebo složka neexistuje");
   fs::create_directory(Path("folder"));
   EXPECT_FALSE(computer::SaveProgramFile(Path("folder"), Memory{}, &error));
-  EXPECT_EQ(error, Path("folder") + ": not a regular file");
+  EXPECT_EQ(error, Path("folder") + ": není obyčejný soubor");
   EXPECT_TRUE(fs::is_empty(Path("folder")));
+}
+
+// A link to nothing and a text too long to load again are refused before anything is
+// written; the message speaks the catalogue's language.
+TEST_F(ProgramFiles, SavesThatCouldNotBeOpenedAgainAreRefused) {
+  fs::create_symlink(Path("gone.hrd"), Path("link.hrd"));
+  std::string error;
+  EXPECT_FALSE(computer::SaveProgramText(Path("link.hrd"), "HLT\n", &error, computer::CzechTexts()));
+  EXPECT_EQ(error, Path("link.hrd") + ": nelze uložit: symbolický odkaz nevede k žádnému souboru");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"link.hrd"});
+
+  Write("p.hrd", "HLT\n");
+  const std::string huge(computer::kMaxProgramFileBytes + 1, ';');
+  const kit::Catalogue english = computertest::Speaking(
+      {{"%1: nelze uložit: text by byl větší než 64 KiB a znovu by se nenačetl",
+        "%1: cannot be saved: larger than 64 KiB, it would not load again"}});
+  EXPECT_FALSE(computer::SaveProgramText(Path("p.hrd"), huge, &error, english));
+  EXPECT_EQ(error, Path("p.hrd") + ": cannot be saved: larger than 64 KiB, it would not load again");
+  EXPECT_EQ(Read("p.hrd"), "HLT\n");
+  // The most that loads again saves.
+  const std::string most(computer::kMaxProgramFileBytes, ';');
+  ASSERT_TRUE(computer::SaveProgramText(Path("p.hrd"), most, &error, english)) << error;
+  EXPECT_TRUE(computer::LoadProgramFile(Path("p.hrd")).words.has_value());
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"link.hrd", "p.hrd"}));
 }
 
 // Names as long as the folder takes: the temporary file beside the target is named within
@@ -305,7 +334,7 @@ TEST_F(ProgramFiles, NamesUpToTheLimitSaveAndNothingIsLeftWhenASaveFails) {
   const std::string tooLong(most + 1, 'p');
   std::string error;
   EXPECT_FALSE(computer::SaveProgramFile(Path(tooLong), Memory{}, &error));
-  EXPECT_EQ(error, Path(tooLong) + ": cannot be saved: File name too long");
+  EXPECT_EQ(error, Path(tooLong) + ": nelze uložit: název souboru je příliš dlouhý");
   EXPECT_TRUE(Entries().empty());
 }
 

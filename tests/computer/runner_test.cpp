@@ -155,6 +155,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Runs, ::testing::ValuesIn(kRuns), [](const auto&
   return name;
 });
 
+// A run from reset that finds a loop ends where stepping every step ends, and knows every
+// instruction it fetched: random memories, starting registers and limits up to the most
+// an exercise allows, against the window's runner stepping them all.
+TEST(Runner, ALoopFoundEndsWhereEveryStepTakenEnds) {
+  std::mt19937 rng(30);
+  for (int i = 0; i < 400; ++i) {
+    Memory ram;
+    for (Word& w : ram) w = static_cast<Word>(rng() % 16);
+    const Registers start{0, 1, static_cast<Word>(rng() % 16), static_cast<Word>(rng() % 16)};
+    const std::uint64_t limit = i % 4 == 0 ? 100000 : 1 + rng() % 300;
+    const computer::RunResult copy = Runner::RunFromReset(ram, limit, start);
+
+    computer::Machine m;
+    m.Load(ram);
+    m.Restore(start, 0);
+    std::uint16_t fetched = 0;
+    RunEnd end = RunEnd::Limit;
+    for (std::uint64_t n = 0;; ++n) {
+      if (m.Stopped()) { end = RunEnd::Stop; break; }
+      if (m.Standstill()) { end = RunEnd::Standstill; break; }
+      if (n >= limit) break;
+      const computer::StepRecord r = *m.Step();
+      if (r.FetchedFrom() >= 0) fetched = static_cast<std::uint16_t>(fetched | (1U << ram[static_cast<std::size_t>(r.FetchedFrom())]));
+    }
+    ASSERT_EQ(copy.end, end) << i;
+    ASSERT_EQ(copy.steps, m.steps()) << i;
+    ASSERT_EQ(copy.machine.registers(), m.registers()) << i << ": " << Show(copy.machine.registers()) << " " << Show(m.registers());
+    ASSERT_EQ(copy.fetched, fetched) << i;
+  }
+}
+
 // "Instrukce": the fetch after reset, then each instruction up to the fetch of the next.
 TEST(Runner, AnInstructionEndsOnEachFetchAndAtStop) {
   Runner runner;
@@ -239,6 +270,51 @@ TEST(Runner, TheStripHoldsTheLastSixteenStepsAsTheMachineHadThem) {
   runner.Reset();
   EXPECT_EQ(runner.Strip(strip), 0);
   EXPECT_EQ(runner.LastStep(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// "Nový" as an entry of the history: taking it back brings the old program back as it
+// stood, and the history before it goes on.
+TEST(Runner, AnUndoableLoadIsTakenBackWholeWithTheHistoryBeforeIt) {
+  Runner runner;
+  runner.Load(computertest::Words({2, 3, 12, 2, 5, 6, 15}));
+  runner.SetBreakpoint(3, true);
+  runner.PredictSteps({4});
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(runner.Step());
+  runner.SetWord(6, 14);
+  const computer::Machine before = runner.machine();
+
+  runner.LoadUndoable({});
+  EXPECT_EQ(runner.machine().ram(), computer::Memory{});
+  EXPECT_EQ(runner.machine().steps(), 0u);
+  EXPECT_FALSE(runner.Breakpoint(3));
+  EXPECT_EQ(runner.LastStep(), nullptr) << "the old program's steps are not the new one's";
+  std::array<StepRecord, Runner::kStripSteps> strip;
+  EXPECT_EQ(runner.Strip(strip), 0);
+  EXPECT_EQ(runner.UndoableLoads(), 1u);
+  ASSERT_TRUE(runner.Step());
+  EXPECT_EQ(runner.Strip(strip), 1);
+
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Step);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Load);
+  EXPECT_EQ(runner.machine().ram(), before.ram());
+  EXPECT_EQ(runner.machine().registers(), before.registers());
+  EXPECT_EQ(runner.machine().steps(), 3u);
+  EXPECT_TRUE(runner.Breakpoint(3));
+  EXPECT_TRUE(runner.PredictsNext()) << "step 4 is asked again";
+  EXPECT_EQ(runner.Strip(strip), 3);
+  EXPECT_EQ(runner.UndoableLoads(), 0u);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Edit);
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Step);
+  EXPECT_EQ(runner.machine().steps(), 2u);
+
+  // A plain load or a reset leaves nothing to take back.
+  runner.LoadUndoable({});
+  runner.Reset();
+  EXPECT_EQ(runner.TakeBack(), Runner::Undone::Nothing);
 }
 
 }  // namespace

@@ -15,3 +15,23 @@ inline computer::Memory Words(std::initializer_list<int> words) {
 }
 
 }  // namespace computertest
+
+#include <map>
+#include <string>
+
+#include "kit/core/text.h"
+
+namespace computertest {
+
+// A catalogue that speaks "en" with the entries given, as the window's and check's do.
+inline kit::Catalogue Speaking(std::map<std::string, std::string, std::less<>> entries) {
+  kit::Catalogue c;
+  c.Use("en", [entries = std::move(entries)](std::string_view czech) -> std::optional<std::string> {
+    const auto found = entries.find(czech);
+    if (found == entries.end()) return std::nullopt;
+    return found->second;
+  });
+  return c;
+}
+
+}  // namespace computertest
