@@ -8,6 +8,7 @@
 #include "computer/computer_symbols.h"
 #include "computer/examples.h"
 #include "computer/model/disk.h"
+#include "computer/model/scan.h"
 #include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
@@ -939,13 +940,13 @@ void ComputerWindow::RamClick(int address, int bit) {
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
   if (HasExerciseDirectives(text)) {
-    ExerciseResult parsed = ParseExercise(text, fileName, texts());
+    ExerciseResult parsed = ParseExercise(text, scan::Escape(fileName), texts());
     if (!parsed.exercise) return parsed.error;
     LoadExercise(std::move(*parsed.exercise), std::string(text));
     return {};
   }
   // A program runs with the microprogram it carries, the standard where it names no row.
-  const ProgramAndMicro loaded = ParseProgramAndMicro(text, fileName, &texts());
+  const ProgramAndMicro loaded = ParseProgramAndMicro(text, scan::Escape(fileName), &texts());
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));

@@ -8,6 +8,10 @@
 //   .predict LIST     the steps (1 the first after reset) at which the student predicts
 //   .micro ROW ITEMS  row ROW of the microprogram the student starts from (microprogram.h)
 //   .microedit LIST   the rows of the microprogram the student may change; none if not given
+//   .case SET... -> COND...
+//                     one run from reset with A=V B=V RAMn=V written first, judged by
+//                     COND (as .goal) and every .goal; several lines are several runs
+//   .uses INSTR...    every run must fetch each instruction named (NOP LDA ADD JMP MOV HLT)
 // In every directive but .task, ';' starts a comment. An exercise with a fault is no
 // exercise: the first fault is the error, with file and line as for program files.
 #pragma once
@@ -40,6 +44,16 @@ std::string GoalName(const Goal& goal);
 // Its value in the machine.
 Word GoalActual(const Goal& goal, const Registers& registers, const Memory& ram);
 
+// One .case: what is written before the run, and what it must end with besides .goal.
+struct ExerciseCase {
+  std::vector<Goal> settings;  // A, B and RAMn, each once, in the line's order
+  std::vector<Goal> goals;     // its own conditions, each register and address once
+  bool mustStop = false;       // its own STOP
+  // The settings as a verdict names the case: "RAM1=5 A=2".
+  std::string SettingsText() const;
+  friend bool operator==(const ExerciseCase&, const ExerciseCase&) = default;
+};
+
 struct Task {
   std::string language;  // "cs", "en", ...
   std::string text;      // its lines joined by '\n'
@@ -56,6 +70,11 @@ struct Exercise {
   Memory ram{};              // the program's words: where the student starts
   Microprogram micro = Microprogram::Standard();  // the microprogram the student starts from
   std::uint16_t microEditable = 0;                // bit r: the student may change row r
+  std::vector<ExerciseCase> cases;  // in the file's order; none: one run as it stands
+  std::vector<Word> uses;           // opcodes every run must fetch, in the file's order, each once
+
+  // Whether anything judges a solution: a goal, a case or .uses.
+  bool HasCondition() const { return !goals.empty() || mustStop || !cases.empty() || !uses.empty(); }
 
   // The task in `language`, else in Czech, else the first there is.
   const std::string& TaskText(std::string_view language) const;
@@ -71,11 +90,16 @@ struct Exercise {
 struct ExerciseResult {
   std::optional<Exercise> exercise;  // nullopt on error
   std::string error;                 // "FILE:LINE: what" or "FILE: what"; empty on success
+  std::string note;                  // as LoadResult's
 };
 
 // The text of an exercise file; fileName is what the error messages call it, in the
 // language of `texts`. (Reading one from disk: disk.h.)
 ExerciseResult ParseExercise(std::string_view text, std::string_view fileName, const kit::Catalogue& texts = CzechTexts());
+
+// "FILE: no condition: add .goal, .case or .uses", for an exercise that judges nothing
+// (one to predict with is still an exercise for the window, not one to check).
+std::string NoConditionError(std::string_view fileName, const kit::Catalogue& texts);
 
 // A student's hand-in that opens as the exercise again: `header` (comment lines), every
 // directive line of `exerciseText` as it stands and in its order, then `ram` as

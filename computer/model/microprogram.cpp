@@ -4,6 +4,7 @@
 
 #include "computer/model/program_file.h"
 #include "computer/model/scan.h"
+#include "kit/core/text.h"
 
 namespace computer {
 
@@ -93,19 +94,20 @@ std::string RowItems(RowDots dots, std::string_view separator) {
   return text;
 }
 
-std::string ParseRowItems(std::string_view rest, RowDots* dots) {
+std::string ParseRowItems(std::string_view rest, RowDots* dots, const kit::Catalogue* catalogue) {
+  const kit::Catalogue& texts = catalogue != nullptr ? *catalogue : CzechTexts();
   RowDots out = 0;
   bool stop = false, pcInc = false;
   std::string source, destination;  // the item that set it
   while (!rest.empty()) {
     const std::string_view token = NextToken(rest);
     const std::optional<Item> item = ItemOf(token);
-    if (!item) return "unknown signal " + Quote(token);
+    if (!item) return texts.Tr("neznámý signál %1", {Quote(token)});
     switch (item->part) {
       case Item::Part::Stop:
       case Item::Part::PcInc: {
         bool& given = item->part == Item::Part::Stop ? stop : pcInc;
-        if (given) return Quote(token) + " given twice in one row";
+        if (given) return texts.Tr("%1 dvakrát v jednom řádku", {Quote(token)});
         given = true;
         out = static_cast<RowDots>(out | Bit(item->part == Item::Part::Stop ? control::Stop : control::PcInc));
         break;
@@ -115,7 +117,9 @@ std::string ParseRowItems(std::string_view rest, RowDots* dots) {
         const bool isSource = item->part == Item::Part::Source;
         std::string& earlier = isSource ? source : destination;
         const std::string named = CodeItem(isSource ? control::Origin::Source : control::Origin::Destination, item->code);
-        if (!earlier.empty()) return std::string(isSource ? "two sources" : "two destinations") + " in one row: " + earlier + ", " + named;
+        if (!earlier.empty())
+          return isSource ? texts.Tr("dva zdroje v jednom řádku: %1, %2", {earlier, named})
+                          : texts.Tr("dvě určení v jednom řádku: %1, %2", {earlier, named});
         earlier = named;
         out = static_cast<RowDots>(out | CodeDots(isSource ? kSourceColumns : kDestinationColumns, item->code));
         break;
@@ -145,16 +149,16 @@ MicroLines MicroLines::All(const Microprogram& m) {
   return lines;
 }
 
-std::string ParseMicroDirective(std::string_view rest, MicroLines& lines) {
+std::string ParseMicroDirective(std::string_view rest, MicroLines& lines, const kit::Catalogue& texts) {
   const std::string_view token = NextToken(rest);
-  if (token.empty()) return ".micro needs a row";
+  if (token.empty()) return texts.Tr("%1 potřebuje řádek", {".micro"});
   const Number row = ParseNumber(token);
-  if (row.kind != NumberKind::Value) return "bad row " + Quote(token);
-  if (row.value < 0 || row.value >= kMicroRows) return "row " + std::string(token) + " out of range 0-15";
+  if (row.kind != NumberKind::Value) return texts.Tr("chybný řádek %1", {Quote(token)});
+  if (row.value < 0 || row.value >= kMicroRows) return texts.Tr("řádek %1 mimo rozsah 0-15", {Shown(token)});
   std::optional<RowDots>& slot = lines.rows[static_cast<std::size_t>(row.value)];
-  if (slot) return "row " + std::to_string(row.value) + " given twice";
+  if (slot) return texts.Tr("řádek %1 zadán dvakrát", {std::to_string(row.value)});
   RowDots dots = 0;
-  if (std::string what = ParseRowItems(rest, &dots); !what.empty()) return what;
+  if (std::string what = ParseRowItems(rest, &dots, &texts); !what.empty()) return what;
   slot = dots;
   return {};
 }
@@ -195,11 +199,11 @@ std::string FormatMicroRows(const Microprogram& m, std::uint16_t rows) {
 ProgramAndMicro ParseProgramAndMicro(std::string_view text, std::string_view fileName, const kit::Catalogue* texts) {
   ProgramAndMicro result;
   MicroLines lines;
-  const LoadResult program = ParseProgram(text, fileName, [&lines](std::string_view directive) {
+  const LoadResult program = ParseProgram(text, fileName, [&lines, texts](std::string_view directive) {
     std::string_view rest = directive;
     const std::string_view name = NextToken(rest);
     if (!SameLetters(name, ".micro")) return std::string();
-    return ParseMicroDirective(Trim(rest.substr(0, rest.find(';'))), lines);
+    return ParseMicroDirective(Trim(rest.substr(0, rest.find(';'))), lines, texts != nullptr ? *texts : CzechTexts());
   }, texts != nullptr ? *texts : CzechTexts());
   if (!program.words) {
     result.error = program.error;

@@ -42,8 +42,9 @@ RowDots StandardRow(int row);
 // for a code no signal names), the destination (IR/W, A/W, B/W, PC/W, or D=n), PC/I;
 // joined by `separator`. Empty for an empty row.
 std::string RowItems(RowDots dots, std::string_view separator);
-// ITEMS of a `.micro` line into dots; what is wrong with them, or an empty text.
-std::string ParseRowItems(std::string_view items, RowDots* dots);
+// ITEMS of a `.micro` line into dots; what is wrong with them in the language of `texts`
+// (Czech for none), or an empty text.
+std::string ParseRowItems(std::string_view items, RowDots* dots, const kit::Catalogue* texts = nullptr);
 
 // The rows a file sets: a row with no line keeps what the file is read over.
 struct MicroLines {
@@ -58,7 +59,7 @@ struct MicroLines {
 
 // The rest of a `.micro` line after its name ("13 RAM/R B/W PC/I"), into `lines`;
 // what is wrong with it, or an empty text.
-std::string ParseMicroDirective(std::string_view rest, MicroLines& lines);
+std::string ParseMicroDirective(std::string_view rest, MicroLines& lines, const kit::Catalogue& texts);
 // The `.micro` lines of `m` for the rows that differ from the standard and the rows
 // in `always` (bit r: row r), in row order; empty when there are none.
 std::string FormatMicroLines(const Microprogram& m, std::uint16_t always = 0);

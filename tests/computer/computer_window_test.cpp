@@ -233,7 +233,7 @@ TEST_F(ComputerWindowTest, ABadFileLoadsNothingAndSaysWhereTheFaultIs) {
   file.close();
   logic.Click("Takt");
   const std::string error = logic.RunCommand(ComputerWindow::kOpen, path.toStdString());
-  EXPECT_NE(error.find("bad.hrd:2: unknown instruction 'LDB'"), std::string::npos) << error;
+  EXPECT_NE(error.find("bad.hrd:2: neznámá instrukce 'LDB'"), std::string::npos) << error;
   EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
   EXPECT_EQ(logic.machine().steps(), 1u) << "nothing reset either";
 
