@@ -14,6 +14,11 @@
             <translation>%1 into %2</translation>
         </message>
         <message>
+            <source>%1 dvakrát v jednom řádku</source>
+            <comment>computer/model/microprogram.cpp:110</comment>
+            <translation>%1 given twice in one row</translation>
+        </message>
+        <message>
             <source>%1 je %2, má být %3</source>
             <comment>computer/model/check.cpp:46</comment>
             <translation>%1 is %2, should be %3</translation>
@@ -22,6 +27,11 @@
             <source>%1 je zadáno dvakrát</source>
             <comment>computer/model/exercise.cpp:93</comment>
             <translation>%1 given twice</translation>
+        </message>
+        <message>
+            <source>%1 jen na sběrnici</source>
+            <comment>computer/computer_window.cpp:1107</comment>
+            <translation>%1 on the bus only</translation>
         </message>
         <message>
             <source>%1 kroků/s</source>
@@ -84,9 +94,19 @@
             <translation>%1 needs a number</translation>
         </message>
         <message>
+            <source>%1 potřebuje řádek</source>
+            <comment>computer/model/exercise.cpp:60</comment>
+            <translation>%1 needs a row</translation>
+        </message>
+        <message>
             <source>%1 z %2 splněno</source>
             <comment>app/check_command.cpp:125</comment>
             <translation>%1 of %2 passed</translation>
+        </message>
+        <message>
+            <source>%1 zapsán z odpojené sběrnice</source>
+            <comment>computer/computer_window.cpp:1105</comment>
+            <translation>%1 written from the disconnected bus</translation>
         </message>
         <message>
             <source>%1 – %2
@@ -145,6 +165,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>%1: nelze uložit: text by byl větší než 64 KiB a znovu by se nenačetl</source>
             <comment>computer/model/disk.cpp:116</comment>
             <translation>%1: cannot be saved: larger than 64 KiB, it would not load again</translation>
+        </message>
+        <message>
+            <source>%1: není cvičení, nemá žádný řádek s tečkou</source>
+            <comment>computer/computer_window.cpp:1057</comment>
+            <translation>%1: not an exercise, it has no line starting with a dot</translation>
         </message>
         <message>
             <source>%1: není obyčejný soubor</source>
@@ -212,6 +237,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>A/W</translation>
         </message>
         <message>
+            <source>A/W %1</source>
+            <comment>a window</comment>
+            <translation>A/W %1</translation>
+        </message>
+        <message>
             <source>A=%1, B=%2, C=%3, Y=%4</source>
             <comment>a window</comment>
             <translation>A=%1, B=%2, C=%3, Y=%4</translation>
@@ -245,6 +275,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>B/W</source>
             <comment>a window</comment>
             <translation>B/W</translation>
+        </message>
+        <message>
+            <source>B/W %1</source>
+            <comment>a window</comment>
+            <translation>B/W %1</translation>
         </message>
         <message>
             <source>Barvy: modrá / oranžová</source>
@@ -330,6 +365,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>IR/W</source>
             <comment>a window</comment>
             <translation>IR/W</translation>
+        </message>
+        <message>
+            <source>IR/W %1</source>
+            <comment>a window</comment>
+            <translation>IR/W %1</translation>
         </message>
         <message>
             <source>Instrukce</source>
@@ -524,9 +564,24 @@ Licence: GPL-3.0-or-later</translation>
             <translation>PC/I</translation>
         </message>
         <message>
+            <source>PC/I %1</source>
+            <comment>a window</comment>
+            <translation>PC/I %1</translation>
+        </message>
+        <message>
+            <source>PC/I bez účinku, PC/W má přednost</source>
+            <comment>computer/computer_window.cpp:1108</comment>
+            <translation>PC/I has no effect, PC/W takes precedence</translation>
+        </message>
+        <message>
             <source>PC/W</source>
             <comment>a window</comment>
             <translation>PC/W</translation>
+        </message>
+        <message>
+            <source>PC/W %1</source>
+            <comment>a window</comment>
+            <translation>PC/W %1</translation>
         </message>
         <message>
             <source>POČÍTADLO</source>
@@ -754,6 +809,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>THREE-STATE CIRCUIT</translation>
         </message>
         <message>
+            <source>Uložit</source>
+            <comment>kit/view/circuit_window.cpp:674</comment>
+            <translation>Save</translation>
+        </message>
+        <message>
             <source>Uložit obrázek</source>
             <comment>kit/view/picture_export.cpp:144</comment>
             <translation>Save Picture</translation>
@@ -764,9 +824,19 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Save Picture…</translation>
         </message>
         <message>
+            <source>Uložit změny v programu?</source>
+            <comment>kit/view/circuit_window.cpp:670</comment>
+            <translation>Save the changes to the program?</translation>
+        </message>
+        <message>
             <source>Uložit…</source>
             <comment>a window</comment>
             <translation>Save…</translation>
+        </message>
+        <message>
+            <source>Upravit mikroprogram</source>
+            <comment>a window</comment>
+            <translation>Edit microprogram</translation>
         </message>
         <message>
             <source>VSTUP ZE SBĚRNICE</source>
@@ -784,6 +854,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>OUTPUT TO BUS</translation>
         </message>
         <message>
+            <source>Výchozí mikroprogram</source>
+            <comment>a window</comment>
+            <translation>Standard microprogram</translation>
+        </message>
+        <message>
             <source>Y</source>
             <comment>a window</comment>
             <translation>Y</translation>
@@ -792,6 +867,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Z</source>
             <comment>a window</comment>
             <translation>Z</translation>
+        </message>
+        <message>
+            <source>Zahodit</source>
+            <comment>kit/view/circuit_window.cpp:675</comment>
+            <translation>Discard</translation>
         </message>
         <message>
             <source>Zarážka na adrese %1</source>
@@ -812,6 +892,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Zpět</source>
             <comment>a window</comment>
             <translation>Back</translation>
+        </message>
+        <message>
+            <source>Zrušit</source>
+            <comment>kit/view/circuit_window.cpp:676</comment>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>ZÁPIS DO REGISTRU</source>
@@ -924,6 +1009,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>bad range %1</translation>
         </message>
         <message>
+            <source>chybný řádek %1</source>
+            <comment>computer/model/microprogram.cpp:156</comment>
+            <translation>bad row %1</translation>
+        </message>
+        <message>
             <source>chybně, je %1</source>
             <comment>a window</comment>
             <translation>wrong, it is %1</translation>
@@ -984,6 +1074,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>right</translation>
         </message>
         <message>
+            <source>dva zdroje v jednom řádku: %1, %2</source>
+            <comment>computer/model/microprogram.cpp:121</comment>
+            <translation>two sources in one row: %1, %2</translation>
+        </message>
+        <message>
             <source>dvoubitová sčítačka</source>
             <comment>a window</comment>
             <translation>two-bit adder</translation>
@@ -997,6 +1092,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>dvouvstupové hradlo NAND</source>
             <comment>a window</comment>
             <translation>two-input NAND gate</translation>
+        </message>
+        <message>
+            <source>dvě určení v jednom řádku: %1, %2</source>
+            <comment>computer/model/microprogram.cpp:122</comment>
+            <translation>two destinations in one row: %1, %2</translation>
         </message>
         <message>
             <source>funkční tabulka</source>
@@ -1139,6 +1239,26 @@ Licence: GPL-3.0-or-later</translation>
             <translation>max</translation>
         </message>
         <message>
+            <source>mikroprogram: řádek %1, PC/I</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, PC/I</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, STOP</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, STOP</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, určení %2</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, destination %2</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, zdroj %2</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, source %2</translation>
+        </message>
+        <message>
             <source>má být %1</source>
             <comment>a window</comment>
             <translation>should be %1</translation>
@@ -1222,6 +1342,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>neznámé návěští %1</source>
             <comment>computer/model/program_file.cpp:160</comment>
             <translation>unknown label %1</translation>
+        </message>
+        <message>
+            <source>neznámý signál %1</source>
+            <comment>computer/model/microprogram.cpp:105</comment>
+            <translation>unknown signal %1</translation>
         </message>
         <message>
             <source>nečekané %1 za %2</source>
@@ -1664,6 +1789,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>locked address %1 changed</translation>
         </message>
         <message>
+            <source>zamčený řádek mikroprogramu %1 změněn</source>
+            <comment>computer/model/check.cpp:128</comment>
+            <translation>locked microprogram row %1 changed</translation>
+        </message>
+        <message>
             <source>zapojení CMOS</source>
             <comment>a window</comment>
             <translation>CMOS circuit</translation>
@@ -1722,6 +1852,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>úkol</source>
             <comment>a window</comment>
             <translation>task</translation>
+        </message>
+        <message>
+            <source>úkol níž</source>
+            <comment>a window</comment>
+            <translation>task down</translation>
+        </message>
+        <message>
+            <source>úkol výš</source>
+            <comment>a window</comment>
+            <translation>task up</translation>
         </message>
         <message>
             <source>úkol: %1</source>
@@ -1823,6 +1963,16 @@ Licence: GPL-3.0-or-later</translation>
             <translation>row %1</translation>
         </message>
         <message>
+            <source>řádek %1 mimo rozsah 0-15</source>
+            <comment>computer/model/exercise.cpp:68</comment>
+            <translation>row %1 out of range 0-15</translation>
+        </message>
+        <message>
+            <source>řádek %1 zadán dvakrát</source>
+            <comment>computer/model/microprogram.cpp:159</comment>
+            <translation>row %1 given twice</translation>
+        </message>
+        <message>
             <source>řádek tabulky</source>
             <comment>a window</comment>
             <translation>table row</translation>
@@ -1836,6 +1986,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>≥%1</source>
             <comment>a window</comment>
             <translation>≥%1</translation>
+        </message>
+        <message>
+            <source>▲</source>
+            <comment>a window</comment>
+            <translation>▲</translation>
+        </message>
+        <message>
+            <source>▼</source>
+            <comment>a window</comment>
+            <translation>▼</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,12 @@ int CircuitLogic::SwitchNamed(std::string_view name) const {
   return -1;
 }
 
+std::vector<std::string> CircuitLogic::SettingNames() const {
+  std::vector<std::string> names = SwitchNames();
+  for (const HiddenSetting& s : settings_) names.push_back(s.name);
+  return names;
+}
+
 void CircuitLogic::OnSetting(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
   settings_.push_back({std::move(name), std::move(get), std::move(set)});
 }

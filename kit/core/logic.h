@@ -70,6 +70,8 @@ class CircuitLogic {
   // them, past the layout's ids, the window's other settings (OnSetting).
   int SwitchNamed(std::string_view name) const;
   std::vector<std::string> SwitchNames() const;
+  // Every name a link or --set may set: the switches, then the other settings.
+  std::vector<std::string> SettingNames() const;
   // Sets each named switch by a click where it differs, in order; false (and nothing
   // set) if a name is not a switch of the window.
   bool Apply(const std::vector<Setting>& settings);

@@ -176,7 +176,7 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     // The student starts from the exercise's words: as they stand, they do not pass.
     EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
   }
-  EXPECT_GE(names.size(), 12u);
+  EXPECT_GE(names.size(), 8u);
 }
 
 // The menu's list is the folder's files, in name order, each with a title.

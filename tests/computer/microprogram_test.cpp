@@ -157,15 +157,15 @@ TEST(MicroFiles, LinesSetRowsAndFaultsNameFileAndLine) {
       {"LDA 3\n.micro 12 PC/I\n.micro 13 ram/r B/W PC/I\n", ""},
       {".micro 7\n", ""},
       {".micro 4 S=3 D=7 STOP ; a comment\n", ""},
-      {"NOP\nNOP\nNOP\n.micro 16 PC/I\n", "p.hrd:4: row 16 out of range 0-15"},
-      {"\n\n\n\n.micro 3 RAM/R A/R\n", "p.hrd:5: two sources in one row: RAM/R, A/R"},
-      {".micro 3 A/W S=0 IR/W\n", "p.hrd:1: two destinations in one row: A/W, IR/W"},
-      {".micro 3 PC/I PC/I\n", "p.hrd:1: 'PC/I' given twice in one row"},
-      {".micro 3 RAM/W\n", "p.hrd:1: unknown signal 'RAM/W'"},
-      {".micro 3 S=8\n", "p.hrd:1: unknown signal 'S=8'"},
-      {".micro\n", "p.hrd:1: .micro needs a row"},
-      {".micro x\n", "p.hrd:1: bad row 'x'"},
-      {".micro 2\n.micro 2 PC/I\n", "p.hrd:2: row 2 given twice"},
+      {"NOP\nNOP\nNOP\n.micro 16 PC/I\n", "p.hrd:4: řádek 16 mimo rozsah 0-15"},
+      {"\n\n\n\n.micro 3 RAM/R A/R\n", "p.hrd:5: dva zdroje v jednom řádku: RAM/R, A/R"},
+      {".micro 3 A/W S=0 IR/W\n", "p.hrd:1: dvě určení v jednom řádku: A/W, IR/W"},
+      {".micro 3 PC/I PC/I\n", "p.hrd:1: 'PC/I' dvakrát v jednom řádku"},
+      {".micro 3 RAM/W\n", "p.hrd:1: neznámý signál 'RAM/W'"},
+      {".micro 3 S=8\n", "p.hrd:1: neznámý signál 'S=8'"},
+      {".micro\n", "p.hrd:1: .micro potřebuje řádek"},
+      {".micro x\n", "p.hrd:1: chybný řádek 'x'"},
+      {".micro 2\n.micro 2 PC/I\n", "p.hrd:2: řádek 2 zadán dvakrát"},
   };
   for (const Case& c : cases) {
     const computer::ProgramAndMicro r = computer::ParseProgramAndMicro(c.text, "p.hrd");
@@ -236,7 +236,7 @@ TEST(MicroExercises, TheCheckerStartsFromTheExercisesRowsAndRefusesLockedChanges
   const computer::CheckResult locked = check(".micro 3 RAM/R A/W\n.micro 12 PC/I\n");
   EXPECT_FALSE(locked.passed);
   EXPECT_EQ(computer::VerdictText(locked, czech), "nesplněno: zamčený řádek mikroprogramu 12 změněn");
-  EXPECT_EQ(computer::ParseExercise(".task cs x\n.microedit 16\n", "ex.hrx").error, "ex.hrx:2: row 16 out of range 0-15");
+  EXPECT_EQ(computer::ParseExercise(".task cs x\n.microedit 16\n", "ex.hrx").error, "ex.hrx:2: řádek 16 mimo rozsah 0-15");
 }
 
 }  // namespace
