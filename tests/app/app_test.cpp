@@ -122,7 +122,8 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
   for (const app::Program& p : app::Programs()) {
     const std::string name(p.name);
     const std::string help = Launch(name, {"--help"}).out;
-    EXPECT_NE(help.find("--quiz"), std::string::npos) << name;
+    // --quiz is offered only where the window asks.
+    EXPECT_EQ(help.find("--quiz") != std::string::npos, app::Make(p)->quiz().offered()) << name;
     for (const std::string& sw : app::Make(p)->SwitchNames()) {
       const std::string shown = sw.find(' ') == std::string::npos ? sw : "\"" + sw + "\"";
       EXPECT_NE(help.find(shown), std::string::npos) << name << " " << sw;
