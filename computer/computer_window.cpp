@@ -489,6 +489,7 @@ class Buttons {
     Component c = PushButton(name, box, caption, kDefaultFont, tab_++);
     c.hides = true;
     c.shown = false;
+    c.worded = true;  // a sign, in no language
     return AddNamed(l_, std::move(c), accessible);
   }
   int Bit(const std::string& name, Box box, const std::string& accessible) {
@@ -582,7 +583,7 @@ void AddPredictionPanel(WindowLayout& l, Pieces& p, Buttons& buttons) {
   for (int k = 0; k < kPredictedWrites; ++k) {
     const std::string name(SignalName(kWriteItems[k].signal));
     p.predictWrites[static_cast<std::size_t>(k)] = buttons.Aside(kWriteItems[k].piece, {kPanelLeft, PanelRowTop(k), kWriteWidth, 16},
-                                                                 WriteCaption(kWriteItems[k].signal, false), "předpověď: " + name);
+                                                                 name, "předpověď: " + name);
   }
   for (int item = 0; item < kMarkedItems; ++item) {
     const auto i = static_cast<std::size_t>(item);
@@ -1054,14 +1055,18 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
   const std::string& solutionFile = paths[1];
   const TextRead exerciseRead = ReadProgramText(exerciseFile, texts());
   if (!exerciseRead.text) return exerciseRead.error;
-  if (!HasDirectives(*exerciseRead.text)) return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {exerciseFile});
-  ExerciseResult exercise = ParseExercise(*exerciseRead.text, exerciseFile, texts());
+  if (!HasDirectives(*exerciseRead.text))
+    return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {scan::Escape(exerciseFile)});
+  ExerciseResult exercise = ParseExercise(*exerciseRead.text, scan::Escape(exerciseFile), texts());
   if (!exercise.exercise) return exercise.error;
-  const TextRead solutionRead = ReadProgramText(solutionFile, texts());
-  if (!solutionRead.text) return solutionRead.error;
-  const ProgramAndMicro solution = ParseProgramAndMicro(*solutionRead.text, solutionFile, &texts());
+  // Read as the checker reads a solution, with the rows it carries.
+  const LoadResult solution = LoadProgramFile(solutionFile, texts());
   if (!solution.words) return solution.error;
-  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words, solution.micro);
+  const TextRead solutionRead = ReadProgramText(solutionFile, texts());
+  const ProgramAndMicro micro =
+      solutionRead.text ? ParseProgramAndMicro(*solutionRead.text, scan::Escape(solutionFile), &texts()) : ProgramAndMicro{};
+  if (solutionRead.text && !micro.words) return micro.error;
+  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words, micro.micro);
   return {};
 }
 
@@ -1277,7 +1282,7 @@ void ComputerWindow::ShowExercise() {
   c.SetLit(p.taskDown, past > 0);
   std::vector<std::string> result;
   if (checked_) {
-    result = Wrap(VerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
+    result = Wrap(ShortVerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
     result.push_back(RunEndText(*checked_, texts()));
   } else if (exercise_) {
     result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));

@@ -48,10 +48,13 @@ Built Build() {
   for (const SignalLabel& s : kSignalLabels) l.Add(Label(s.piece, s.box, NameOf(s.signal)));
 
   built.switches = AddSwitchRow(l, 4, 576, 154, 0, 32);
-  // The quiz asks every control signal, left to right, its tag at the wire's end.
+  // The quiz asks every control signal, left to right, its tag at the wire's end; once
+  // checked, the mark stands right of the end, clear of the next output's wire 11 px on,
+  // so the wire's level shows.
   for (const SignalRow& s : kSignals) {
     const SignalEnd end = EndOf(s.signal);
-    l.AskLamp(built.matrix.signalPieces[static_cast<std::size_t>(s.signal)], {end.x + 1 - 5, end.bottom - 17, 11, 15});
+    l.AskLamp(built.matrix.signalPieces[static_cast<std::size_t>(s.signal)], {end.x + 1 - 5, end.bottom - 17, 11, 15},
+              {end.x + 3, end.bottom - 11, 7, 7});
   }
   return built;
 }

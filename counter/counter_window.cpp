@@ -176,7 +176,9 @@ Built Build() {
 
   // The quiz asks the outputs top down; the pulse count, the diagram's new column and its
   // wording would tell them.
-  for (int n = 3; n >= 0; --n) l.Ask(readouts[n]);
+  // Each mark left of its output's value: the values stand closer one above another than
+  // a mark under each would fit.
+  for (int n = 3; n >= 0; --n) l.Ask(readouts[n], false, {106, l[l.Id(readouts[n])].box.top + 6, 11, 11});
   l.HideWhileAsking("Label11");
   for (int t = 0; t < kTraceCount; ++t)
     for (int k = 0; k < kColumns; ++k) {

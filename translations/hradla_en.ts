@@ -168,8 +168,8 @@ Licence: GPL-3.0-or-later</translation>
         </message>
         <message>
             <source>%1: není cvičení, nemá žádný řádek s tečkou</source>
-            <comment>computer/computer_window.cpp:1057</comment>
-            <translation>%1: not an exercise, it has no line starting with a dot</translation>
+            <comment>computer/computer_window.cpp:971</comment>
+            <translation>%1: not an exercise: it has no directive line</translation>
         </message>
         <message>
             <source>%1: není obyčejný soubor</source>
@@ -1302,6 +1302,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>nesplněno: %1</source>
             <comment>computer/model/check.cpp:50</comment>
             <translation>failed: %1</translation>
+        </message>
+        <message>
+            <source>nesplněny také případy %1</source>
+            <comment>a window</comment>
+            <translation>also failed: cases %1</translation>
         </message>
         <message>
             <source>nevede</source>

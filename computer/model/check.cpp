@@ -134,6 +134,24 @@ std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts) 
   return texts.Tr("nesplněno: %1", {unmet});
 }
 
+std::string ShortVerdictText(const CheckResult& result, const kit::Catalogue& texts) {
+  if (result.passed) return texts.Tr("splněno");
+  std::string unmet;
+  for (int address : result.lockedChanged) AddItem(unmet, texts.Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
+  std::string others;
+  for (const CaseResult& c : result.cases) {
+    if (c.passed) continue;
+    if (&c == &result.shown()) {
+      const std::string items = Unmet(c, texts);
+      AddItem(unmet, c.number == 0 ? items : CaseName(c, texts) + ": " + items);
+    } else {
+      others += (others.empty() ? "" : ", ") + std::to_string(c.number);
+    }
+  }
+  if (!others.empty()) AddItem(unmet, texts.Tr("nesplněny také případy %1", {others}));
+  return texts.Tr("nesplněno: %1", {unmet});
+}
+
 std::string RunEndText(const CheckResult& result, const kit::Catalogue& texts) {
   const CaseResult& r = result.shown();
   const std::string c = std::to_string(r.steps);

@@ -62,6 +62,10 @@ CaseStart StartOf(const Memory& solution, const ExerciseCase& c);
 // condition, the changed locked addresses and rows first, then each failed case by number
 // and settings ("nesplněno: případ 2 (RAM1=0): A je 15, má být 0; neprovedla se instrukce ADD").
 std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts);
+// The same for a small space (the window's result): only the first failed case in full,
+// the others by number ("nesplněno: případ 1 (RAM1=5): A je 4, má být 15; nesplněny také
+// případy 2, 3").
+std::string ShortVerdictText(const CheckResult& result, const kit::Catalogue& texts);
 // One case's verdict: "splněno", or its unmet conditions ("A je 3, má být 11; uvízl po 5
 // krocích"), without the case's name.
 std::string CaseVerdictText(const CaseResult& result, const kit::Catalogue& texts);

@@ -70,14 +70,14 @@ void WindowLayout::Speak(std::string name, Box box, std::function<std::string(co
   spoken.push_back({std::move(name), box, std::move(text)});
 }
 
-void WindowLayout::Ask(std::string_view readout, bool floating) {
+void WindowLayout::Ask(std::string_view readout, bool floating, Box mark) {
   std::vector<std::string> values{"0", "1"};
   if (floating) values.emplace_back("Z");
-  quiz.asked.push_back({Id(readout), std::move(values), -1, {}});
+  quiz.asked.push_back({Id(readout), std::move(values), -1, {}, mark});
 }
 
 void WindowLayout::AskWords(std::string_view readout, std::vector<std::string> words) {
-  quiz.asked.push_back({Id(readout), std::move(words), -1, {}});
+  quiz.asked.push_back({Id(readout), std::move(words), -1, {}, {}});
 }
 
 namespace {
@@ -91,7 +91,7 @@ Box TagOn(const Box& piece) {
 
 void WindowLayout::AskLamp(int piece) { AskLamp(piece, TagOn((*this)[piece].box)); }
 
-void WindowLayout::AskLamp(int piece, Box tag) { quiz.asked.push_back({piece, {"0", "1"}, -1, tag}); }
+void WindowLayout::AskLamp(int piece, Box tag, Box mark) { quiz.asked.push_back({piece, {"0", "1"}, -1, tag, mark}); }
 
 void WindowLayout::AskWhichLit(const std::vector<int>& lines) {
   int group = 0;
@@ -103,7 +103,7 @@ void WindowLayout::AskWhichLit(const std::vector<int>& lines) {
     const Box& y = (*this)[b].box;
     return x.top != y.top ? x.top < y.top : x.left < y.left;
   });
-  for (int line : order) quiz.asked.push_back({line, {"0", "1"}, group, TagOn((*this)[line].box)});
+  for (int line : order) quiz.asked.push_back({line, {"0", "1"}, group, TagOn((*this)[line].box), {}});
 }
 
 std::string InputName(int index, int bits) {

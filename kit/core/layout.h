@@ -179,6 +179,9 @@ struct AskedOutput {
   // Lines of one decoder share a group: the student picks the one that is lit.
   int group = -1;
   Box tag{};  // lamps only
+  // Where its mark goes once checked, beside its value; empty: under a read-out's text, or
+  // in a lamp's tag.
+  Box mark{};
 };
 struct QuizSheet {
   std::vector<AskedOutput> asked;
@@ -227,11 +230,11 @@ class WindowLayout {
 
   // The quiz: a bit read-out asked "0"/"1" (or also "Z"), a worded one asked its captions,
   // a lamp asked whether it is lit, the lines of which one is lit; and what it hides.
-  void Ask(std::string_view readout, bool floating = false);
+  void Ask(std::string_view readout, bool floating = false, Box mark = {});
   void AskWords(std::string_view readout, std::vector<std::string> words);
   // A lamp's prediction shows in a small tag centred on the piece.
   void AskLamp(int piece);
-  void AskLamp(int piece, Box tag);
+  void AskLamp(int piece, Box tag, Box mark = {});
   void AskWhichLit(const std::vector<int>& lines);
   void HideWhileAsking(int component) { quiz.derived.push_back(component); }
   void HideWhileAsking(std::string_view component) { HideWhileAsking(Id(component)); }

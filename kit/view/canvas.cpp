@@ -324,6 +324,7 @@ QRect Canvas::QuizItemRect(int index) const {
 // side than any mark beside them would fit.
 QRect Canvas::QuizMarkRect(int index) const {
   const AskedOutput& a = quiz_->asked(index);
+  if (a.mark.width > 0) return ToQRect(a.mark);
   if (circuit_->layout()[a.component].kind != Kind::Label) return ToQRect(a.tag);
   const QRect box = boxes_[static_cast<std::size_t>(a.component)];
   return QRect(box.left() + (box.width() - kMark) / 2, box.bottom() - 2, kMark, kMark);
@@ -368,6 +369,10 @@ void Canvas::PaintQuiz(QPainter& p) const {
     // a decoder's lines only the one picked and the one lit.
     if (!quiz_->hidden() && mark == Quiz::Mark::None) continue;
     if (!quiz_->hidden() && a.group >= 0 && quiz_->Prediction(i) != "1" && !circuit_->IsLit(a.component)) continue;
+    if (!quiz_->hidden() && a.mark.width > 0) {
+      PaintMark(p, Scaled(QuizMarkRect(i)), mark);
+      continue;
+    }
     const QRect tag = Scaled(ToQRect(a.tag));
     p.fillRect(tag, Qt::black);
     p.fillRect(tag.adjusted(t, t, -t, -t), Qt::white);

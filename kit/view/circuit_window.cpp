@@ -90,7 +90,7 @@ SwitchButton::SwitchButton(int id, const Component& c, const Catalogue& texts, Q
       font_(c.font),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
-  setText(T(c.caption));
+  setText(c.worded ? QString::fromStdString(c.caption) : T(c.caption));
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
@@ -190,7 +190,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     auto* button = new SwitchButton(id, layout[id], logic.texts(), this);
     // A window whose logic drew its state before the window existed shows that state.
     if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
-      button->setText(T(caption));
+      button->setText(layout[id].worded ? QString::fromStdString(caption) : T(caption));
       if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
     }
     if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
@@ -406,7 +406,7 @@ void CircuitWindow::Flush() {
   for (int id : lastChanges_) {
     if (QAbstractButton* b = button(id)) {
       const std::string& caption = circuit.Caption(id);
-      b->setText(T(caption));
+      b->setText(logic_->layout()[id].worded ? QString::fromStdString(caption) : T(caption));
       if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
       else if (b->isCheckable()) b->setChecked(caption == "1");
       if (logic_->layout()[id].hides) b->setVisible(circuit.IsLit(id));
@@ -782,7 +782,7 @@ void CircuitWindow::Retranslate() {
   const Circuit& circuit = logic_->circuit();
   for (int id : buttonOrder_) {
     auto* b = static_cast<SwitchButton*>(button(id));
-    b->setText(T(circuit.Caption(id)));
+    b->setText(layout[id].worded ? QString::fromStdString(circuit.Caption(id)) : T(circuit.Caption(id)));
     b->Retranslate(layout[id]);
   }
   if (check_ != nullptr) {

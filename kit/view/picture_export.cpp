@@ -141,6 +141,7 @@ void CircuitWindow::AddPictureActions() {
 }
 
 void CircuitWindow::SavePictureAs() {
+  SpeakQtDialogs(logic_->texts().code());
   const QString title = T("Uložit obrázek");
   QStringList filters;
   for (const PictureType& type : PictureTypes()) filters << T(type.filter);

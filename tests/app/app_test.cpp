@@ -122,7 +122,7 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
   for (const app::Program& p : app::Programs()) {
     const std::string name(p.name);
     const std::string help = Launch(name, {"--help"}).out;
-    // --quiz is offered only where the window asks.
+    // --quiz only where the window asks something, since elsewhere it is refused.
     EXPECT_EQ(help.find("--quiz") != std::string::npos, app::Make(p)->quiz().offered()) << name;
     for (const std::string& sw : app::Make(p)->SwitchNames()) {
       const std::string shown = sw.find(' ') == std::string::npos ? sw : "\"" + sw + "\"";
@@ -153,6 +153,8 @@ TEST(Binary, SetTakesTheSwitchesHelpNamesAndRefusesAnythingElse) {
       {"quadgate", {"--inputs", "3"}, 2, "unknown option '--inputs'"},  // another program's own
       {"strokegate", {"--inputs=3", "-platform"}, 2, "-platform needs a value"},
       {"quadgate", {"stray"}, 2, "unexpected argument 'stray'"},
+      {"nibblecpu", {"ukol.hrx", "reseni.hrd"}, 1, "no display"},  // an exercise and a solution
+      {"nibblecpu", {"ukol.hrx", "reseni.hrd", "navic"}, 2, "unexpected argument 'navic'"},
       {"hradla", {"quadgate", "--list"}, 2, "quadgate: unknown option '--list'"},
   };
   for (const Case& c : cases) {

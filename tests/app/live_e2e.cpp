@@ -3,7 +3,9 @@
 // follows the adder until its own switch is clicked, and is freed when the adder closes.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSettings>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -181,6 +183,27 @@ TEST(Language, ChosenForOneStartGoesToOpenedWindowsAndAStoredChoiceSwitchesOpenO
   EXPECT_TRUE(e2e::WaitFor([&] { return computer.title() == "čtyřbitový počítač"; })) << computer.title();
   e2e::Settle(300);
   EXPECT_TRUE(computer.Capture() == czech);
+}
+
+}  // namespace
+
+namespace {
+
+// Told to follow with its standard input closed, a window has no link: it opens free and
+// reads nothing, whatever file comes to take that descriptor.
+TEST(LiveDrillDown, AWindowToldToFollowWithItsInputClosedDoesNotFollow) {
+  const std::vector<qint64> before = e2e::Ours("quadgate");
+  QProcess process;
+  process.setChildProcessModifier([] { ::close(STDIN_FILENO); });
+  process.start(QString::fromStdString(e2e::BinDir() + "/quadgate"), {"--follow", "řadič, hradlo 1"});
+  ASSERT_TRUE(process.waitForStarted());
+  const auto gate = e2e::NewWindowOf("quadgate", before);
+  ASSERT_NE(gate, nullptr);
+  e2e::Settle(300);
+  EXPECT_EQ(gate->title().find("←"), std::string::npos) << gate->title();
+  EXPECT_EQ(gate->title().find("řadič"), std::string::npos) << gate->title();
+  EXPECT_TRUE(gate->Close());
+  process.waitForFinished(1000);  // already reaped by Close, or now
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
   }
 }
 
+TEST(Check, TheShortVerdictNamesTheFirstFailedCaseWholeAndTheOthersByNumber) {
+  const computer::CheckResult r = computer::Check(Exercise(kTimesThree), Program("LDA 0\nLDA 15\nHLT"));
+  EXPECT_EQ(computer::ShortVerdictText(r, kCzech),
+            "nesplněno: případ 1 (RAM1=5): neprovedla se instrukce ADD; nesplněny také případy 2, 3");
+  EXPECT_EQ(computer::ShortVerdictText(computer::Check(Exercise(kSevenAndFour), Program("LDA 7\n11")), kCzech),
+            "nesplněno: A je 7, má být 11; uvízl po 5 krocích");
+  EXPECT_EQ(computer::ShortVerdictText(computer::Check(Exercise(kTimesThree), Program("LDA 0\nMOV\nADD\nADD\nHLT")), kCzech),
+            "splněno");
+}
+
 TEST(Check, KeepsEveryValueForTheReport) {
   const computer::CheckResult check = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 15"),
                                                       Program(kSolution));

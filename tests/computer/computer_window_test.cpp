@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <QTemporaryDir>
 #include <set>
@@ -199,6 +200,25 @@ TEST_F(ComputerWindowTest, ANewProgramClearsTheBreakpointsAndAResetKeepsThem) {
   }
 }
 
+// The comment a save writes is in the window's language.
+TEST_F(ComputerWindowTest, ASaveWritesInTheWindowsLanguage) {
+  QTemporaryDir dir;
+  for (const char* language : {"cs", "en"}) {
+    kit::Catalogue texts;
+    ASSERT_TRUE(kit::UseLanguage(texts, language));
+    logic.UseCatalogue(texts);
+    const QString path = dir.filePath(QString("p-%1.hrd").arg(language));
+    ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, path.toStdString()), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    EXPECT_EQ(text.rfind("; " + texts.Tr("program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa"), 0), 0u)
+        << text;
+    EXPECT_EQ(text.find("čtyřbitového") == std::string::npos, std::string(language) == "en") << text;
+  }
+  logic.UseCatalogue(testsupport::Texts());
+}
+
 TEST_F(ComputerWindowTest, TheBusIsDisconnectedWhileNoRowDrivesIt) {
   logic.Click("Takt");  // row 2, LDA's PC/I step: no source
   ASSERT_FALSE(logic.machine().Bus());
@@ -356,6 +376,35 @@ TEST_F(ComputerExerciseTest, ZkontrolovatJudgesACopyAndLeavesTheWindowAsItWas) {
   for (int bit = 0; bit < 4; ++bit) logic.Click("Ram1Bit" + std::to_string(bit));  // 6 -> 9
   logic.Click("Zkontrolovat");
   EXPECT_EQ(Spoken("výsledek"), "splněno zastavil po 5 krocích");
+}
+
+// An exercise of cases: the constant answer is told case by case, a run that stands still
+// as stuck, in the window's language.
+TEST_F(ComputerExerciseTest, ZkontrolovatNamesEachFailedCase) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("krat.hrx").toStdString();
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(".task cs Trojnásobek.\n.steps 40\n.lock 0-1\n.case RAM1=5 -> A=15 STOP\n.case RAM1=0 -> A=0 STOP\n"
+             ".uses ADD\nLDA 0\nLDA 15\nHLT\n");
+  file.close();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kOpen, path), "");
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek"),
+            "nesplněno: případ 1 (RAM1=5): neprovedla se instrukce ADD; nesplněny také případy 2 "
+            "případ 1 (RAM1=5): zastavil po 9 krocích");
+  // A data word where HLT should be: stuck, never "did not stop".
+  for (int bit : {0, 1}) logic.Click("Ram4Bit" + std::to_string(bit));  // 15 -> 12: MOV
+  for (int bit : {0, 1, 3}) logic.Click("Ram5Bit" + std::to_string(bit));  // 0 -> 11
+  kit::Catalogue english;
+  ASSERT_TRUE(kit::UseLanguage(english, "en"));
+  logic.UseCatalogue(english);
+  logic.Click("Zkontrolovat");
+  EXPECT_NE(Spoken("výsledek").find("stuck after"), std::string::npos) << Spoken("výsledek");
+  EXPECT_EQ(Spoken("výsledek").find("did not stop"), std::string::npos) << Spoken("výsledek");
+  testsupport::OffscreenWindow view(logic);
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/cases.png");
+  logic.UseCatalogue(testsupport::Texts());
 }
 
 // A hand-in reopens as its exercise: the task, the locks and the steps to predict come
@@ -698,6 +747,7 @@ TEST_F(ComputerExerciseTest, ALongTaskScrollsWithItsLineBreaksKept) {
   EXPECT_EQ(Caption("Task6"), "Řádek 12") << "no further than the last line";
   view.Click("TaskUp");
   EXPECT_EQ(Caption("Task0"), "Řádek 5");
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/long-task.png");
   for (int i = 0; i < l.size(); ++i) EXPECT_EQ(logic.circuit().Caption(i).find("…"), std::string::npos);
   // A task that fits has no scroll buttons.
   view.window().RunCommand(ComputerWindow::FirstExercise());

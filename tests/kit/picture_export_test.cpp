@@ -188,6 +188,7 @@ TEST(PictureExport, SvgKeepsWiresAsRectanglesAndTextsAsText) {
       const QString litFill = print ? QStringLiteral("#000000") : QStringLiteral("#ff0000");
       for (int id = 0; id < layout.size(); ++id) {
         const kit::Component& c = layout[id];
+        if (c.hides && !logic->circuit().IsLit(id)) continue;  // a hidden button: not drawn
         if (c.kind != kit::Kind::Picture) {
           const QString caption = QString::fromStdString(logic->circuit().Caption(id));
           if (!caption.isEmpty()) captions.push_back(caption);

@@ -192,3 +192,31 @@ TEST(Quiz, HidesAfterAChangeMarksPredictionsCountsAndLeavesThePictureAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where outputs stand close together, each mark sits beside its value: over no asked
+// read-out's text and no asked wire, so the answer stays in sight beside its mark.
+TEST(QuizMarks, SitBesideTheValuesNeverOverThem) {
+  testsupport::EnsureApp();
+  for (const char* name : {"ticker", "ctrlmatrix"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<kit::CircuitLogic> logic = app::Make(*app::FindProgram(name));
+    testsupport::OffscreenWindow view(*logic);
+    const kit::Canvas& canvas = view.window().canvas();
+    const kit::WindowLayout& l = logic->layout();
+    const kit::Quiz& quiz = logic->quiz();
+    std::vector<QRect> values;
+    for (int i = 0; i < quiz.count(); ++i) {
+      const kit::AskedOutput& a = quiz.asked(i);
+      const kit::Box b = l[a.component].box;
+      values.push_back(l[a.component].kind == kit::Kind::Label ? canvas.QuizItemRect(i) : QRect(b.left, b.top, b.width, b.height));
+    }
+    for (int i = 0; i < quiz.count(); ++i)
+      for (int j = 0; j < quiz.count(); ++j)
+        EXPECT_FALSE(canvas.QuizMarkRect(i).intersects(values[static_cast<std::size_t>(j)]))
+            << "the mark of " << i << " over the value of " << j;
+  }
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ const std::map<std::string, Names, std::less<>>& Expected() {
       {"nibblecpu",
        {"čtyřbitový počítač",
         QStringList{"Takt", "Instrukce", "Zpět", "Běh", "Nulování", "pomaleji", "rychleji"} + RamSwitches() +
-            QStringList{"Zkontrolovat", "předpověď: sběrnice, bit 3", "předpověď: sběrnice, bit 2",
+            QStringList{"úkol výš", "úkol níž", "Zkontrolovat", "předpověď: sběrnice, bit 3", "předpověď: sběrnice, bit 2",
                         "předpověď: sběrnice, bit 1", "předpověď: sběrnice, bit 0", "předpověď: sběrnice odpojena",
                         "předpověď: IR/W", "předpověď: A/W", "předpověď: B/W", "předpověď: PC/W", "předpověď: PC/I"},
         Numbered(16, "řádek ") + QStringList{"STOP", "PC/I"} + Crossings() +

@@ -133,7 +133,9 @@ TEST(WindowRatio, WindowsShowTheCanvasWithWholePixelSwitchesAndFocusFramesAtEver
       ASSERT_GE(image.width(), drawn.width()) << at;
       ASSERT_GE(image.height(), drawn.height()) << at;
       std::vector<QRect> switches;
-      for (int id : window.ButtonOrder()) switches.push_back(DeviceBox(canvas, id));
+      // A button that hides while it has nothing to do is not drawn.
+      for (int id : window.ButtonOrder())
+        if (window.button(id)->isVisibleTo(&window)) switches.push_back(DeviceBox(canvas, id));
       for (int y = 0; y < drawn.height(); ++y) {
         const auto* shown = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const auto* painted = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
