@@ -14,6 +14,7 @@
 
 #include "computer/model/check.h"
 #include "computer/model/disk.h"
+#include "computer/model/microprogram.h"
 #include "computer/model/scan.h"
 #include "kit/core/text.h"
 
@@ -169,7 +170,17 @@ struct Checker {
       }
       return false;
     }
-    const computer::CheckResult r = computer::Check(exercise, *solution.words);
+    // A solution carries its microprogram in its `.micro` lines.
+    const computer::TextRead read = computer::ReadProgramText(s.path, texts);
+    const computer::ProgramAndMicro micro =
+        read.text ? computer::ParseProgramAndMicro(*read.text, Escape(s.path), &texts) : computer::ProgramAndMicro{};
+    if (read.text && !micro.words) {
+      out.Line(format == Format::Json
+                   ? nlohmann::ordered_json{{"file", JsonName(s.path)}, {"exercise", exerciseFile}, {"passed", false}, {"error", micro.error}}.dump()
+                   : micro.error);
+      return false;
+    }
+    const computer::CheckResult r = computer::Check(exercise, *solution.words, micro.micro);
     switch (format) {
       case Format::Json: {
         nlohmann::ordered_json cases = nlohmann::ordered_json::array();
@@ -185,6 +196,11 @@ struct Checker {
                                     {"steps", shown.steps},
                                     {"stopped", shown.stopped},
                                     {"end", computer::RunEndName(shown.end)}};
+        // The microprogram's rows, where the exercise opens some or the solution changed any.
+        if (exercise.microEditable != 0 || !r.rowsChanged.empty()) {
+          line["micro_changed"] = r.rowsChanged;
+          line["locked_micro_changed"] = r.lockedRowsChanged;
+        }
         if (!solution.note.empty()) line["note"] = solution.note;
         out.Line(line.dump());
         break;
@@ -228,8 +244,9 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 }
 
 // The run of each case of one solution, step by step.
-void Trace(const computer::Exercise& exercise, const computer::Memory& solution, const kit::Catalogue& texts, Output& out) {
-  const computer::CheckResult r = computer::Check(exercise, solution);
+void Trace(const computer::Exercise& exercise, const computer::Memory& solution, const computer::MicroLines& micro,
+           const kit::Catalogue& texts, Output& out) {
+  const computer::CheckResult r = computer::Check(exercise, solution, micro);
   if (!r.lockedChanged.empty()) out.Line(computer::VerdictText(r, texts));
   const std::vector<computer::ExerciseCase> cases =
       exercise.cases.empty() ? std::vector<computer::ExerciseCase>{{}} : exercise.cases;
@@ -240,6 +257,7 @@ void Trace(const computer::Exercise& exercise, const computer::Memory& solution,
              Padded(texts.Tr("sběrnice"), 9) + " PC IR  A  B  " + texts.Tr("změna"));
     const computer::CaseStart start = computer::StartOf(solution, cases[k]);
     computer::Machine m;
+    m.SetMicroprogram(micro.Over(exercise.micro));
     m.Load(start.ram);
     m.Restore({0, 1, start.registers.a, start.registers.b}, 0);
     for (std::uint64_t n = 0; !m.Stopped() && !m.Standstill() && n < static_cast<std::uint64_t>(exercise.steps); ++n) {
@@ -309,8 +327,15 @@ int RunCheck(const kit::CheckStart& options, const kit::Catalogue& texts, std::F
       return 2;
     }
     if (!solution.note.empty()) results.Line(solution.note);
-    Trace(*exercise.exercise, *solution.words, texts, results);
-    passed = computer::Check(*exercise.exercise, *solution.words).passed ? 1 : 0;
+    const computer::TextRead read = computer::ReadProgramText(solutions.front().path, texts);
+    const computer::ProgramAndMicro micro =
+        read.text ? computer::ParseProgramAndMicro(*read.text, Escape(solutions.front().path), &texts) : computer::ProgramAndMicro{};
+    if (read.text && !micro.words) {
+      std::fprintf(err, "%s\n", micro.error.c_str());
+      return 2;
+    }
+    Trace(*exercise.exercise, *solution.words, micro.micro, texts, results);
+    passed = computer::Check(*exercise.exercise, *solution.words, micro.micro).passed ? 1 : 0;
   } else {
     const Format format = options.json ? Format::Json : options.csv ? Format::Csv : Format::Lines;
     Checker checker{*exercise.exercise, JsonName(options.files.front()), format, texts, results, err};

@@ -232,6 +232,10 @@ std::vector<std::string> Wrap(std::string_view text, int chars, int lines = std:
 
 struct ComputerWindow::Pieces {
   control::MatrixPieces matrix;
+  // While the microprogram is edited: a mark at each crossing with no dot, each row's
+  // words, and a mark beside each row that differs from the standard.
+  std::array<std::array<int, control::kMicrocodeColumns>, kWords> crossings{};
+  std::array<int, kWords> rowWords{}, rowChanged{};
   std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
@@ -310,6 +314,27 @@ void AddControlUnit(WindowLayout& l, Pieces& p) {
     } else {
       Wire(l, s, {{end.x, end.bottom}, {end.x, rail}, {r.riserX, rail}, {r.riserX, r.toY}, {r.enterX, r.toY}});
     }
+  }
+}
+
+// The crossings as switches while the microprogram is edited, over the matrix.
+constexpr Rgb kCrossingGrey = 0xA0A0A0;
+constexpr int kRowWordsLeft = 358;
+void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+      const auto c = static_cast<std::size_t>(col);
+      const Component& dot = l[p.matrix.dots[row][c].idle];
+      p.crossings[row][c] = l.Add(MatrixDot({}, dot.box, kCrossingGrey, false));
+      // A screen reader meets the crossing by its dot: 1 while it is there.
+      l.components[static_cast<std::size_t>(p.matrix.dots[row][c].idle)].accessibleName =
+          control::CrossingName(r, static_cast<control::Column>(col));
+    }
+    Component words = Label("RowWords" + std::to_string(r), kRowWordsLeft, control::RowY(r) - 12, "", kStripFont, true);
+    words.worded = true;
+    p.rowWords[row] = l.Add(std::move(words));
+    p.rowChanged[row] = l.Add(SolidPicture("RowChanged" + std::to_string(r), {52, control::RowY(r) - 2, 6, 6}, kBlue, 6, 6, false));
   }
 }
 
@@ -600,7 +625,13 @@ Link RegisterLink(const Pieces& p, const std::vector<int>& stored, ControlSignal
 // Each block's window opens with the block's present signals and follows them.
 void AddLinks(WindowLayout& l, const Pieces& p) {
   const std::vector<int> a = Heads(p.aOut), b = Heads(p.bOut);
-  l.SetLinks(kControlUnit.piece, {WordLink({}, Heads(p.address))});
+  // The control unit's window shows the microprogram as it stands, every dot followed.
+  Link control = WordLink({}, Heads(p.address));
+  for (int r = 0; r < kWords; ++r)
+    for (int col = 0; col < control::kMicrocodeColumns; ++col)
+      control.inputs.push_back({control::CrossingName(r, static_cast<control::Column>(col)),
+                                LitProbe(p.matrix.dots[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)].idle)});
+  l.SetLinks(kControlUnit.piece, {control});
   l.SetLinks(kRamDecoder.piece, {WordLink("dekodér adresy RAM", Heads(p.pcOut))});
   Link adder;
   for (int i = 0; i < 4; ++i) adder.inputs.push_back({"A" + std::to_string(3 - i), LitProbe(a[static_cast<std::size_t>(i)])});
@@ -618,6 +649,8 @@ void AddCommands(WindowLayout& l) {
       {"Otevřít…", "Ctrl+O", CommandKind::OpenFile, {}, "Programy a cvičení (*.hrd *.hrx *.txt);;Všechny soubory (*)"},
       {"Uložit…", "Ctrl+S", CommandKind::SaveFile, {}, "Programy (*.hrd)"},
       {"Předpovídat", "F", CommandKind::Action, {}, {}},
+      {"Upravit mikroprogram", "M", CommandKind::Action, {}, {}},
+      {"Výchozí mikroprogram", {}, CommandKind::Action, {}, {}},
   };
   for (const Example& example : Examples())
     l.commands.push_back({std::string(example.title), {}, CommandKind::Action, "Příklady", {}});
@@ -635,6 +668,7 @@ Built Build() {
   l.accessibleName = "čtyřbitový počítač";
   AddBlocks(l);
   AddControlUnit(l, p);
+  AddMicroprogramEditing(l, p);
   AddRegisterOutputs(l, p);
   AddBus(l, p);
   AddRegisters(l, p);
@@ -675,6 +709,12 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
     OnClick(pieces_->breakpoint[row], [this, r] { SetBreakpoint(r, !Breakpoint(r)); });
   }
   OnClick("Zkontrolovat", [this] { ZkontrolovatClick(); });
+  for (int r = 0; r < kWords; ++r)
+    for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+      const auto row = static_cast<std::size_t>(r), c = static_cast<std::size_t>(col);
+      const control::MatrixPieces::Dot& dot = pieces_->matrix.dots[row][c];
+      for (int piece : {dot.idle, dot.lit, pieces_->crossings[row][c]}) OnClick(piece, [this, r, col] { CrossingClick(r, col); });
+    }
   OnClick(pieces_->taskUp, [this] { ScrollTask(-1); });
   OnClick(pieces_->taskDown, [this] { ScrollTask(1); });
   for (int bit = 0; bit < 4; ++bit) {
@@ -732,8 +772,10 @@ void ComputerWindow::LoadProgram(const Memory& words) {
   Show();
 }
 
-void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std::optional<Memory>& words) {
+void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std::optional<Memory>& words,
+                                  const MicroLines& micro) {
   LoadProgram(words ? *words : exercise.ram);
+  runner_.Load(words ? *words : exercise.ram, micro.Over(exercise.micro));
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
   exerciseText_ = std::move(text);
@@ -755,7 +797,7 @@ void ComputerWindow::NewProgram() {
 int ComputerWindow::FirstExercise() { return kFirstExample + static_cast<int>(Examples().size()); }
 
 void ComputerWindow::ZkontrolovatClick() {
-  if (exercise_) checked_ = Check(*exercise_, machine().ram());
+  if (exercise_) checked_ = Check(*exercise_, machine().ram(), MicroLines::All(machine().microprogram()));
   else askedWithoutExercise_ = true;
   Show();
 }
@@ -781,7 +823,7 @@ void ComputerWindow::MarkPrediction(std::uint64_t step) {
   const bool busRight = taken.bus ? !prediction_.disconnected && prediction_.bus == *taken.bus : prediction_.disconnected;
   // Czech, as captions are: the view shows them in the window's language.
   if (!busRight) marks.wrong[0] = "má být " + (taken.bus ? Binary(*taken.bus) : std::string("Z"));
-  const Controls c = ControlsOf(taken.before.ir);
+  const Controls c = taken.controls;
   for (int k = 0; k < kPredictedWrites; ++k) {
     const bool lit = c.Has(kWriteItems[k].signal);
     if (prediction_.writes[static_cast<std::size_t>(k)] != lit)
@@ -898,16 +940,46 @@ void ComputerWindow::RamClick(int address, int bit) {
 }
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
-  if (HasDirectives(text)) {
+  if (HasExerciseDirectives(text)) {
     ExerciseResult parsed = ParseExercise(text, scan::Escape(fileName), texts());
     if (!parsed.exercise) return parsed.error;
     LoadExercise(std::move(*parsed.exercise), std::string(text));
     return {};
   }
-  const LoadResult loaded = ParseProgram(text, scan::Escape(fileName), {}, texts());
+  // A program runs with the microprogram it carries, the standard where it names no row.
+  const ProgramAndMicro loaded = ParseProgramAndMicro(text, scan::Escape(fileName), &texts());
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
+  runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));
+  Show();
   return {};
+}
+
+void ComputerWindow::SetEditingMicroprogram(bool on) {
+  editingMicro_ = on;
+  Show();
+}
+
+void ComputerWindow::CrossingClick(int row, int column) {
+  if (!editingMicro_ || row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns) return;
+  if (exercise_ && !((exercise_->microEditable >> row) & 1)) return;
+  StopRun();
+  marks_.reset();
+  const RowDots dots = machine().microprogram().rows[static_cast<std::size_t>(row)];
+  runner_.SetRow(row, static_cast<RowDots>(dots ^ control::Bit(static_cast<control::Column>(column))));
+  Show();
+}
+
+void ComputerWindow::StandardMicroprogram() {
+  StopRun();
+  marks_.reset();
+  Microprogram m = exercise_ ? exercise_->micro : Microprogram::Standard();
+  // In an exercise the locked rows keep the exercise's dots; the open ones go standard.
+  if (exercise_)
+    for (int r = 0; r < kWords; ++r)
+      if ((exercise_->microEditable >> r) & 1) m.rows[static_cast<std::size_t>(r)] = StandardRow(r);
+  runner_.SetMicroprogram(m);
+  Show();
 }
 
 std::string ComputerWindow::RunCommand(int index, const std::string& path) {
@@ -925,6 +997,12 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
     case kPredict:
       SetPredicting(!predicting_);
       return {};
+    case kEditMicro:
+      SetEditingMicroprogram(!editingMicro_);
+      return {};
+    case kStandardMicro:
+      StandardMicroprogram();
+      return {};
     default: {
       const auto examples = Examples();
       const auto exercises = Exercises();
@@ -937,6 +1015,10 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
       return {};
     }
   }
+}
+
+bool ComputerWindow::CommandChecked(int index) const {
+  return (index == kPredict && predicting_) || (index == kEditMicro && editingMicro_);
 }
 
 namespace {
@@ -953,9 +1035,13 @@ std::string WithProgramExtension(std::string path) {
 
 std::string ComputerWindow::Save(const std::string& path) {
   // In an exercise the file is a hand-in: it opens as the exercise again, with the
-  // student's words.
+  // student's words and every row the exercise opens as the student left it. A program
+  // carries the rows that differ from the standard.
+  const Microprogram& micro = machine().microprogram();
   const std::string text =
-      exercise_ ? FormatHandIn(exerciseText_, machine().ram(), {}, texts()) : FormatProgram(machine().ram(), texts());
+      exercise_ ? FormatHandIn(WithoutMicroRows(exerciseText_, exercise_->microEditable), machine().ram(), {}, texts()) +
+                      FormatMicroRows(micro, exercise_->microEditable)
+                : FormatProgram(machine().ram(), texts()) + FormatMicroLines(micro);
   std::string error;
   if (!SaveProgramText(WithProgramExtension(path), text, &error, texts())) return error;
   savedRam_ = machine().ram();
@@ -973,14 +1059,16 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
     return Tr("%1: není cvičení, nemá žádný řádek s tečkou", {scan::Escape(exerciseFile)});
   ExerciseResult exercise = ParseExercise(*exerciseRead.text, scan::Escape(exerciseFile), texts());
   if (!exercise.exercise) return exercise.error;
-  // Read as the checker reads a solution.
+  // Read as the checker reads a solution, with the rows it carries.
   const LoadResult solution = LoadProgramFile(solutionFile, texts());
   if (!solution.words) return solution.error;
-  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words);
+  const TextRead solutionRead = ReadProgramText(solutionFile, texts());
+  const ProgramAndMicro micro =
+      solutionRead.text ? ParseProgramAndMicro(*solutionRead.text, scan::Escape(solutionFile), &texts()) : ProgramAndMicro{};
+  if (solutionRead.text && !micro.words) return micro.error;
+  LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words, micro.micro);
   return {};
 }
-
-bool ComputerWindow::CommandChecked(int index) const { return index == kPredict && predicting_; }
 
 bool ComputerWindow::LosesWork(int index) const { return index != kSave && index != kPredict && Unsaved(); }
 
@@ -997,20 +1085,17 @@ std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, 
 
 namespace {
 
-// What the row of a machine state does, in one sentence with the values.
+// What the row of a machine state does, in one sentence with the values; rows the
+// standard microprogram never has say what the machine's rules make of them.
 std::string RowSentence(const Machine& m, const Catalogue& texts) {
   const Registers& r = m.registers();
   const Controls c = m.controls();
-  std::string names;
-  for (int s = 0; s < kControlSignals; ++s) {
-    if (!c.Has(static_cast<ControlSignal>(s))) continue;
-    if (!names.empty()) names += ", ";
-    names += SignalName(static_cast<ControlSignal>(s));
-  }
+  const std::string names = RowItems(m.microprogram().rows[r.ir], ", ");
   const std::optional<Word> bus = m.Bus();
   std::string what;
   // Worded in the window's language, piece by piece.
   const auto n = [](int v) { return std::to_string(v); };
+  const auto add = [&what](const std::string& part) { what += (what.empty() ? "" : ", ") + part; };
   if (c.stop) {
     what = texts.Tr("hodiny stojí");
   } else {
@@ -1018,10 +1103,15 @@ std::string RowSentence(const Machine& m, const Catalogue& texts) {
     if (c.Has(ControlSignal::RamR)) from = texts.Tr("slovo %1 z adresy %2", {n(*bus), n(r.pc)});
     else if (c.Has(ControlSignal::AR)) from = texts.Tr("slovo %1 z A", {n(*bus)});
     else if (c.Has(ControlSignal::AddR)) from = texts.Tr("součet %1 + %2 = %3", {n(r.a), n(r.b), n(*bus)});
-    // A row that writes a register always reads a source (the model's microprogram holds it).
-    for (const RegisterPlace& reg : kRegisters)
-      if (c.Has(reg.write)) what = texts.Tr("%1 do %2", {from, reg.name});
-    if (c.pcInc) what += (what.empty() ? "" : ", ") + texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)});
+    bool written = false;
+    for (const RegisterPlace& reg : kRegisters) {
+      if (!c.Has(reg.write)) continue;
+      written = true;
+      add(bus ? texts.Tr("%1 do %2", {from, reg.name}) : texts.Tr("%1 zapsán z odpojené sběrnice", {reg.name}));
+    }
+    if (!written && bus) add(texts.Tr("%1 jen na sběrnici", {from}));
+    if (c.pcInc && c.Has(ControlSignal::PcW)) add(texts.Tr("PC/I bez účinku, PC/W má přednost"));
+    else if (c.pcInc) add(texts.Tr("PC z %1 na %2", {n(r.pc), n((r.pc + 1) % kWords)}));
     if (what.empty()) what = texts.Tr("nic");
   }
   return (names.empty() ? texts.Tr("řádek %1", {n(r.ir)}) : names) + ": " + what;
@@ -1052,12 +1142,26 @@ std::string ComputerWindow::Sentence() const {
 namespace {
 
 // The control unit: IR's bits select the row; the signals run on to their blocks.
-void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs) {
+void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs, const Microprogram& micro) {
   for (int bit = 0; bit < 4; ++bit) c.Drive(p.address[static_cast<std::size_t>(bit)], ((regs.ir >> bit) & 1) != 0);
   std::array<bool, 4> address{};
   for (int i = 0; i < 4; ++i) address[static_cast<std::size_t>(i)] = c.IsLit(p.address[static_cast<std::size_t>(3 - i)].head());
-  control::ShowRow(c, p.matrix, address);
+  control::ShowRow(c, p.matrix, address, micro.rows);
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
+}
+
+// While the microprogram is edited: the empty crossings marked (on the rows the student
+// may change), each row's words; always, a mark beside each row the standard does not have.
+void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bool editing, std::uint16_t open) {
+  const std::uint16_t changed = micro.Differs(Microprogram::Standard());
+  for (int r = 0; r < kWords; ++r) {
+    const auto row = static_cast<std::size_t>(r);
+    for (int col = 0; col < control::kMicrocodeColumns; ++col)
+      c.SetLit(p.crossings[row][static_cast<std::size_t>(col)],
+               editing && ((open >> r) & 1) && !micro.Has(r, static_cast<control::Column>(col)));
+    c.SetCaption(p.rowWords[row], editing ? RowItems(micro.rows[row], ", ") : "");
+    c.SetLit(p.rowChanged[row], ((changed >> r) & 1) != 0);
+  }
 }
 
 void ShowBus(Circuit& c, const Pieces& p, const std::optional<Word>& bus) {
@@ -1120,8 +1224,8 @@ void ShowStrip(Circuit& c, const Pieces& p, const Runner& runner) {
     const bool has = k < shown;
     const StepRecord* step = has ? &strip[ks] : nullptr;
     const StepRecord* previous = has && k > 0 ? &strip[ks - 1] : nullptr;
-    const Controls now = step ? ControlsOf(step->before.ir) : Controls{};
-    const Controls then = previous ? ControlsOf(previous->before.ir) : Controls{};
+    const Controls now = step ? step->controls : Controls{};
+    const Controls then = previous ? previous->controls : Controls{};
     for (int t = 0; t < kControlSignals; ++t) {
       const auto ts = static_cast<std::size_t>(t);
       const bool level = now.Has(static_cast<ControlSignal>(t));
@@ -1142,7 +1246,8 @@ void ComputerWindow::Show() {
   const Machine& machine = runner_.machine();
   const StepRecord* last = runner_.LastStep();
   const std::optional<Word> bus = machine.Bus();
-  ShowControlUnit(c, p, machine.registers());
+  ShowControlUnit(c, p, machine.registers(), machine.microprogram());
+  ShowMicroprogram(c, p, machine.microprogram(), editingMicro_, exercise_ ? exercise_->microEditable : 0xFFFF);
   ShowBus(c, p, bus);
   ShowRegisters(c, p, machine, last ? last->before : machine.registers());
   ShowBusMarks(c, p, bus, last ? last->bus : bus);

@@ -42,7 +42,8 @@ class ComputerWindow : public kit::CircuitLogic {
   void LoadProgram(const Memory& words);
   // Opens an exercise: its words (or a solution's), its locked rows, its steps to predict
   // and its task. `text` is the exercise file's, which a hand-in carries.
-  void LoadExercise(Exercise exercise, std::string text = {}, const std::optional<Memory>& words = std::nullopt);
+  void LoadExercise(Exercise exercise, std::string text = {}, const std::optional<Memory>& words = std::nullopt,
+                    const MicroLines& micro = {});
   // "Nový": an empty RAM, no exercise; "Zpět" takes it back.
   void NewProgram();
   // The RAM differs from the program last opened, saved or started new.
@@ -76,8 +77,17 @@ class ComputerWindow : public kit::CircuitLogic {
   std::vector<ContextItem> ContextItems(int component, int x, int y) override;
   void Retranslated() override { Show(); }
 
+  // "Upravit mikroprogram": every crossing of the matrix a switch.
+  void SetEditingMicroprogram(bool on);
+  bool EditingMicroprogram() const { return editingMicro_; }
+  // A click on the crossing of a row and a column while editing: the dot there comes or
+  // goes, as an entry of the history; a row the exercise locks stays.
+  void CrossingClick(int row, int column);
+  // "Výchozí mikroprogram": the standard back, as one entry of the history.
+  void StandardMicroprogram();
+
   // The window menu's own entries.
-  enum CommandIndex { kNew, kOpen, kSave, kPredict, kFirstExample };
+  enum CommandIndex { kNew, kOpen, kSave, kPredict, kEditMicro, kStandardMicro, kFirstExample };
   // The exercises follow the examples.
   static int FirstExercise();
 
@@ -135,6 +145,7 @@ class ComputerWindow : public kit::CircuitLogic {
   std::optional<CheckResult> checked_;
   bool askedWithoutExercise_ = false;  // "Zkontrolovat" clicked with no exercise open
   bool predicting_ = false;
+  bool editingMicro_ = false;
   Prediction prediction_;
   std::optional<Marks> marks_;
   std::set<std::uint64_t> predicted_;  // the steps predicted; the first try counts

@@ -75,15 +75,32 @@ ControlMatrixWindow::ControlMatrixWindow() : CircuitLogic(Layout()), matrix_(&Th
   OnClick(switches_[1], [this] { Button2Click(); });
   OnClick(switches_[2], [this] { Button3Click(); });
   OnClick(switches_[3], [this] { Button4Click(); });
+  // No switch of this window sets a dot; a link may, for each crossing.
+  for (int r = 0; r < kMicrocodeRows; ++r)
+    for (int col = 0; col < kMicrocodeColumns; ++col) {
+      const Column column = static_cast<Column>(col);
+      OnSetting(CrossingName(r, column), [this, r, column] { return (micro_[static_cast<std::size_t>(r)] & Bit(column)) != 0; },
+                [this, r, column](bool on) { SetDot(r, column, on); });
+    }
+}
+
+void ControlMatrixWindow::SetDot(int row, Column column, bool on) {
+  std::uint8_t& dots = micro_[static_cast<std::size_t>(row) % micro_.size()];
+  dots = static_cast<std::uint8_t>(on ? dots | Bit(column) : dots & ~Bit(column));
+  Pass();
 }
 
 void ControlMatrixWindow::SwitchClick(int bit) {
+  circuit_.Toggle(matrix_->addressWires[bit]);
+  Pass();
+}
+
+void ControlMatrixWindow::Pass() {
   Circuit& c = circuit_;
-  c.Toggle(matrix_->addressWires[bit]);
   std::array<bool, 4> address{};
   for (int i = 0; i < 4; ++i) address[i] = c.IsLit(matrix_->addressWires[i]);
   for (int i = 0; i < 4; ++i) c.ShowBit(switches_[i], address[i]);
-  ShowRow(c, *matrix_, address);
+  ShowRow(c, *matrix_, address, micro_);
 }
 
 }  // namespace control

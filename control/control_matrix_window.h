@@ -21,8 +21,16 @@ class ControlMatrixWindow : public kit::CircuitLogic {
   void Button3Click() { SwitchClick(2); }
   void Button4Click() { SwitchClick(3); }
 
+  // The microprogram the matrix shows: the standard, until a link sets its dots (the
+  // computer's edited one, followed).
+  const MicroRows& microprogram() const { return micro_; }
+  void SetDot(int row, Column column, bool on);
+
  private:
   void SwitchClick(int bit);
+  void Pass();
+
+  MicroRows micro_ = StandardRows();
 
   const MatrixPieces* matrix_;
   std::array<int, 4> switches_{};

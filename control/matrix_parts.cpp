@@ -24,13 +24,13 @@ constexpr ColumnRule kColumnRules[kMicrocodeColumns] = {
 };
 // Left to right, the order the columns are laid out in.
 constexpr Column kColumnsByX[kMicrocodeColumns] = {Stop, PcInc, Src2, Src1, Src0, Dst2, Dst1, Dst0};
-static_assert(AllDots() == 26, "26 dots in the matrix");
+static_assert(AllDots() == 26, "26 dots in the standard matrix");
 
-// A decoder's output stubs, outputs 0 to 7; the lit overlay only where a label names the
-// output, and only outputs 0 to 4 ever light.
+// A decoder's output stubs, outputs 0 to 7, each with its lit overlay; an output no label
+// names lights only in a microprogram that gives its code.
 struct OutputStub {
   int bottom;
-  const char* lit;
+  const char* lit;  // its name, where the standard lights it
 };
 using Stubs = std::array<OutputStub, 8>;
 struct Decoder {
@@ -52,7 +52,7 @@ constexpr Decoder kDestination{"Image111", 272, &kDestinationDecoder, "DEK.URČE
                                  {504, "Image141"}, {488, nullptr}, {488, nullptr}, {488, nullptr}}}};
 
 // Every signal leaves from a piece the pass writes: a column, or a decoder output up to 4
-// with its lit overlay.
+// that the standard lights.
 static_assert([] {
   for (const SignalRow& s : kSignals) {
     if (s.origin == Origin::Column) continue;
@@ -88,13 +88,16 @@ void AddRowsAndColumns(WindowLayout& l, MatrixPieces& p) {
 }
 
 // The dots sit on their crossings above the wires; each lit dot right above its idle one.
+// Every crossing has a pair; those the standard has no dot on start hidden.
 void AddDots(WindowLayout& l, MatrixPieces& p) {
   for (int r = 0; r < kMicrocodeRows; ++r) {
     for (Column c : kColumnsByX) {
-      if (!kMicrocode[static_cast<std::size_t>(r)].Has(c)) continue;
+      const bool has = kMicrocode[static_cast<std::size_t>(r)].Has(c);
       const Box box{kColumnRules[c].x - 2, RowY(r) - 2, 25, 24};
-      l.Add(MatrixDot({}, box, kIdleGreen));
-      p.dots.push_back({l.Add(MatrixDot({}, box, kLitRed, r == 0)), r});
+      Component idle = MatrixDot({}, box, kIdleGreen, has);
+      MatrixPieces::Dot& d = p.dots[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      d.idle = l.Add(std::move(idle));
+      d.lit = l.Add(MatrixDot({}, box, kLitRed, has && r == 0));
     }
   }
 }
@@ -109,19 +112,13 @@ int AddDecoderBlock(WindowLayout& l, const MatrixPieces& p, const Decoder& d) {
   return l.Add(std::move(block));
 }
 
-// The output stubs, output 7 first; returns the lit ones of outputs 0 to 4.
-std::array<int, 5> AddStubs(WindowLayout& l, const Decoder& d) {
-  std::array<int, 5> lit;
-  lit.fill(-1);
+// The output stubs, output 7 first; returns their lit pieces by output.
+std::array<int, 8> AddStubs(WindowLayout& l, const Decoder& d) {
+  std::array<int, 8> lit{};
   for (int k = 7; k >= 0; --k) {
     const OutputStub& s = d.stubs[static_cast<std::size_t>(k)];
     const int x = d.left + kDecoderPinX[static_cast<std::size_t>(k)];
-    if (s.lit != nullptr) {
-      const int id = AddVWire(l, x, kStubTop, s.bottom, k == 0, s.lit);
-      if (k < 5) lit[static_cast<std::size_t>(k)] = id;
-    } else {
-      l.Add(IdleVSeg({}, VRun(x, kStubTop, s.bottom, 2)));
-    }
+    lit[static_cast<std::size_t>(k)] = AddVWire(l, x, kStubTop, s.bottom, k == 0, s.lit != nullptr ? s.lit : "");
   }
   return lit;
 }
@@ -159,7 +156,11 @@ MatrixPieces AddMatrix(WindowLayout& l) {
   return p;
 }
 
-void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& address) {
+std::string CrossingName(int row, Column column) {
+  return "mikroprogram: řádek " + std::to_string(row) + ", " + kColumnNames[column];
+}
+
+void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& address, const MicroRows& micro) {
   // Row r is selected when Addr3..Addr0 spell r.
   c.Select(p.rows, address[0] * 8 + address[1] * 4 + address[2] * 2 + address[3]);
 
@@ -167,12 +168,20 @@ void ShowRow(Circuit& c, const MatrixPieces& p, const std::array<bool, 4>& addre
   for (int col = 0; col < kMicrocodeColumns; ++col) {
     bool any = false;
     for (int r = 0; r < kMicrocodeRows; ++r)
-      if (kMicrocode[r].Has(static_cast<Column>(col))) any = any || c.IsLit(p.rows[r]);
+      if (micro[static_cast<std::size_t>(r)] & Bit(static_cast<Column>(col))) any = any || c.IsLit(p.rows[r]);
     c.SetLit(p.columns[col], any);
   }
 
-  // A dot carries its row's level (a single-dot column carries the same).
-  for (const MatrixPieces::Dot& d : p.dots) c.SetLit(d.piece, c.IsLit(p.rows[d.row]));
+  // A dot is there where the row has it, and carries its row's level.
+  for (int r = 0; r < kMicrocodeRows; ++r) {
+    const bool lit = c.IsLit(p.rows[r]);
+    for (int col = 0; col < kMicrocodeColumns; ++col) {
+      const MatrixPieces::Dot& d = p.dots[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+      const bool has = (micro[static_cast<std::size_t>(r)] & Bit(static_cast<Column>(col))) != 0;
+      c.SetLit(d.idle, has);
+      c.SetLit(d.lit, has && lit);
+    }
+  }
 
   // The decoders read the six code columns back.
   std::array<bool, 6> codes{};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace control {
 
@@ -45,6 +46,19 @@ inline constexpr std::array<MicrocodeRow, kMicrocodeRows> kMicrocode = {{
     {Bit(Src0) | Bit(Dst0), nullptr},
     {Bit(Stop), "HLT"},
 }};
+
+// A microprogram's dots, row by row (Bit(column) for each dot): the table above, or one
+// a student has edited.
+using MicroRows = std::array<std::uint8_t, kMicrocodeRows>;
+constexpr MicroRows StandardRows() {
+  MicroRows rows{};
+  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<std::uint8_t>(kMicrocode[r].dots);
+  return rows;
+}
+
+// What a screen reader and the link call the crossing of a row and a column.
+inline constexpr const char* kColumnNames[kMicrocodeColumns] = {"PC/I",    "STOP",     "zdroj 2",  "zdroj 1",
+                                                                "zdroj 0", "určení 2", "určení 1", "určení 0"};
 
 // The control signals, as the control unit writes their names at its wires' ends.
 enum class Signal : int { Stop, PcInc, AddR, AR, RamR, PcW, BW, AW, IrW };

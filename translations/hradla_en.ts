@@ -14,6 +14,11 @@
             <translation>%1 into %2</translation>
         </message>
         <message>
+            <source>%1 dvakrát v jednom řádku</source>
+            <comment>computer/model/microprogram.cpp:110</comment>
+            <translation>%1 given twice in one row</translation>
+        </message>
+        <message>
             <source>%1 je %2, má být %3</source>
             <comment>computer/model/check.cpp:46</comment>
             <translation>%1 is %2, should be %3</translation>
@@ -22,6 +27,11 @@
             <source>%1 je zadáno dvakrát</source>
             <comment>computer/model/exercise.cpp:93</comment>
             <translation>%1 given twice</translation>
+        </message>
+        <message>
+            <source>%1 jen na sběrnici</source>
+            <comment>computer/computer_window.cpp:1107</comment>
+            <translation>%1 on the bus only</translation>
         </message>
         <message>
             <source>%1 kroků/s</source>
@@ -84,9 +94,19 @@
             <translation>%1 needs a number</translation>
         </message>
         <message>
+            <source>%1 potřebuje řádek</source>
+            <comment>computer/model/exercise.cpp:60</comment>
+            <translation>%1 needs a row</translation>
+        </message>
+        <message>
             <source>%1 z %2 splněno</source>
             <comment>app/check_command.cpp:125</comment>
             <translation>%1 of %2 passed</translation>
+        </message>
+        <message>
+            <source>%1 zapsán z odpojené sběrnice</source>
+            <comment>computer/computer_window.cpp:1105</comment>
+            <translation>%1 written from the disconnected bus</translation>
         </message>
         <message>
             <source>%1 – %2
@@ -217,6 +237,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>A/W</translation>
         </message>
         <message>
+            <source>A/W %1</source>
+            <comment>a window</comment>
+            <translation>A/W %1</translation>
+        </message>
+        <message>
             <source>A=%1, B=%2, C=%3, Y=%4</source>
             <comment>a window</comment>
             <translation>A=%1, B=%2, C=%3, Y=%4</translation>
@@ -250,6 +275,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>B/W</source>
             <comment>a window</comment>
             <translation>B/W</translation>
+        </message>
+        <message>
+            <source>B/W %1</source>
+            <comment>a window</comment>
+            <translation>B/W %1</translation>
         </message>
         <message>
             <source>Barvy: modrá / oranžová</source>
@@ -335,6 +365,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>IR/W</source>
             <comment>a window</comment>
             <translation>IR/W</translation>
+        </message>
+        <message>
+            <source>IR/W %1</source>
+            <comment>a window</comment>
+            <translation>IR/W %1</translation>
         </message>
         <message>
             <source>Instrukce</source>
@@ -529,9 +564,24 @@ Licence: GPL-3.0-or-later</translation>
             <translation>PC/I</translation>
         </message>
         <message>
+            <source>PC/I %1</source>
+            <comment>a window</comment>
+            <translation>PC/I %1</translation>
+        </message>
+        <message>
+            <source>PC/I bez účinku, PC/W má přednost</source>
+            <comment>computer/computer_window.cpp:1108</comment>
+            <translation>PC/I has no effect, PC/W takes precedence</translation>
+        </message>
+        <message>
             <source>PC/W</source>
             <comment>a window</comment>
             <translation>PC/W</translation>
+        </message>
+        <message>
+            <source>PC/W %1</source>
+            <comment>a window</comment>
+            <translation>PC/W %1</translation>
         </message>
         <message>
             <source>POČÍTADLO</source>
@@ -784,6 +834,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Save…</translation>
         </message>
         <message>
+            <source>Upravit mikroprogram</source>
+            <comment>a window</comment>
+            <translation>Edit microprogram</translation>
+        </message>
+        <message>
             <source>VSTUP ZE SBĚRNICE</source>
             <comment>a window</comment>
             <translation>INPUT FROM BUS</translation>
@@ -797,6 +852,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>VÝSTUP NA SBĚRNICI</source>
             <comment>a window</comment>
             <translation>OUTPUT TO BUS</translation>
+        </message>
+        <message>
+            <source>Výchozí mikroprogram</source>
+            <comment>a window</comment>
+            <translation>Standard microprogram</translation>
         </message>
         <message>
             <source>Y</source>
@@ -949,6 +1009,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>bad range %1</translation>
         </message>
         <message>
+            <source>chybný řádek %1</source>
+            <comment>computer/model/microprogram.cpp:156</comment>
+            <translation>bad row %1</translation>
+        </message>
+        <message>
             <source>chybně, je %1</source>
             <comment>a window</comment>
             <translation>wrong, it is %1</translation>
@@ -1009,6 +1074,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>right</translation>
         </message>
         <message>
+            <source>dva zdroje v jednom řádku: %1, %2</source>
+            <comment>computer/model/microprogram.cpp:121</comment>
+            <translation>two sources in one row: %1, %2</translation>
+        </message>
+        <message>
             <source>dvoubitová sčítačka</source>
             <comment>a window</comment>
             <translation>two-bit adder</translation>
@@ -1022,6 +1092,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>dvouvstupové hradlo NAND</source>
             <comment>a window</comment>
             <translation>two-input NAND gate</translation>
+        </message>
+        <message>
+            <source>dvě určení v jednom řádku: %1, %2</source>
+            <comment>computer/model/microprogram.cpp:122</comment>
+            <translation>two destinations in one row: %1, %2</translation>
         </message>
         <message>
             <source>funkční tabulka</source>
@@ -1164,6 +1239,26 @@ Licence: GPL-3.0-or-later</translation>
             <translation>max</translation>
         </message>
         <message>
+            <source>mikroprogram: řádek %1, PC/I</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, PC/I</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, STOP</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, STOP</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, určení %2</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, destination %2</translation>
+        </message>
+        <message>
+            <source>mikroprogram: řádek %1, zdroj %2</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1, source %2</translation>
+        </message>
+        <message>
             <source>má být %1</source>
             <comment>a window</comment>
             <translation>should be %1</translation>
@@ -1252,6 +1347,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>neznámé návěští %1</source>
             <comment>computer/model/program_file.cpp:160</comment>
             <translation>unknown label %1</translation>
+        </message>
+        <message>
+            <source>neznámý signál %1</source>
+            <comment>computer/model/microprogram.cpp:105</comment>
+            <translation>unknown signal %1</translation>
         </message>
         <message>
             <source>nečekané %1 za %2</source>
@@ -1694,6 +1794,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>locked address %1 changed</translation>
         </message>
         <message>
+            <source>zamčený řádek mikroprogramu %1 změněn</source>
+            <comment>computer/model/check.cpp:128</comment>
+            <translation>locked microprogram row %1 changed</translation>
+        </message>
+        <message>
             <source>zapojení CMOS</source>
             <comment>a window</comment>
             <translation>CMOS circuit</translation>
@@ -1861,6 +1966,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>řádek %1</source>
             <comment>a window</comment>
             <translation>row %1</translation>
+        </message>
+        <message>
+            <source>řádek %1 mimo rozsah 0-15</source>
+            <comment>computer/model/exercise.cpp:68</comment>
+            <translation>row %1 out of range 0-15</translation>
+        </message>
+        <message>
+            <source>řádek %1 zadán dvakrát</source>
+            <comment>computer/model/microprogram.cpp:159</comment>
+            <translation>row %1 given twice</translation>
         </message>
         <message>
             <source>řádek tabulky</source>

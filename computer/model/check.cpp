@@ -36,12 +36,13 @@ std::string Unmet(const CaseResult& r, const kit::Catalogue& texts) {
   return unmet;
 }
 
-CaseResult RunCase(const Exercise& exercise, const Memory& solution, const ExerciseCase& c, int number) {
+CaseResult RunCase(const Exercise& exercise, const Memory& solution, const Microprogram& micro, const ExerciseCase& c,
+                   int number) {
   CaseResult result;
   result.number = number;
   result.settings = c.SettingsText();
   const CaseStart start = StartOf(solution, c);
-  const RunResult run = Runner::RunFromReset(start.ram, static_cast<std::uint64_t>(exercise.steps), start.registers);
+  const RunResult run = Runner::RunFromReset(start.ram, static_cast<std::uint64_t>(exercise.steps), start.registers, micro);
   result.limit = exercise.steps;
   result.steps = run.steps;
   result.stopped = run.stopped;
@@ -89,17 +90,24 @@ int CheckResult::casesPassed() const {
   return static_cast<int>(std::count_if(cases.begin(), cases.end(), [](const CaseResult& c) { return c.passed; }));
 }
 
-CheckResult Check(const Exercise& exercise, const Memory& solution) {
+CheckResult Check(const Exercise& exercise, const Memory& solution, const MicroLines& micro) {
   CheckResult result;
   result.limit = exercise.steps;
   result.lockedChanged = exercise.LockedChanged(solution);
+  // The solution's rows over the exercise's microprogram.
+  const Microprogram solved = micro.Over(exercise.micro);
+  result.lockedRowsChanged = exercise.LockedRowsChanged(solved);
+  const std::uint16_t differ = solved.Differs(exercise.micro);
+  for (int r = 0; r < kMicroRows; ++r)
+    if ((differ >> r) & 1) result.rowsChanged.push_back(r);
   if (exercise.cases.empty()) {
-    result.cases.push_back(RunCase(exercise, solution, ExerciseCase{}, 0));
+    result.cases.push_back(RunCase(exercise, solution, solved, ExerciseCase{}, 0));
   } else {
     for (std::size_t i = 0; i < exercise.cases.size(); ++i)
-      result.cases.push_back(RunCase(exercise, solution, exercise.cases[i], static_cast<int>(i) + 1));
+      result.cases.push_back(RunCase(exercise, solution, solved, exercise.cases[i], static_cast<int>(i) + 1));
   }
-  result.passed = result.lockedChanged.empty() && result.casesPassed() == static_cast<int>(result.cases.size());
+  result.passed = result.lockedChanged.empty() && result.lockedRowsChanged.empty() &&
+                  result.casesPassed() == static_cast<int>(result.cases.size());
   return result;
 }
 
@@ -117,6 +125,7 @@ std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts) 
   if (result.passed) return texts.Tr("splněno");
   std::string unmet;
   for (int address : result.lockedChanged) AddItem(unmet, texts.Tr("zamčená adresa %1 změněna", {std::to_string(address)}));
+  for (int row : result.lockedRowsChanged) AddItem(unmet, texts.Tr("zamčený řádek mikroprogramu %1 změněn", {std::to_string(row)}));
   for (const CaseResult& c : result.cases) {
     if (c.passed) continue;
     const std::string items = Unmet(c, texts);

@@ -38,13 +38,17 @@ struct CheckResult {
   bool passed = false;
   int limit = 0;                   // the exercise's steps
   std::vector<int> lockedChanged;  // locked addresses the solution changed, ascending
+  std::vector<int> lockedRowsChanged;  // locked microprogram rows it changed, ascending
+  std::vector<int> rowsChanged;        // microprogram rows that differ from the exercise's, ascending
   std::vector<CaseResult> cases;   // one a run, in the exercise's order; never empty
   // The run a short report shows: the first that failed, else the first.
   const CaseResult& shown() const;
   int casesPassed() const;
 };
 
-CheckResult Check(const Exercise& exercise, const Memory& solution);
+// The solution's `.micro` lines set its rows over the exercise's microprogram; a row with
+// no line keeps the exercise's.
+CheckResult Check(const Exercise& exercise, const Memory& solution, const MicroLines& micro = {});
 
 // Where a case's run starts: the solution's words with the case's RAM settings written,
 // and the registers after reset with its A and B.
@@ -55,8 +59,8 @@ struct CaseStart {
 CaseStart StartOf(const Memory& solution, const ExerciseCase& c);
 
 // The verdict in the language of `texts`: "splněno", or "nesplněno: " and every unmet
-// condition, the changed locked addresses first, then each failed case by number and
-// settings ("nesplněno: případ 2 (RAM1=0): A je 15, má být 0; neprovedla se instrukce ADD").
+// condition, the changed locked addresses and rows first, then each failed case by number
+// and settings ("nesplněno: případ 2 (RAM1=0): A je 15, má být 0; neprovedla se instrukce ADD").
 std::string VerdictText(const CheckResult& result, const kit::Catalogue& texts);
 // The same for a small space (the window's result): only the first failed case in full,
 // the others by number ("nesplněno: případ 1 (RAM1=5): A je 4, má být 15; nesplněny také

@@ -44,15 +44,34 @@ struct ExerciseParser {
   const kit::Catalogue& texts;
   Exercise exercise;
   bool stepsGiven = false;
-  Ranges predicted, locked;
+  Ranges predicted, locked, microEditable;
+  MicroLines micro;
 
   std::string Tr(std::string_view pattern, std::initializer_list<std::string_view> args) const {
     return texts.Tr(pattern, args);
   }
 
-  // A list of numbers and ranges ("0-3 7") within low-high, each added to `ranges`.
-  std::string List(std::string_view name, std::string_view rest, bool steps, Ranges& ranges) const {
+  // A list of numbers and ranges ("0-3 7") within low-high, each added to `ranges`: steps,
+  // addresses, or the microprogram's rows.
+  std::string List(std::string_view name, std::string_view rest, bool steps, Ranges& ranges, bool rows = false) const {
     const long long low = steps ? 1 : 0, high = steps ? kMaxExerciseSteps : kWords - 1;
+    if (rows) {
+      // As addresses (rows and addresses both run 0-15), a range out of bounds worded for rows.
+      if (rest.empty()) return Tr("%1 potřebuje řádek", {name});
+      while (!rest.empty()) {
+        const std::string_view token = NextToken(rest);
+        if (std::string what = List(name, token, false, ranges); !what.empty()) {
+          const std::size_t dash = token.find('-', 1);
+          for (std::string_view part : {token.substr(0, dash), dash == std::string_view::npos ? token : token.substr(dash + 1)}) {
+            const Number n = ParseNumber(part);
+            if (n.kind == NumberKind::Value && !InRange(n.value, 0, kMicroRows - 1))
+              return Tr("řádek %1 mimo rozsah 0-15", {Shown(part)});
+          }
+          return what;
+        }
+      }
+      return {};
+    }
     if (rest.empty()) return steps ? Tr("%1 potřebuje krok", {name}) : Tr("%1 potřebuje adresu", {name});
     while (!rest.empty()) {
       const std::string_view token = NextToken(rest);
@@ -210,6 +229,10 @@ struct ExerciseParser {
 
   std::string Predict(std::string_view name, std::string_view rest) { return List(name, rest, true, predicted); }
 
+  std::string Micro(std::string_view, std::string_view rest) { return ParseMicroDirective(rest, micro, texts); }
+
+  std::string MicroEdit(std::string_view name, std::string_view rest) { return List(name, rest, false, microEditable, true); }
+
   struct Directive {
     std::string_view name;
     std::string (ExerciseParser::*parse)(std::string_view name, std::string_view rest);
@@ -219,7 +242,8 @@ struct ExerciseParser {
       {".task", &ExerciseParser::Task, false},      {".steps", &ExerciseParser::Steps, true},
       {".goal", &ExerciseParser::Goals, true},      {".lock", &ExerciseParser::Lock, true},
       {".predict", &ExerciseParser::Predict, true}, {".case", &ExerciseParser::Case, true},
-      {".uses", &ExerciseParser::Uses, true},
+      {".uses", &ExerciseParser::Uses, true},       {".micro", &ExerciseParser::Micro, true},
+      {".microedit", &ExerciseParser::MicroEdit, true},
   };
   // The program parser's list of what it skips is this table's names.
   static constexpr bool SameNames() {
@@ -243,6 +267,9 @@ struct ExerciseParser {
   void Finish() {
     for (const auto& [from, to] : locked)
       for (long long a = from; a <= to; ++a) exercise.locked[static_cast<std::size_t>(a)] = true;
+    for (const auto& [from, to] : microEditable)
+      for (long long r = from; r <= to; ++r) exercise.microEditable = static_cast<std::uint16_t>(exercise.microEditable | (1u << r));
+    exercise.micro = micro.Over(Microprogram::Standard());
     // Ranges in order, each step once however the ranges overlap.
     std::sort(predicted.begin(), predicted.end());
     long long next = 1;
@@ -295,6 +322,14 @@ std::vector<int> Exercise::LockedChanged(const Memory& words) const {
   return changed;
 }
 
+std::vector<int> Exercise::LockedRowsChanged(const Microprogram& m) const {
+  std::vector<int> changed;
+  const std::uint16_t differ = m.Differs(micro);
+  for (int r = 0; r < kMicroRows; ++r)
+    if (((differ & ~microEditable) >> r) & 1) changed.push_back(r);
+  return changed;
+}
+
 std::string ExerciseCase::SettingsText() const {
   std::string text;
   for (const Goal& g : settings) text += (text.empty() ? "" : " ") + GoalName(g) + "=" + std::to_string(g.value);
@@ -306,7 +341,7 @@ std::string NoConditionError(std::string_view fileName, const kit::Catalogue& te
 }
 
 ExerciseResult ParseExercise(std::string_view text, std::string_view fileName, const kit::Catalogue& texts) {
-  ExerciseParser parser{texts, {}, false, {}, {}};
+  ExerciseParser parser{texts, {}, false, {}, {}, {}, {}};
   const LoadResult program =
       ParseProgram(text, fileName, [&parser](std::string_view line) { return parser(line); }, texts);
   if (!program.words) return {std::nullopt, program.error, {}};

@@ -6,6 +6,8 @@
 //   .goal COND...     A=V B=V PC=V IR=V RAMn=V (V 0-15) and STOP; several lines add up
 //   .lock LIST        addresses the student may not change ("0-3 7")
 //   .predict LIST     the steps (1 the first after reset) at which the student predicts
+//   .micro ROW ITEMS  row ROW of the microprogram the student starts from (microprogram.h)
+//   .microedit LIST   the rows of the microprogram the student may change; none if not given
 //   .case SET... -> COND...
 //                     one run from reset with A=V B=V RAMn=V written first, judged by
 //                     COND (as .goal) and every .goal; several lines are several runs
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "computer/model/machine.h"
+#include "computer/model/microprogram.h"
 #include "computer/model/program_file.h"  // HasDirectives: whether a text is an exercise
 
 namespace computer {
@@ -65,6 +68,8 @@ struct Exercise {
   std::array<bool, kWords> locked{};
   std::vector<int> predict;  // ascending, each once
   Memory ram{};              // the program's words: where the student starts
+  Microprogram micro = Microprogram::Standard();  // the microprogram the student starts from
+  std::uint16_t microEditable = 0;                // bit r: the student may change row r
   std::vector<ExerciseCase> cases;  // in the file's order; none: one run as it stands
   std::vector<Word> uses;           // opcodes every run must fetch, in the file's order, each once
 
@@ -77,6 +82,8 @@ struct Exercise {
   bool Predicts(std::uint64_t step) const;
   // The locked addresses whose word in `ram` is not the exercise's, ascending.
   std::vector<int> LockedChanged(const Memory& ram) const;
+  // The locked rows whose dots in `m` are not the exercise's, ascending.
+  std::vector<int> LockedRowsChanged(const Microprogram& m) const;
   friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 

@@ -12,22 +12,6 @@ constexpr Controls FromRow(const control::MicrocodeRow& row) {
   return {row.Has(control::Stop), row.Has(control::PcInc), row.SourceCode(), row.DestinationCode()};
 }
 
-constexpr std::array<Controls, control::kMicrocodeRows> kControls = [] {
-  std::array<Controls, control::kMicrocodeRows> all{};
-  for (int r = 0; r < control::kMicrocodeRows; ++r) all[static_cast<std::size_t>(r)] = FromRow(control::kMicrocode[static_cast<std::size_t>(r)]);
-  return all;
-}();
-
-// The step below writes PC from one place: the microprogram never lights PC/W and PC/I
-// in one row, nor a destination without a source.
-static_assert([] {
-  for (const Controls& c : kControls) {
-    if (c.pcInc && c.destination == kDestinationPc) return false;
-    if (c.destination != 0 && c.source == 0) return false;
-  }
-  return true;
-}());
-
 }  // namespace
 
 // Of the columns, only STOP and PC/I leave the matrix as signals of their own.
@@ -47,11 +31,21 @@ bool Controls::Has(ControlSignal signal) const {
   return false;
 }
 
-Controls ControlsOf(int row) { return kControls[static_cast<std::size_t>(row) & kWordMask]; }
+Controls RowControls(RowDots dots) { return FromRow({dots, nullptr}); }
 
-Machine::Machine() { Reset(); }
+Controls ControlsOf(int row) { return RowControls(StandardRow(row)); }
 
-Controls Machine::controls() const { return kControls[registers_.ir]; }
+Machine::Machine() : micro_(Microprogram::Standard()) {
+  SetMicroprogram(micro_);
+  Reset();
+}
+
+void Machine::SetMicroprogram(const Microprogram& m) {
+  micro_ = m;
+  for (int r = 0; r < kMicroRows; ++r) controls_[static_cast<std::size_t>(r)] = RowControls(m.rows[static_cast<std::size_t>(r)]);
+}
+
+Controls Machine::controls() const { return controls_[registers_.ir]; }
 
 std::optional<Word> Machine::Bus() const {
   switch (controls().source) {
@@ -70,12 +64,12 @@ bool Machine::Stopped() const { return controls().stop; }
 
 bool Machine::Standstill() const { return !Stopped() && Next() == registers_; }
 
-int StepRecord::FetchedFrom() const { return ControlsOf(before.ir).destination == kDestinationIr ? before.pc : -1; }
+int StepRecord::FetchedFrom() const { return controls.destination == kDestinationIr ? before.pc : -1; }
 
 Registers Machine::Next() const {
-  const Controls c = controls();
-  // Every write takes the bus as it was before the step.
-  const Word bus = Bus().value_or(0);  // a destination always comes with a source
+  const Controls& c = controls_[registers_.ir];
+  // Every write takes the bus as it was before the step; a disconnected one reads 0.
+  const Word bus = Bus().value_or(0);
   Registers r = registers_;
   switch (c.destination) {
     case kDestinationIr: r.ir = bus; break;
@@ -84,14 +78,14 @@ Registers Machine::Next() const {
     case kDestinationPc: r.pc = bus; break;
     default: break;
   }
-  if (c.pcInc) r.pc = (registers_.pc + 1) & kWordMask;
+  if (c.pcInc && c.destination != kDestinationPc) r.pc = (registers_.pc + 1) & kWordMask;
   if (c.destination != kDestinationIr) r.ir = (registers_.ir + 1) & kWordMask;
   return r;
 }
 
 std::optional<StepRecord> Machine::Step() {
   if (Stopped()) return std::nullopt;
-  const StepRecord record{registers_, Bus()};
+  const StepRecord record{registers_, Bus(), controls_[registers_.ir]};
   registers_ = Next();
   ++steps_;
   return record;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "computer/model/microprogram.h"
 #include "control/microcode.h"
 
 namespace computer {
@@ -44,7 +45,9 @@ struct Controls {
   friend bool operator==(const Controls&, const Controls&) = default;
 };
 
-// The controls of a microprogram row (0-15).
+// The controls a row with these dots lights.
+Controls RowControls(RowDots dots);
+// The controls of a row (0-15) of the standard microprogram.
 Controls ControlsOf(int row);
 
 struct Registers {
@@ -56,6 +59,7 @@ struct Registers {
 struct StepRecord {
   Registers before;
   std::optional<Word> bus;  // nullopt: disconnected (Z)
+  Controls controls;        // what row before.ir lit, in the microprogram of the step
 
   // The address whose word the step loaded into IR (an IR/W step), else -1.
   int FetchedFrom() const;
@@ -64,9 +68,18 @@ struct StepRecord {
 
 // The machine's state and its clock step; the history, runs and breakpoints are the
 // Runner's (computer/model/runner.h).
+//
+// Rows the standard microprogram never has run by these rules, whatever the dots:
+// - a source code no source answers (0, 3, 5, 6, 7) leaves the bus disconnected;
+// - a destination code no register answers (0, 5, 6, 7) writes nothing;
+// - a register written from a disconnected bus takes 0: its inputs read no 1, as the
+//   register window following it draws them;
+// - PC/W with PC/I: the write wins and PC takes the bus, as a load does in a counter that
+//   can both load and count;
+// - IR counts on in every step that does not write it, STOP holds the clock.
 class Machine {
  public:
-  Machine();  // reset, RAM all zeros
+  Machine();  // reset, RAM all zeros, the standard microprogram
 
   const Registers& registers() const { return registers_; }
   const Memory& ram() const { return ram_; }
@@ -95,12 +108,18 @@ class Machine {
   // The registers (each modulo 16) and the step count as given; RAM is kept.
   void Restore(const Registers& registers, std::uint64_t steps);
 
+  const Microprogram& microprogram() const { return micro_; }
+  // Runs `m` from the next step on; the registers stay.
+  void SetMicroprogram(const Microprogram& m);
+
  private:
   // The registers after a step from here.
   Registers Next() const;
 
   Registers registers_;
   Memory ram_{};
+  Microprogram micro_;
+  std::array<Controls, kMicroRows> controls_{};  // of micro_, by row
   std::uint64_t steps_ = 0;
 };
 

@@ -57,7 +57,8 @@ inline void ForEachLine(std::string_view text, const std::function<void(std::str
 std::optional<std::string_view> DirectiveOf(std::string_view line);
 // The directives an exercise may hold. A program file skips their lines; any other
 // line starting with a dot is a fault, in a program as in an exercise.
-inline constexpr std::string_view kDirectiveNames[] = {".task", ".steps", ".goal", ".lock", ".predict", ".case", ".uses"};
+inline constexpr std::string_view kDirectiveNames[] = {".task", ".steps", ".goal",  ".lock",     ".predict",
+                                                       ".case", ".uses",  ".micro", ".microedit"};
 // The name of a directive line (".goal" of ".GOAL A=1"), as written.
 std::string_view DirectiveName(std::string_view directive);
 // Whether a name is one of kDirectiveNames, case aside.

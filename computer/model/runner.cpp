@@ -27,7 +27,7 @@ RunEnd RunLoop(Machine& m, std::uint64_t limit, bool toFetch, Pause pause, Taken
 bool Runner::Step() {
   const std::optional<StepRecord> record = machine_.Step();
   if (!record) return false;
-  Push({*record, -1, 0, {}});
+  Push({*record, -1, 0, false, {}});
   return true;
 }
 
@@ -35,7 +35,7 @@ RunEnd Runner::Go(std::uint64_t limit, bool toFetch) {
   return RunLoop(
       machine_, limit, toFetch, [this] { return PredictsNext(); },
       [this](const StepRecord& record) {
-        Push({record, -1, 0, {}});
+        Push({record, -1, 0, false, {}});
         const int fetched = record.FetchedFrom();
         return fetched >= 0 && breakpoints_[static_cast<std::size_t>(fetched)];
       });
@@ -76,11 +76,13 @@ struct Seen {
 
 }  // namespace
 
-RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start) {
+RunResult Runner::RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start,
+                               const Microprogram& micro) {
   thread_local Seen seen;
   seen.Begin();
   RunResult result;
   Machine& m = result.machine;
+  m.SetMicroprogram(micro);
   m.Load(ram);
   m.Restore({0, 1, start.a, start.b}, 0);
   const auto meet = [&](std::uint16_t state, std::uint64_t step) {
@@ -134,6 +136,10 @@ Runner::Undone Runner::TakeBack() {
     e.load.reset();
     return Undone::Load;
   }
+  if (e.microEdit) {
+    machine_.SetMicroprogram(oldMicros_[top_]);
+    return Undone::Edit;
+  }
   if (e.editAddress >= 0) {
     machine_.SetWord(e.editAddress, e.oldWord);
     return Undone::Edit;
@@ -147,7 +153,23 @@ void Runner::SetWord(int address, Word w) {
   const Word old = machine_.ram()[static_cast<std::size_t>(address)];
   if (old == w) return;
   machine_.SetWord(address, w);
-  Push({{}, address, old, {}});
+  Push({{}, address, old, false, {}});
+}
+
+void Runner::SetRow(int row, RowDots dots) {
+  if (row < 0 || row >= kMicroRows) return;
+  Microprogram m = machine_.microprogram();
+  m.rows[static_cast<std::size_t>(row)] = dots;
+  SetMicroprogram(m);
+}
+
+void Runner::SetMicroprogram(const Microprogram& m) {
+  if (m == machine_.microprogram()) return;
+  Entry e;
+  e.microEdit = true;
+  oldMicros_[top_] = machine_.microprogram();
+  machine_.SetMicroprogram(m);
+  Push(e);
 }
 
 void Runner::Reset() {
@@ -160,6 +182,11 @@ void Runner::Load(const Memory& words) {
   size_ = 0;
   breakpoints_ = {};
   predict_.clear();
+}
+
+void Runner::Load(const Memory& words, const Microprogram& m) {
+  machine_.SetMicroprogram(m);
+  Load(words);
 }
 
 void Runner::LoadUndoable(const Memory& words) {
@@ -200,7 +227,7 @@ const StepRecord* Runner::LastStep() const {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
     // The steps before a load were another program's.
     if (e.load) break;
-    if (e.editAddress < 0) return &e.step;
+    if (e.IsStep()) return &e.step;
   }
   return nullptr;
 }
@@ -210,7 +237,7 @@ int Runner::Strip(std::array<StepRecord, kStripSteps>& out) const {
   for (std::size_t k = 1; k <= size_ && n < kStripSteps; ++k) {
     const Entry& e = history_[(top_ + kHistoryDepth - k) % kHistoryDepth];
     if (e.load) break;
-    if (e.editAddress < 0) out[static_cast<std::size_t>(n++)] = e.step;
+    if (e.IsStep()) out[static_cast<std::size_t>(n++)] = e.step;
   }
   std::reverse(out.begin(), out.begin() + n);
   return n;

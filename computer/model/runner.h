@@ -62,11 +62,18 @@ class Runner {
 
   // Sets one word as an entry of the history; a write of the present word is none.
   void SetWord(int address, Word w);
+  // Sets one row of the microprogram, or all of it, as one entry of the history; a write
+  // of what is there is none.
+  void SetRow(int row, RowDots dots);
+  void SetMicroprogram(const Microprogram& m);
   // The registers and the step count as after reset, and no history; RAM, breakpoints and
   // the steps to predict are kept.
   void Reset();
-  // A new program: its words, reset, no breakpoints and no steps to predict.
+  // A new program: its words, reset, no breakpoints and no steps to predict; the
+  // microprogram stays.
   void Load(const Memory& words);
+  // The same with the program's microprogram, which is no entry of the history.
+  void Load(const Memory& words, const Microprogram& m);
   // The same as an entry of the history: taking it back brings the machine, its
   // breakpoints and its steps to predict back as they were, and the history before it.
   void LoadUndoable(const Memory& words);
@@ -87,10 +94,12 @@ class Runner {
   // The newest steps in the history, at most kStripSteps, oldest first; returns how many.
   int Strip(std::array<StepRecord, kStripSteps>& out) const;
 
-  // A copy of the machine from reset with `ram` (and A and B of `start`), run to STOP, a
-  // standstill or `limit` steps. RAM does not change during a run, so once the registers
-  // repeat the run is a loop, and the end of a long one is known without stepping it.
-  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start = {});
+  // A copy of the machine from reset with `ram` (and A and B of `start`), run by `micro`
+  // to STOP, a standstill or `limit` steps. RAM and the microprogram do not change during
+  // a run, so once the registers repeat the run is a loop, and the end of a long one is
+  // known without stepping it.
+  static RunResult RunFromReset(const Memory& ram, std::uint64_t limit, const Registers& start = {},
+                                const Microprogram& micro = Microprogram::Standard());
 
  private:
   // What an undoable load replaced.
@@ -103,13 +112,17 @@ class Runner {
     StepRecord step;
     int editAddress = -1;  // an edit of this address, its word before in `oldWord`; -1: a step
     Word oldWord = 0;
+    bool microEdit = false;  // an edit of the microprogram, which was oldMicros_ at its place
     std::shared_ptr<const Replaced> load;  // set for a load
+    bool IsStep() const { return editAddress < 0 && !microEdit && !load; }
   };
   void Push(Entry entry);
   RunEnd Go(std::uint64_t limit, bool toFetch);
 
   Machine machine_;
   std::array<Entry, kHistoryDepth> history_{};  // a ring: the newest at top_ - 1
+  // Beside it, kept apart so a step's entry stays small: the microprogram before each edit.
+  std::array<Microprogram, kHistoryDepth> oldMicros_{};
   std::size_t top_ = 0;
   std::size_t size_ = 0;
   std::array<bool, kWords> breakpoints_{};

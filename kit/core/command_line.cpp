@@ -502,7 +502,7 @@ std::variant<CommandLine, Refusal> ParseCommandLine(std::span<const std::string>
 }
 
 WindowFacts FactsOf(const CircuitLogic& logic) {
-  return {logic.SwitchNames(), logic.FilesAtStart(), logic.quiz().offered()};
+  return {logic.SettingNames(), logic.FilesAtStart(), logic.quiz().offered()};
 }
 
 std::optional<Refusal> CheckWindow(const CommandLine& line, const WindowFacts& facts) {

@@ -145,7 +145,19 @@ int CircuitLogic::SwitchNamed(std::string_view name) const {
     const Component& c = (*layout_)[id];
     if (IsSwitch(c) && c.accessibleName == name && clickHandlers_[static_cast<std::size_t>(id)]) return id;
   }
+  for (std::size_t k = 0; k < settings_.size(); ++k)
+    if (settings_[k].name == name) return layout_->size() + static_cast<int>(k);
   return -1;
+}
+
+std::vector<std::string> CircuitLogic::SettingNames() const {
+  std::vector<std::string> names = SwitchNames();
+  for (const HiddenSetting& s : settings_) names.push_back(s.name);
+  return names;
+}
+
+void CircuitLogic::OnSetting(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
+  settings_.push_back({std::move(name), std::move(get), std::move(set)});
 }
 
 std::vector<std::string> CircuitLogic::SwitchNames() const {
@@ -162,6 +174,11 @@ std::vector<std::string> CircuitLogic::SwitchNames() const {
 }
 
 void CircuitLogic::Set(int switchId, bool value) {
+  if (switchId >= layout_->size()) {
+    const HiddenSetting& s = settings_[static_cast<std::size_t>(switchId - layout_->size())];
+    if (s.get() != value) s.set(value);
+    return;
+  }
   if ((circuit_.Caption(switchId) == "1") != value) Click(switchId);
 }
 

@@ -56,9 +56,12 @@ class CircuitLogic {
   void UserClick(int component);
   void UserClickAt(int component, int x, int y);
 
-  // The window's switches: the buttons captioned "0" or "1", by accessible name.
+  // The window's switches: the buttons captioned "0" or "1", by accessible name; after
+  // them, past the layout's ids, the window's other settings (OnSetting).
   int SwitchNamed(std::string_view name) const;
   std::vector<std::string> SwitchNames() const;
+  // Every name a link or --set may set: the switches, then the other settings.
+  std::vector<std::string> SettingNames() const;
   // Sets each named switch by a click where it differs, in order; false (and nothing
   // set) if a name is not a switch of the window.
   bool Apply(const std::vector<Setting>& settings);
@@ -136,6 +139,9 @@ class CircuitLogic {
   void OnClick(std::string_view name, std::function<void()> handler);
   void OnClick(int component, std::function<void()> handler);
   void OnTimer(std::string_view name, std::function<void()> handler);
+  // A setting a link may make beside the switches: state the picture shows that no switch
+  // of this window sets (the dots of a microprogram another window edits).
+  void OnSetting(std::string name, std::function<bool()> get, std::function<void(bool)> set);
 
   Circuit circuit_;
 
@@ -153,6 +159,12 @@ class CircuitLogic {
   const WindowLayout* layout_;
   std::vector<std::function<void()>> clickHandlers_;
   std::vector<std::function<void()>> timerHandlers_;
+  struct HiddenSetting {
+    std::string name;
+    std::function<bool()> get;
+    std::function<void(bool)> set;
+  };
+  std::vector<HiddenSetting> settings_;
   // Whatever a start reports to, shared so that a start that ends after the window still
   // finds it.
   std::shared_ptr<LaunchReports> failures_;

@@ -11,6 +11,7 @@
 
 #include "computer/examples.h"
 #include "computer/model/disk.h"
+#include "computer/model/microprogram.h"
 
 namespace {
 
@@ -153,9 +154,15 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     EXPECT_TRUE(e.HasCondition()) << name << ": nothing to check";
 
     const std::string solutions = std::string(COMPUTER_EXERCISES_DIR) + "/solutions/";
-    const computer::LoadResult good = computer::LoadProgramFile(solutions + name + ".hrd");
+    // A solution carries its microprogram's rows.
+    const auto load = [](const std::string& path) {
+      const computer::TextRead read = computer::ReadProgramText(path);
+      EXPECT_TRUE(read.text) << read.error;
+      return computer::ParseProgramAndMicro(read.text.value_or(""), path);
+    };
+    const computer::ProgramAndMicro good = load(solutions + name + ".hrd");
     ASSERT_TRUE(good.words) << good.error;
-    const computer::CheckResult passed = computer::Check(e, *good.words);
+    const computer::CheckResult passed = computer::Check(e, *good.words, good.micro);
     EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed, kCzech);
 
     // Every other NAME.*.hrd is a wrong one, "chyba" a mistake and "konstanta" the
@@ -165,9 +172,9 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
       const std::string f = file.path().filename().string();
       if (f.rfind(name + ".", 0) != 0 || f == name + ".hrd") continue;
       ++wrongs;
-      const computer::LoadResult wrong = computer::LoadProgramFile(file.path().string());
+      const computer::ProgramAndMicro wrong = load(file.path().string());
       ASSERT_TRUE(wrong.words) << wrong.error;
-      const computer::CheckResult failed = computer::Check(e, *wrong.words);
+      const computer::CheckResult failed = computer::Check(e, *wrong.words, wrong.micro);
       EXPECT_FALSE(failed.passed) << f;
       EXPECT_EQ(computer::VerdictText(failed, kCzech), FirstLine(file.path().string())) << f;
     }

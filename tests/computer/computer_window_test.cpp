@@ -281,7 +281,11 @@ TEST_F(ComputerWindowTest, EveryBlocksWindowOpensInTheBlocksPresentState) {
   // After LDA 3, MOV, LDA 5: A = 5, B = 3, PC = 5, and the row is ADD's (ADD/R, A/W).
   for (int i = 0; i < 12; ++i) logic.Click("Takt");
   ASSERT_EQ(logic.machine().registers(), (computer::Registers{5, 6, 5, 3}));
-  EXPECT_EQ(Sent(logic, "ControlUnit"), "vstup 1=0 vstup 2=1 vstup 3=1 vstup 4 (LSB)=0");
+  // The control unit's window gets the row, then every crossing of the microprogram.
+  const std::string control = Sent(logic, "ControlUnit");
+  EXPECT_EQ(control.substr(0, control.find(" mikroprogram")), "vstup 1=0 vstup 2=1 vstup 3=1 vstup 4 (LSB)=0");
+  EXPECT_NE(control.find("mikroprogram: řádek 12, zdroj 1=1 "), std::string::npos);
+  EXPECT_NE(control.find("mikroprogram: řádek 13, PC/I=1 "), std::string::npos);
   EXPECT_EQ(Sent(logic, "RamDecoder"), "vstup 1=0 vstup 2=1 vstup 3=0 vstup 4 (LSB)=1");
   EXPECT_EQ(Sent(logic, "Adder"), "A3=0 A2=1 A1=0 A0=1 B3=0 B2=0 B1=1 B0=1");
   // A is written its word, then follows the bus (the sum 8) and A/W; A/R is off, so

@@ -253,7 +253,7 @@ TEST(Runner, TheStripHoldsTheLastSixteenStepsAsTheMachineHadThem) {
   for (int i = 0; i < 20; ++i) {
     const Machine before = runner.machine();
     ASSERT_TRUE(runner.Step());
-    taken.push_back({before.registers(), before.Bus()});
+    taken.push_back({before.registers(), before.Bus(), before.controls()});
     if (i == 15) runner.SetWord(4, 9);  // LDA 9 now; the loop never reads it again
   }
   std::array<StepRecord, Runner::kStripSteps> strip;

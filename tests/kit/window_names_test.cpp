@@ -41,6 +41,15 @@ QStringList Numbered(int n, const QString& what) {
 }
 
 // The computer's RAM switches in tab order: word by word, bit 3 first.
+// The computer's matrix crossings, read as the dots they may carry, row by row, left to right.
+QStringList Crossings() {
+  QStringList names;
+  for (int r = 0; r < 16; ++r)
+    for (const char* c : {"STOP", "PC/I", "zdroj 2", "zdroj 1", "zdroj 0", "určení 2", "určení 1", "určení 0"})
+      names << QString::fromUtf8("mikroprogram: řádek %1, %2").arg(r).arg(QString::fromUtf8(c));
+  return names;
+}
+
 QStringList RamSwitches() {
   QStringList list;
   for (int word = 0; word < 16; ++word)
@@ -89,7 +98,8 @@ const std::map<std::string, Names, std::less<>>& Expected() {
             QStringList{"úkol výš", "úkol níž", "Zkontrolovat", "předpověď: sběrnice, bit 3", "předpověď: sběrnice, bit 2",
                         "předpověď: sběrnice, bit 1", "předpověď: sběrnice, bit 0", "předpověď: sběrnice odpojena",
                         "předpověď: IR/W", "předpověď: A/W", "předpověď: B/W", "předpověď: PC/W", "předpověď: PC/I"},
-        Numbered(16, "řádek ") + QStringList{"STOP", "PC/I", "ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W", "sběrnice",
+        Numbered(16, "řádek ") + QStringList{"STOP", "PC/I"} + Crossings() +
+            QStringList{"ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W", "sběrnice",
                                              "PC", "IR", "A", "B", "součet", "přenos", "krok", "rychlost", "kroky",
                                              "předpovědi", "časový diagram"} + Numbered(16, "RAM ") +
             QStringList{"úkol", "výsledek", "hodnocení: sběrnice", "hodnocení: IR/W", "hodnocení: A/W",
