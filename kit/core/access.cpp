@@ -30,6 +30,10 @@ std::string LaunchName(const Component& picture, const Catalogue& texts) {
   return texts.Tr(name.empty() ? std::string_view(picture.launches) : name);
 }
 
+std::string LaunchTip(const Component& picture, const Catalogue& texts) {
+  return texts.Tr("Otevře: %1", {LaunchName(picture, texts)});
+}
+
 bool IsReadout(const Component& component) {
   const bool lamp = component.kind == Kind::Picture && component.launches.empty();
   return (component.kind == Kind::Label || lamp) && !component.accessibleName.empty();
@@ -84,6 +88,13 @@ std::vector<int> QuizRetold(const WindowLayout& layout, const Quiz& quiz) {
   return retold;
 }
 
+QuizTurn QuizAfterPass(Quiz& quiz, std::span<const int> changed, bool byTimer) {
+  if (byTimer) return QuizTurn::None;
+  const bool wasHidden = quiz.hidden();
+  if (quiz.Changed(changed)) return QuizTurn::Hidden;
+  return wasHidden && !changed.empty() ? QuizTurn::Again : QuizTurn::None;
+}
+
 Access::Access(const CircuitLogic& logic, KeyWords keys)
     : logic_(&logic), keys_(std::move(keys)), buttons_(ButtonOrder(logic.layout())),
       pictures_(LaunchPictures(logic.layout())) {
@@ -115,6 +126,17 @@ std::vector<int> Access::FocusOrder() const {
     for (int i = 0; i < quiz.count(); ++i) order.push_back(quiz.asked(i).component);
   order.insert(order.end(), pictures_.begin(), pictures_.end());
   return order;
+}
+
+Part Access::FocusPart(int component) const {
+  const Quiz& quiz = logic_->quiz();
+  return {quiz.hidden() && quiz.IndexOf(component) >= 0 ? Part::Kind::Readout : Part::Kind::Picture, component};
+}
+
+std::optional<Act> Access::KeyAct(const Heard& heard, std::string_view key) {
+  for (const Offer& offer : heard.actions)
+    if (std::find(offer.keys.begin(), offer.keys.end(), key) != offer.keys.end()) return offer.act;
+  return std::nullopt;
 }
 
 std::vector<Part> Access::Retold(const std::vector<int>& changed) const {
@@ -158,14 +180,17 @@ Heard Access::Describe(Part part, const Component* check) const {
 // Like any checkable button it reads as a check box (a toggle on the bus).
 Heard Access::Button(const Component& c, int id) const {
   const Catalogue& texts = logic_->texts();
-  const Circuit& circuit = logic_->circuit();
   Heard heard;
   heard.checkable = IsCheckable(c);
   heard.role = heard.checkable ? Role::CheckBox : Role::Button;
-  const std::string& caption = id >= 0 ? circuit.Caption(id) : c.caption;
-  if (heard.checkable && id >= 0) heard.checked = c.toggle ? circuit.IsLit(id) : caption == "1";
+  if (id >= 0) {
+    Face face = FaceOf(id);
+    heard.value = std::move(face.value);
+    heard.checked = face.checked;
+  } else {
+    heard.value = texts.Tr(c.caption);
+  }
   heard.name = texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName);
-  heard.value = texts.Tr(caption);
   // Without a note of its own, a button is described by its tooltip.
   heard.description = texts.Tr(c.accessibleDescription);
   if (heard.description.empty()) heard.description = Tooltip(c, texts, keys_);
@@ -174,6 +199,13 @@ Heard Access::Button(const Component& c, int id) const {
   if (heard.checkable) heard.actions.push_back({Act::Toggle, {}});
   heard.actions.push_back({Act::Focus, {}});
   return heard;
+}
+
+Access::Face Access::FaceOf(int id) const {
+  const Component& c = logic_->layout()[id];
+  const Circuit& circuit = logic_->circuit();
+  const std::string& caption = circuit.Caption(id);
+  return {logic_->texts().Tr(caption), IsCheckable(c) && (c.toggle ? circuit.IsLit(id) : caption == "1")};
 }
 
 // A named label, whose text is its caption, or a named lamp, whose text is its bit. While
@@ -216,7 +248,7 @@ Heard Access::Picture(int id) const {
   heard.focusable = true;
   heard.name = LaunchName(c, texts);
   heard.description = c.accessibleDescription.empty()
-                          ? texts.Tr("Otevře: %1", {heard.name})
+                          ? LaunchTip(c, texts)
                           : texts.Tr("%1, otevře: %2", {texts.Tr(c.accessibleDescription), heard.name});
   heard.actions = {{Act::Press, {"Return", "Space"}}, {Act::Focus, {}}};
   return heard;
