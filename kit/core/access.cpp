@@ -149,55 +149,58 @@ std::vector<Part> Access::Retold(const std::vector<int>& changed) const {
   return retold;
 }
 
-Heard Access::Describe(Part part, const Component* check) const {
+Heard Access::Describe(Part part, const Component* check, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Quiz& quiz = logic_->quiz();
+  Heard heard;
   switch (part.kind) {
-    case Part::Kind::Button: return Button(logic_->layout()[part.index], part.index);
-    case Part::Kind::Check: return check ? Button(*check, -1) : Heard{};
-    case Part::Kind::Readout: return Readout(part.index);
+    case Part::Kind::Button: return Button(logic_->layout()[part.index], part.index, words);
+    case Part::Kind::Check: return check ? Button(*check, -1, words) : Heard{};
+    case Part::Kind::Readout: return Readout(part.index, words);
+    case Part::Kind::Picture: return Picture(part.index, words);
+    case Part::Kind::Spoken:
+    case Part::Kind::Tally: heard.readOnly = true; break;
+  }
+  if (!words) return heard;
+  switch (part.kind) {
     case Part::Kind::Spoken: {
       const SpokenReadout& spoken = logic_->layout().spoken[static_cast<std::size_t>(part.index)];
-      Heard heard;
-      heard.readOnly = true;
       heard.name = texts.Tr(spoken.name);
       heard.value = quiz.VeilsSpoken(spoken.name) ? "?" : spoken.text(logic_->circuit(), texts);
-      return heard;
+      break;
     }
-    case Part::Kind::Tally: {
-      Heard heard;
-      heard.readOnly = true;
+    case Part::Kind::Tally:
       heard.name = texts.Tr("zkoušení");
       heard.value = texts.Tr(quiz.Tally());
-      return heard;
-    }
-    case Part::Kind::Picture: return Picture(part.index);
+      break;
+    default: break;
   }
-  return {};
+  return heard;
 }
 
 // A switch acts through the window exactly as a click does; its checked state is its bit.
 // Like any checkable button it reads as a check box (a toggle on the bus).
-Heard Access::Button(const Component& c, int id) const {
+Heard Access::Button(const Component& c, int id, bool words) const {
   const Catalogue& texts = logic_->texts();
   Heard heard;
   heard.checkable = IsCheckable(c);
   heard.role = heard.checkable ? Role::CheckBox : Role::Button;
-  if (id >= 0) {
-    Face face = FaceOf(id);
-    heard.value = std::move(face.value);
-    heard.checked = face.checked;
-  } else {
-    heard.value = texts.Tr(c.caption);
-  }
-  heard.name = texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName);
-  // Without a note of its own, a button is described by its tooltip.
-  heard.description = texts.Tr(c.accessibleDescription);
-  if (heard.description.empty()) heard.description = Tooltip(c, texts, keys_);
   heard.focusable = true;
   heard.actions.push_back({Act::Press, {"Space"}});
   if (heard.checkable) heard.actions.push_back({Act::Toggle, {}});
   heard.actions.push_back({Act::Focus, {}});
+  if (id >= 0) {
+    Face face = FaceOf(id);
+    heard.checked = face.checked;
+    if (words) heard.value = std::move(face.value);
+  } else if (words) {
+    heard.value = texts.Tr(c.caption);
+  }
+  if (!words) return heard;
+  heard.name = texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName);
+  // Without a note of its own, a button is described by its tooltip.
+  heard.description = texts.Tr(c.accessibleDescription);
+  if (heard.description.empty()) heard.description = Tooltip(c, texts, keys_);
   return heard;
 }
 
@@ -211,7 +214,7 @@ Access::Face Access::FaceOf(int id) const {
 // A named label, whose text is its caption, or a named lamp, whose text is its bit. While
 // the quiz hides the answer, an asked one is a button whose text is the prediction and
 // whose press makes the next; once checked, its description says whether it was right.
-Heard Access::Readout(int id) const {
+Heard Access::Readout(int id, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Quiz& quiz = logic_->quiz();
   const Circuit& circuit = logic_->circuit();
@@ -219,14 +222,18 @@ Heard Access::Readout(int id) const {
   const int index = quiz.IndexOf(id);
   const int asked = quiz.hidden() ? index : -1;
   Heard heard;
-  heard.name = texts.Tr(c.accessibleName);
   if (asked >= 0) {
     heard.role = Role::Button;
     heard.focusable = true;
-    heard.value = texts.Tr(quiz.Prediction(asked));
     heard.actions = {{Act::Press, {"Space"}}, {Act::Focus, {}}};
   } else {
     heard.readOnly = true;
+  }
+  if (!words) return heard;
+  heard.name = texts.Tr(c.accessibleName);
+  if (asked >= 0) {
+    heard.value = texts.Tr(quiz.Prediction(asked));
+  } else {
     if (quiz.Veils(id)) heard.value = "?";
     else if (c.kind == Kind::Picture) heard.value = circuit.IsLit(id) ? "1" : "0";
     else heard.value = ShownCaption(c, circuit.Caption(id), texts);
@@ -240,17 +247,18 @@ Heard Access::Readout(int id) const {
   return heard;
 }
 
-Heard Access::Picture(int id) const {
+Heard Access::Picture(int id, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Component& c = logic_->layout()[id];
   Heard heard;
   heard.role = Role::Button;
   heard.focusable = true;
+  heard.actions = {{Act::Press, {"Return", "Space"}}, {Act::Focus, {}}};
+  if (!words) return heard;
   heard.name = LaunchName(c, texts);
   heard.description = c.accessibleDescription.empty()
                           ? LaunchTip(c, texts)
                           : texts.Tr("%1, otevře: %2", {texts.Tr(c.accessibleDescription), heard.name});
-  heard.actions = {{Act::Press, {"Return", "Space"}}, {Act::Focus, {}}};
   return heard;
 }
 

@@ -120,8 +120,9 @@ class Access {
   // them, then every part worded from the state as a whole.
   std::vector<Part> Retold(const std::vector<int>& changed) const;
 
-  // What a part says now. `check` is "Ověřit" where the quiz is offered.
-  Heard Describe(Part part, const Component* check = nullptr) const;
+  // What a part says now. `check` is "Ověřit" where the quiz is offered. Without `words`,
+  // only what it is and offers, none of its texts: what a front-end asks most often.
+  Heard Describe(Part part, const Component* check = nullptr, bool words = true) const;
   // What a button of the layout shows, and whether it is checked: all of it a pass may
   // change, for a front-end to follow after every click at no more cost.
   struct Face {
@@ -131,9 +132,9 @@ class Access {
   Face FaceOf(int button) const;
 
  private:
-  Heard Button(const Component& c, int id) const;
-  Heard Readout(int id) const;
-  Heard Picture(int id) const;
+  Heard Button(const Component& c, int id, bool words) const;
+  Heard Readout(int id, bool words) const;
+  Heard Picture(int id, bool words) const;
 
   const CircuitLogic* logic_;
   KeyWords keys_;

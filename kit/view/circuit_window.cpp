@@ -542,7 +542,7 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
       if (focused >= 0) {
         const Part part = access_.FocusPart(focused);
         if (const std::optional<Act> act =
-                Access::KeyAct(access_.Describe(part), event->key() == Qt::Key_Space ? "Space" : "Return")) {
+                Access::KeyAct(access_.Describe(part, nullptr, false), event->key() == Qt::Key_Space ? "Space" : "Return")) {
           Perform(part, *act);
           return;
         }
@@ -599,7 +599,7 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
 
 void CircuitWindow::RunCommand(int index) {
   const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
-  const QString title = T(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  const QString title = QString::fromStdString(CommandTitle(command, logic_->texts()));
   QString path;
   if (command.kind != CommandKind::Action) {
     const QString filter = T(command.fileFilter);

@@ -258,6 +258,7 @@ TEST_F(MenuDescription, OwnCommandsComeFirstInTheirSubmenusThenTheSuitesEntries)
   EXPECT_TRUE(Find(menu, kit::MenuAct::Language, 0)->checked);
   EXPECT_FALSE(Find(menu, kit::MenuAct::Language, 1)->checked);
   EXPECT_EQ(Find(menu, kit::MenuAct::Submenu, -1)->name, "languages");
+  EXPECT_EQ(kit::CommandTitle(logic.layout().commands[0], logic.texts()), "Otevřít");
 }
 
 TEST_F(MenuDescription, ChecksFollowTheWindow) {
