@@ -23,6 +23,11 @@ else
   wasm_packages=(emscripten wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 fi
 
+# To build the web site (web/): emscripten and Python for its tools and dev server; to test
+# it, Debian's Chromium driven by playwright-core, installed by npm from web/package-lock.json.
+web_packages=(emscripten python3)
+web_test_packages=(chromium npm)
+
 # install_missing PACKAGE...: installs those not installed yet, with apt-get.
 install_missing() {
   local missing=()
