@@ -335,8 +335,8 @@ Pieces::Word4 AddWord(WindowLayout& l, const char* name, Point lamps, Point read
   for (int bit = 3; bit >= 0; --bit) {
     const int i = 3 - bit;
     const Box lamp = column ? Box{lamps.x, lamps.y + 32 * i, 11, 11} : Box{lamps.x + 20 * i, lamps.y, 11, 11};
-    l.Add(SolidPicture({}, lamp, kIdleGreen, 11, 11));
-    w.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kLitRed, 11, 11, false));
+    l.Add(SolidPicture({}, lamp, kit::Meaning::Idle, 11, 11));
+    w.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kit::Meaning::Lit, 11, 11, false));
   }
   w.readout = AddNamed(l, Label(std::string("Value") + name, readout.x, readout.y, Value(0), kBold11, true), name);
   return w;

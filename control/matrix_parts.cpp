@@ -93,8 +93,8 @@ void AddDots(WindowLayout& l, MatrixPieces& p) {
     for (Column c : kColumnsByX) {
       if (!kMicrocode[static_cast<std::size_t>(r)].Has(c)) continue;
       const Box box{kColumnRules[c].x - 2, RowY(r) - 2, 25, 24};
-      l.Add(MatrixDot({}, box, kIdleGreen));
-      p.dots.push_back({l.Add(MatrixDot({}, box, kLitRed, r == 0)), r});
+      l.Add(MatrixDot({}, box, kit::Meaning::Idle));
+      p.dots.push_back({l.Add(MatrixDot({}, box, kit::Meaning::Lit, r == 0)), r});
     }
   }
 }

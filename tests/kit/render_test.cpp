@@ -31,7 +31,7 @@ class Probe : public kit::CircuitLogic {
       l.Add(kit::Label("Count", 130, 10, "9", {19, true, kit::kBlue}));
       l.Add(kit::Label("Wide", {10, 60, 40, 13}, "ab"));
       l.Add(kit::SymbolPicture("Block", {130, 60, 10, 8}, kRedBlock));
-      l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::kLitRed));
+      l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::Meaning::Lit));
       l.Add(kit::PushButton("Push", {10, 70, 25, 25}, "1", {16, true, kit::kBlue}, 1));
       l.Add(kit::BitButton("Bit", {40, 70, 25, 25}, "1", {16, true, kit::kBlue}, 0));
       return l;
