@@ -1,30 +1,57 @@
 // The module's C API for the page: open a window the way its command line would, serve
-// its clicks and ticks, and read what it shows. Texts cross as UTF-8 JSON that the page
-// parses; each returned string stays valid until the next call that returns one.
+// its clicks and ticks, and hand over what the core describes of it (the picture's
+// drawing operations, the parts a person meets, the title, the timers). Texts cross as
+// UTF-8 JSON; each returned string stays valid until the next call that returns one.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "app/programs.h"
+#include "kit/core/access.h"
 #include "kit/core/command_line.h"
 #include "kit/core/logic.h"
+#include "kit/core/picture.h"
 #include "web/json.h"
 #include "web/platform.h"
 
+// The page measures text in the face it draws it in (draw.js).
+EM_JS(void, hradla_measure_text, (const char* text, int px, int bold, int* out), {
+  const m = HradlaDraw.measure(UTF8ToString(text), px, bold !== 0);
+  HEAP32[out >> 2] = m[0];
+  HEAP32[(out >> 2) + 1] = m[1];
+  HEAP32[(out >> 2) + 2] = m[2];
+});
+
 namespace {
+
+class PageMeter final : public kit::TextMeter {
+ public:
+  Extent Measure(const kit::Font& font, const std::string& text) const override {
+    int out[3] = {0, 0, 0};
+    hradla_measure_text(text.c_str(), font.px, font.bold ? 1 : 0, out);
+    return {out[0], out[1], out[2]};
+  }
+};
+const PageMeter meter;
+
+std::string_view Shows(std::string_view name) {
+  const app::Program* program = app::FindProgram(name);
+  return program ? program->shows : std::string_view{};
+}
 
 struct Window {
   std::string program;
+  std::unique_ptr<kit::Catalogue> texts;  // the language it speaks
   std::unique_ptr<kit::CircuitLogic> logic;
+  std::unique_ptr<kit::Scene> scene;
+  std::unique_ptr<kit::Access> access;
   int channel = -1;  // the link it follows, -1 for none
 };
 
@@ -36,7 +63,6 @@ int nextWindow = 0;
 
 // Each language the page has loaded: Czech text to its own.
 std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> catalogues;
-std::map<int, std::unique_ptr<kit::Catalogue>> texts;  // per window, in the language it speaks
 
 kit::LanguageSet Languages() {
   std::vector<std::string> codes{"cs"};
@@ -73,42 +99,61 @@ Window* Find(int id) {
   return found == windows.end() ? nullptr : &found->second;
 }
 
-// What assistive technology calls a picture that opens its sibling: its own name, else
-// what the sibling shows.
-std::string LaunchName(const kit::Component& c) {
-  if (!c.accessibleName.empty()) return c.accessibleName;
-  const app::Program* program = app::FindProgram(c.launches);
-  return program ? std::string(program->shows) : c.launches;
-}
+void BoxOf(web::Json& j, const kit::Box& b) { j.Array().Int(b.left).Int(b.top).Int(b.width).Int(b.height).End(); }
 
-std::string_view KindName(kit::Kind kind) {
+std::string_view KindName(kit::Part::Kind kind) {
   switch (kind) {
-    case kit::Kind::Picture: return "picture";
-    case kit::Kind::Label: return "label";
-    case kit::Kind::PushButton: return "push";
-    case kit::Kind::BitButton: return "bit";
+    case kit::Part::Kind::Button: return "button";
+    case kit::Part::Kind::Check: return "check";
+    case kit::Part::Kind::Readout: return "readout";
+    case kit::Part::Kind::Spoken: return "spoken";
+    case kit::Part::Kind::Tally: return "tally";
+    case kit::Part::Kind::Picture: return "picture";
   }
   return "";
 }
 
-std::string_view LookName(kit::Look look) {
-  switch (look) {
-    case kit::Look::Solid: return "solid";
-    case kit::Look::MatrixDot: return "dot";
-    case kit::Look::Symbol: return "symbol";
+std::string_view RoleName(kit::Role role) {
+  switch (role) {
+    case kit::Role::Window: return "window";
+    case kit::Role::Button: return "button";
+    case kit::Role::CheckBox: return "checkbox";
+    case kit::Role::StaticText: return "text";
   }
   return "";
 }
 
-void BoxOf(web::Json& j, const kit::Box& b) {
-  j.Array().Int(b.left).Int(b.top).Int(b.width).Int(b.height).End();
+// Where a part lies, in layout pixels.
+kit::Box PartBox(const Window& w, const kit::Part& part) {
+  switch (part.kind) {
+    case kit::Part::Kind::Button:
+    case kit::Part::Kind::Readout:
+    case kit::Part::Kind::Picture: return w.scene->BoxOf(part.index);
+    case kit::Part::Kind::Spoken: return w.logic->layout().spoken[static_cast<std::size_t>(part.index)].box;
+    case kit::Part::Kind::Check: return w.scene->CheckButtonBox();
+    case kit::Part::Kind::Tally: return w.scene->TallyBox();
+  }
+  return {};
 }
 
-// A component's part of the state: shown, caption (as the window's language shows it).
-void StateOf(web::Json& j, const kit::CircuitLogic& logic, int id) {
-  const kit::Component& c = logic.layout()[id];
-  const std::string& caption = logic.circuit().Caption(id);
-  j.Array().Int(id).Bool(logic.circuit().IsLit(id)).String(c.worded ? caption : logic.texts().Tr(caption)).End();
+// Every part as a person meets it now, in the order the window's children stand.
+void PartsOf(web::Json& j, const Window& w) {
+  const kit::Component check = kit::CheckButton(w.scene->CheckButtonBox());
+  j.Key("parts").Array();
+  for (const kit::Part& part : w.access->Children()) {
+    const kit::Heard heard = w.access->Describe(part, &check);
+    j.Object().Key("kind").String(KindName(part.kind)).Key("index").Int(part.index).Key("box");
+    BoxOf(j, PartBox(w, part));
+    j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
+    j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
+    j.Key("checked").Bool(heard.checked);
+    if (part.kind == kit::Part::Kind::Button) {
+      const kit::Font& f = w.logic->layout()[part.index].font;
+      j.Key("font").Array().Int(f.px).Bool(f.bold).Int(static_cast<long long>(f.colour)).End();
+    }
+    j.End();
+  }
+  j.End();
 }
 
 void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
@@ -119,141 +164,77 @@ void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
   j.End();
 }
 
-// What changed since last asked, with the title and the timers.
+// The drawing operations within `clip`, as the page's executor reads them.
+void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
+  kit::DrawList ops;
+  w.scene->Compose(clip, ops);
+  j.Key("clip").Array();
+  for (const kit::Box& b : clip) BoxOf(j, b);
+  j.End();
+  j.Key("ops").Array();
+  for (const kit::DrawOp& op : ops) {
+    std::visit(
+        [&](const auto& o) {
+          using Op = std::decay_t<decltype(o)>;
+          if constexpr (std::is_same_v<Op, kit::FillOp>) {
+            j.Array().String("fill").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(
+                static_cast<long long>(o.colour)).End();
+          } else if constexpr (std::is_same_v<Op, kit::SymbolOp>) {
+            j.Array().String("symbol").String(o.symbol.name ? o.symbol.name : "").Int(o.at.x).Int(o.at.y).Int(o.width).Int(
+                o.height).End();
+          } else if constexpr (std::is_same_v<Op, kit::TextOp>) {
+            j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(
+                static_cast<long long>(o.font.colour)).Int(o.at.x).Int(o.at.y).Bool(o.centred);
+            BoxOf(j, o.box);
+            j.End();
+          } else {
+            j.Array().String("stroke").Int(o.thickness).Int(static_cast<long long>(o.colour)).Array();
+            for (const kit::Point& p : o.points) j.Int(p.x).Int(p.y);
+            j.End().End();
+          }
+        },
+        op);
+  }
+  j.End();
+}
+
+std::string_view LinkName(kit::CircuitLogic::LinkState state) {
+  switch (state) {
+    case kit::CircuitLogic::LinkState::Free: return "free";
+    case kit::CircuitLogic::LinkState::Following: return "following";
+    case kit::CircuitLogic::LinkState::Detached: return "detached";
+  }
+  return "";
+}
+
+// What a pass changed, as the page takes it: the title, the picture's stale boxes with
+// their drawing, every part, the timers.
 const char* Changes(Window& w) {
   kit::CircuitLogic& logic = *w.logic;
+  logic.Publish();
+  const std::vector<int> changed = logic.circuit().TakeChanges();
+  std::vector<kit::Box> stale = w.scene->Apply(changed);
+  if (logic.quiz().Changed(changed)) stale = {{0, 0, w.scene->DeviceWidth(), w.scene->DeviceHeight()}};
   web::Json j;
-  j.Object().Key("title").String(logic.Title());
-  j.Key("changed").Array();
-  for (int id : logic.circuit().TakeChanges()) StateOf(j, logic, id);
-  j.End();
+  j.Object().Key("title").String(logic.Title()).Key("link").String(LinkName(logic.linkState()));
+  OpsOf(j, w, stale);
+  PartsOf(j, w);
   TimersOf(j, logic);
-  j.Key("link").String(logic.linkState() == kit::CircuitLogic::LinkState::Following ? "following"
-                       : logic.linkState() == kit::CircuitLogic::LinkState::Detached ? "detached"
-                                                                                        : "free");
   j.End();
   return Answer(j.Text());
-}
-
-// The picture as operations in layout pixels, in paint order: ["fill", x, y, w, h, rgb],
-// ["symbol", name, x, y, w, h], ["text", x, y, w, h, text, px,
-// bold, rgb, background or -1]. Composed here from the layout and the state until the core
-// composes it; the page only executes it.
-const char* Picture(const Window& w) {
-  const kit::CircuitLogic& logic = *w.logic;
-  const kit::WindowLayout& layout = logic.layout();
-  const int background = static_cast<int>(layout.frame.background);
-  web::Json j;
-  j.Array();
-  j.Array().String("fill").Int(0).Int(0).Int(layout.clientWidth()).Int(layout.clientHeight()).Int(background).End();
-  for (int id = 0; id < layout.size(); ++id) {
-    const kit::Component& c = layout[id];
-    const kit::Box& b = c.box;
-    if (c.kind == kit::Kind::Picture) {
-      if (!logic.circuit().IsLit(id)) continue;
-      const int colour = static_cast<int>(c.colour);
-      // A bitmap the box cuts runs from edge to edge; one the box holds keeps its size.
-      const int width = c.bitmapWidth >= b.width ? b.width : c.bitmapWidth;
-      const int height = c.bitmapHeight >= b.height ? b.height : c.bitmapHeight;
-      switch (c.look) {
-        case kit::Look::Solid: j.Array().String("fill").Int(b.left).Int(b.top).Int(width).Int(height).Int(colour).End(); break;
-        case kit::Look::MatrixDot: {
-          // A 6 x 6 dot with white corner pixels.
-          const int w6 = std::min(6, b.width), h6 = std::min(6, b.height);
-          j.Array().String("fill").Int(b.left).Int(b.top).Int(w6).Int(h6).Int(colour).End();
-          for (const auto& [dx, dy] : {std::pair{0, 0}, {5, 0}, {0, 5}, {5, 5}})
-            if (dx < w6 && dy < h6) j.Array().String("fill").Int(b.left + dx).Int(b.top + dy).Int(1).Int(1).Int(0xFFFFFF).End();
-          break;
-        }
-        case kit::Look::Symbol:
-          j.Array().String("symbol").String(c.symbol.name ? c.symbol.name : "").Int(b.left).Int(b.top).Int(b.width).Int(
-              b.height).End();
-          break;
-      }
-    } else if (c.kind == kit::Kind::Label) {
-      const std::string& caption = logic.circuit().Caption(id);
-      j.Array().String("text").Int(b.left).Int(b.top).Int(b.width).Int(b.height);
-      j.String(c.worded ? caption : logic.texts().Tr(caption)).Int(c.font.px).Bool(c.font.bold);
-      j.Int(static_cast<int>(c.font.colour)).Int(c.transparent ? -1 : background).End();
-    }
-  }
-  j.End();
-  return Answer(j.Text());
-}
-
-// A read-out a screen reader meets: a named label (its caption) or a named lamp (its bit).
-bool IsReadout(const kit::Component& c) {
-  const bool lamp = c.kind == kit::Kind::Picture && c.launches.empty();
-  return (c.kind == kit::Kind::Label || lamp) && !c.accessibleName.empty();
-}
-
-// What the component under a layout point is, as a pointer finds it: the topmost shown
-// piece or label, buttons aside (they take their own clicks); -1 for none.
-int ComponentAt(const kit::CircuitLogic& logic, int x, int y) {
-  const kit::WindowLayout& layout = logic.layout();
-  for (int id = layout.size() - 1; id >= 0; --id) {
-    const kit::Component& c = layout[id];
-    if (c.isButton()) continue;
-    if (c.kind == kit::Kind::Picture && !logic.circuit().IsLit(id)) continue;
-    if (c.box.contains(x, y)) return id;
-  }
-  return -1;
 }
 
 }  // namespace
 
 extern "C" {
 
-// The read-outs' values now: each named read-out's, then each worded one's, in the order
-// hradla_describe lists them; "?" where a quiz hides it.
-EMSCRIPTEN_KEEPALIVE const char* hradla_readouts(int id) {
-  Window* w = Find(id);
-  if (w == nullptr) return "";
-  const kit::CircuitLogic& logic = *w->logic;
-  const kit::WindowLayout& layout = logic.layout();
-  const kit::Quiz& quiz = logic.quiz();
-  web::Json j;
-  j.Array();
-  for (int i = 0; i < layout.size(); ++i) {
-    const kit::Component& c = layout[i];
-    if (!IsReadout(c)) continue;
-    if (quiz.hidden() && (quiz.Veils(i) || quiz.IndexOf(i) >= 0)) {
-      j.String("?");
-      continue;
-    }
-    const std::string& caption = logic.circuit().Caption(i);
-    if (c.kind == kit::Kind::Label) j.String(c.worded ? caption : logic.texts().Tr(caption));
-    else j.String(logic.circuit().IsLit(i) ? "1" : "0");
-  }
-  for (const kit::SpokenReadout& s : layout.spoken)
-    j.String(quiz.VeilsSpoken(s.name) ? "?" : s.text(logic.circuit(), logic.texts()));
-  j.End();
-  return Answer(j.Text());
-}
-
-// A pointer's click at a layout point: served as the desktop serves it, on what lies there.
-EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
-  Window* w = Find(id);
-  if (w == nullptr) return "";
-  const int component = ComponentAt(*w->logic, x, y);
-  if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
-  return Changes(*w);
-}
-
-
-EMSCRIPTEN_KEEPALIVE const char* hradla_picture(int id) {
-  const Window* w = Find(id);
-  return w == nullptr ? "" : Picture(*w);
-}
-
-
 // The page's catalogue of language `code`: one entry at a time, Czech text and its own.
 EMSCRIPTEN_KEEPALIVE void hradla_catalogue(const char* code, const char* czech, const char* text) {
   catalogues[code][czech] = text;
 }
 
-// The command line word by word, then open: the window's id, or -1 with the refusal in
-// hradla_refusal().
+// The command line word by word, then open in `language` unless it names one: the
+// window's id, or -1 with the refusal in hradla_refusal().
 EMSCRIPTEN_KEEPALIVE void hradla_arg(const char* word) { args.emplace_back(word); }
 
 EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
@@ -261,8 +242,8 @@ EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
   argv.insert(argv.end(), args.begin(), args.end());
   args.clear();
   refusal.clear();
-  const kit::LanguageSet languages = Languages();
-  const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), languages});
+  kit::SetShowsLookup(Shows);
+  const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), Languages()});
   if (const auto* refused = std::get_if<kit::Refusal>(&parsed)) {
     refusal = refused->line;
     return -1;
@@ -273,98 +254,51 @@ EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
     return -1;
   }
   const app::Program& program = *app::FindProgram(line.program);
-  auto logic = app::Make(program, line.window);
-  if (const auto refused = kit::CheckWindow(line, kit::FactsOf(*logic))) {
+  Window w;
+  w.program = line.program;
+  w.logic = app::Make(program, line.window);
+  if (const auto refused = kit::CheckWindow(line, kit::FactsOf(*w.logic))) {
     refusal = refused->line;
     return -1;
   }
-  const int id = nextWindow++;
-  auto catalogue = std::make_unique<kit::Catalogue>();
-  Speak(*catalogue, line.language.value_or(language));
-  if (line.language) catalogue->SetLaunchLanguage(*line.language);
-  logic->UseCatalogue(*catalogue);
-  texts[id] = std::move(catalogue);
+  w.texts = std::make_unique<kit::Catalogue>();
+  Speak(*w.texts, line.language.value_or(language));
+  if (line.language) w.texts->SetLaunchLanguage(*line.language);
+  w.logic->UseCatalogue(*w.texts);
   const kit::WindowStart& start = line.window;
-  if (start.follow) logic->FollowParent(*start.follow);
-  if (start.quiz) logic->quiz().SetOn(true);
-  logic->Apply(start.settings);
-  windows[id] = {line.program, std::move(logic), -1};
+  if (start.follow) w.logic->FollowParent(*start.follow);
+  w.scene = std::make_unique<kit::Scene>(w.logic->circuit(), *w.texts, meter);
+  w.scene->SetQuiz(&w.logic->quiz());
+  if (start.quiz) w.logic->quiz().SetOn(true);
+  w.logic->Apply(start.settings);
+  w.scene->Apply(w.logic->circuit().TakeChanges());
+  w.access = std::make_unique<kit::Access>(*w.logic, [](std::string_view key) { return std::string(key); });
+  const int id = nextWindow++;
+  windows[id] = std::move(w);
   return id;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hradla_refusal() { return refusal.c_str(); }
 
-// The window as its layout and start state say: sizes, names, every component.
+// The window as it opens: its names, its client size, its whole picture and every part.
 EMSCRIPTEN_KEEPALIVE const char* hradla_describe(int id) {
   Window* w = Find(id);
   if (w == nullptr) return "";
-  const kit::CircuitLogic& logic = *w->logic;
-  const kit::WindowLayout& layout = logic.layout();
-  const kit::Catalogue& tr = logic.texts();
+  const int width = w->scene->DeviceWidth(), height = w->scene->DeviceHeight();
   web::Json j;
   j.Object();
-  j.Key("program").String(w->program);
-  j.Key("name").String(tr.Tr(kit::WindowName(layout)));
-  j.Key("language").String(tr.code());
-  j.Key("width").Int(layout.clientWidth()).Key("height").Int(layout.clientHeight());
-  j.Key("background").Int(static_cast<int>(layout.frame.background));
-  j.Key("components").Array();
-  for (int i = 0; i < layout.size(); ++i) {
-    const kit::Component& c = layout[i];
-    j.Object().Key("kind").String(KindName(c.kind)).Key("name").String(c.name).Key("box");
-    BoxOf(j, c.box);
-    j.Key("look").String(LookName(c.look)).Key("colour").Int(static_cast<int>(c.colour));
-    j.Key("bitmap").Array().Int(c.bitmapWidth).Int(c.bitmapHeight).End();
-    if (c.look == kit::Look::Symbol && c.symbol.name != nullptr) j.Key("symbol").String(c.symbol.name);
-    j.Key("font").Array().Int(c.font.px).Bool(c.font.bold).Int(static_cast<int>(c.font.colour)).End();
-    j.Key("transparent").Bool(c.transparent).Key("toggle").Bool(c.toggle).Key("tab").Int(c.tabOrder);
-    j.Key("clickable").Bool(logic.Clickable(i));
-    if (!c.launches.empty()) j.Key("launches").String(c.launches).Key("opens").String(tr.Tr(LaunchName(c)));
-    if (c.isButton()) j.Key("accessible").String(tr.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName));
-    else if (!c.accessibleName.empty()) j.Key("accessible").String(tr.Tr(c.accessibleName));
-    if (!c.accessibleDescription.empty()) j.Key("description").String(tr.Tr(c.accessibleDescription));
-    if (!c.shortcut.empty()) j.Key("shortcut").String(c.shortcut);
-    j.End();
-  }
-  j.End();
-  // The read-outs in the order hradla_readouts gives their values.
-  j.Key("readouts").Array();
-  for (int i = 0; i < layout.size(); ++i) {
-    const kit::Component& c = layout[i];
-    if (!IsReadout(c)) continue;
-    j.Object().Key("component").Int(i).Key("name").String(tr.Tr(c.accessibleName)).Key("box");
-    BoxOf(j, c.box);
-    j.End();
-  }
-  for (const kit::SpokenReadout& s : layout.spoken) {
-    j.Object().Key("component").Int(-1).Key("name").String(tr.Tr(s.name)).Key("box");
-    BoxOf(j, s.box);
-    j.End();
-  }
-  j.End();
-  j.Key("state").Array();
-  for (int i = 0; i < layout.size(); ++i) StateOf(j, logic, i);
-  j.End();
-  j.Key("title").String(logic.Title());
-  TimersOf(j, logic);
-  j.End();
-  w->logic->circuit().TakeChanges();
-  return Answer(j.Text());
-}
-
-// The worded read-outs' texts now, in layout order.
-EMSCRIPTEN_KEEPALIVE const char* hradla_spoken(int id) {
-  Window* w = Find(id);
-  if (w == nullptr) return "";
-  web::Json j;
-  j.Array();
-  for (const kit::SpokenReadout& s : w->logic->layout().spoken)
-    j.String(w->logic->quiz().VeilsSpoken(s.name) ? "?" : s.text(w->logic->circuit(), w->logic->texts()));
+  j.Key("program").String(w->program).Key("name").String(w->access->WindowName());
+  j.Key("language").String(w->texts->code()).Key("width").Int(width).Key("height").Int(height);
+  j.Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
+  OpsOf(j, *w, {{0, 0, width, height}});
+  PartsOf(j, *w);
+  TimersOf(j, *w->logic);
   j.End();
   return Answer(j.Text());
 }
 
-// A click by the user on a component, or at a point of one: what changed.
+// A click by the user on a component (a button, a launching picture), or by a pointer at
+// a layout point, served as the desktop serves it: what changed.
 EMSCRIPTEN_KEEPALIVE const char* hradla_click(int id, int component) {
   Window* w = Find(id);
   if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return "";
@@ -372,10 +306,11 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_click(int id, int component) {
   return Changes(*w);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hradla_click_at(int id, int component, int x, int y) {
+EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
   Window* w = Find(id);
-  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return "";
-  w->logic->UserClickAt(component, x, y);
+  if (w == nullptr) return "";
+  const int component = w->scene->ComponentAt({x, y});
+  if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
   return Changes(*w);
 }
 
@@ -399,15 +334,20 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_starts() {
   return Answer(j.Text());
 }
 
-// A following window reads what its link carried: what changed, or "" when nothing did.
+// A following window reads what its link carried: what changed, or "" when nothing came.
 EMSCRIPTEN_KEEPALIVE const char* hradla_follow(int id, int channel) {
   Window* w = Find(id);
   if (w == nullptr) return "";
   w->channel = channel;
   const std::optional<std::string> sent = web::TakeSent(channel);
-  if (!sent) w->logic->EndLink();
-  else if (sent->empty()) return "";
-  else w->logic->FeedLink(*sent);
+  if (!sent) {
+    w->logic->EndLink();
+    w->channel = -1;
+  } else if (sent->empty()) {
+    return "";
+  } else {
+    w->logic->FeedLink(*sent);
+  }
   return Changes(*w);
 }
 
@@ -416,7 +356,6 @@ EMSCRIPTEN_KEEPALIVE void hradla_close(int id) {
   if (w == nullptr) return;
   if (w->channel >= 0) web::CloseChannel(w->channel);
   windows.erase(id);
-  texts.erase(id);
 }
 
 }  // extern "C"

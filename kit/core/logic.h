@@ -56,7 +56,7 @@ class CircuitLogic {
   void UserClick(int component);
   void UserClickAt(int component, int x, int y);
 
-  // The window's switches: the buttons captioned "0" or "1", by accessible name.
+  // The window's switches: the buttons captioned "0" or "1", by SwitchName.
   int SwitchNamed(std::string_view name) const;
   std::vector<std::string> SwitchNames() const;
   // Sets each named switch by a click where it differs, in order; false (and nothing
@@ -89,6 +89,8 @@ class CircuitLogic {
   // Follows again from the part's state as the link last told it; only while detached.
   void FollowAgain();
   LinkState linkState() const { return linkState_; }
+  // What the window was opened from; empty for a window opened on its own.
+  const std::string& source() const { return source_; }
   // The title bar's text: the layout's while free; what the window follows and whether
   // it follows it while linked.
   std::string Title() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/core/access.h"
+
 namespace kit {
 
 namespace {
@@ -127,10 +129,7 @@ Box Scene::StartBox(int id) const {
   return {text.left, text.top, std::max(text.width, designed.width), std::max(text.height, designed.height)};
 }
 
-std::string Scene::Shown(int id) const {
-  const std::string& caption = circuit_->Caption(id);
-  return layout()[id].worded ? caption : texts_->Tr(caption);
-}
+std::string Scene::Shown(int id) const { return ShownCaption(layout()[id], circuit_->Caption(id), *texts_); }
 
 // A label covers its scaled box and its text at the scaled face, which may run a pixel
 // wider.

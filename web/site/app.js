@@ -52,7 +52,7 @@ function storedLanguage() {
 }
 
 // Opens the window `words` name; null when the command line is refused (said in the alert).
-async function open(words, channel) {
+async function open(words, channel = -1) {
   for (const word of words) call("hradla_arg", word);
   const id = call("hradla_open", storedLanguage());
   if (id < 0) {
@@ -60,14 +60,13 @@ async function open(words, channel) {
     return null;
   }
   const d = json("hradla_describe", id);
-  const symbols = d.components.filter((c) => c.symbol).map((c) => c.symbol);
+  const symbols = d.ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
   await HradlaDraw.loadSymbols(symbols, d.language, symbolIndex);
   const win = build(id, d);
   win.channel = channel;
   windows.set(id, win);
   document.getElementById("desk").append(win.element);
-  paint(win);
-  apply(win, { title: d.title, changed: [], timers: d.timers });
+  settle(win, d);
   return win;
 }
 
@@ -81,8 +80,7 @@ function place(element, box) {
   element.style.height = px(box[3]);
 }
 
-// The window's elements: its frame, title and client area with the canvas, its buttons
-// over their boxes, and its read-outs.
+// The window's frame: its title outside the client area, the client area with its canvas.
 function build(id, d) {
   const element = document.createElement("section");
   element.className = "window";
@@ -94,88 +92,95 @@ function build(id, d) {
   title.className = "title";
   const client = document.createElement("div");
   client.setAttribute("data-client", "");
-  client.style.width = px(d.width);
-  client.style.height = px(d.height);
   const canvas = document.createElement("canvas");
   canvas.setAttribute("aria-hidden", "true");
   client.append(canvas);
-  const win = { id, d, element, title, client, canvas, buttons: new Map(), readouts: [], timers: [], state: d.state };
-
-  // The switches and buttons in their tab order, then the pictures that open a sibling.
-  const buttons = d.components.map((c, i) => ({ c, i })).filter(({ c }) => c.kind === "push" || c.kind === "bit");
-  buttons.sort((a, b) => (a.c.tab < 0) - (b.c.tab < 0) || a.c.tab - b.c.tab || a.i - b.i);
-  for (const { c, i } of buttons) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.className = "switch";
-    button.dataset.component = i;
-    button.setAttribute("aria-label", c.accessible);
-    if (c.description) button.title = c.description;
-    button.style.font = HradlaDraw.font(c.font[0], c.font[1]);
-    button.style.color = HradlaDraw.rgb(c.font[2]);
-    place(button, c.box);
-    button.addEventListener("click", () => serve(win, "hradla_click", id, i));
-    client.append(button);
-    win.buttons.set(i, button);
-  }
-  d.components.forEach((c, i) => {
-    if (!c.launches) return;
-    const button = document.createElement("button");
-    button.type = "button";
-    button.className = "opens";
-    button.dataset.component = i;
-    button.setAttribute("aria-label", c.opens);
-    place(button, c.box);
-    // A pointer's click lands on the canvas beneath, which serves it at its point.
-    button.addEventListener("click", (event) => {
-      if (event.detail === 0) serve(win, "hradla_click", id, i);
-    });
-    client.append(button);
-  });
-  for (const r of d.readouts) {
-    const output = document.createElement("output");
-    output.className = "readout";
-    output.setAttribute("aria-label", r.name);
-    output.setAttribute("aria-live", "polite");
-    place(output, r.box);
-    client.append(output);
-    win.readouts.push(output);
-  }
-  client.addEventListener("click", (event) => {
-    if (event.target.closest("button.switch")) return;
-    const r = client.getBoundingClientRect();
+  element.append(title, client);
+  const win = { id, d, element, title, client, canvas, parts: new Map(), timers: [] };
+  // A pointer's click on the picture is served at its point; buttons serve their own.
+  canvas.addEventListener("click", (event) => {
+    const r = canvas.getBoundingClientRect();
     serve(win, "hradla_click_point", id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
   });
-  element.append(title, client);
   return win;
 }
 
-function paint(win) {
-  const ratio = window.devicePixelRatio || 1;
-  const { width, height } = win.d;
-  if (win.canvas.width !== Math.round(width * ratio)) {
-    win.canvas.width = Math.round(width * ratio);
-    win.canvas.height = Math.round(height * ratio);
-    win.canvas.style.width = px(width);
-    win.canvas.style.height = px(height);
+// A part of the window as a person meets it: a button for what is pressed, an output for
+// what is read; placed over its box, named, valued and in the window's order.
+function partElement(win, part) {
+  const key = part.kind + ":" + part.index;
+  let element = win.parts.get(key);
+  const pressed = part.role === "button" || part.role === "checkbox";
+  if (!element || (element.tagName === "BUTTON") !== pressed) {
+    if (element) element.remove();
+    if (pressed) {
+      element = document.createElement("button");
+      element.type = "button";
+      element.className = part.kind === "button" ? "switch" : part.kind;
+      if (part.kind === "button" || part.kind === "picture")
+        element.addEventListener("click", (event) => {
+          // The picture serves a pointer's click at its point; a key's press is the part's.
+          if (part.kind === "picture" && event.detail !== 0) {
+            const r = win.canvas.getBoundingClientRect();
+            serve(win, "hradla_click_point", win.id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
+          } else {
+            serve(win, "hradla_click", win.id, part.index);
+          }
+        });
+    } else {
+      element = document.createElement("output");
+      element.className = "readout";
+      element.setAttribute("aria-live", "polite");
+    }
+    win.parts.set(key, element);
   }
-  HradlaDraw.run(win.canvas, json("hradla_picture", win.id), ratio, win.d.language, symbolIndex);
+  return element;
 }
 
-// What a pass changed: the state, the buttons, the read-outs, the title, the timers.
-function apply(win, changes) {
-  for (const [i, shown, caption] of changes.changed) win.state[i] = [i, shown, caption];
-  for (const [i, button] of win.buttons) {
-    const [, shown, caption] = win.state[i];
-    const c = win.d.components[i];
-    button.textContent = caption;
-    if (c.kind === "bit") button.setAttribute("aria-pressed", caption === "1" ? "true" : "false");
-    else if (c.toggle) button.setAttribute("aria-pressed", shown ? "true" : "false");
+function showParts(win, parts) {
+  const seen = new Set();
+  let previous = win.canvas;
+  for (const part of parts) {
+    const element = partElement(win, part);
+    seen.add(part.kind + ":" + part.index);
+    place(element, part.box);
+    if (element.getAttribute("aria-label") !== part.name) element.setAttribute("aria-label", part.name);
+    if (part.description) element.title = part.description;
+    else element.removeAttribute("title");
+    if (element.tagName === "BUTTON") {
+      if (part.font) {
+        element.style.font = HradlaDraw.font(part.font[0], part.font[1]);
+        element.style.color = HradlaDraw.rgb(part.font[2]);
+      }
+      if (part.kind !== "picture" && element.textContent !== part.value) element.textContent = part.value;
+      if (part.checkable) element.setAttribute("aria-pressed", part.checked ? "true" : "false");
+      else element.removeAttribute("aria-pressed");
+    } else if (element.textContent !== part.value) {
+      element.textContent = part.value;
+    }
+    // The document's order is the order the window's parts are met in.
+    if (previous.nextSibling !== element) previous.after(element);
+    previous = element;
   }
-  const values = json("hradla_readouts", win.id);
-  win.readouts.forEach((output, k) => {
-    if (output.textContent !== values[k]) output.textContent = values[k];
-  });
+  for (const [key, element] of win.parts)
+    if (!seen.has(key)) {
+      element.remove();
+      win.parts.delete(key);
+    }
+}
+
+// What the core said of the window after a pass: the title, the picture's stale boxes,
+// the parts, the timers.
+function settle(win, changes) {
+  const { width, height } = changes.width !== undefined ? changes : win.d;
+  if (win.canvas.width !== width || win.canvas.height !== height) {
+    win.canvas.width = width;
+    win.canvas.height = height;
+    win.client.style.width = px(width);
+    win.client.style.height = px(height);
+  }
+  if (changes.ops.length) HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex);
+  showParts(win, changes.parts);
   win.title.textContent = changes.title;
   changes.timers.forEach(([enabled, interval, starts], t) => {
     const running = win.timers[t];
@@ -195,24 +200,23 @@ function serve(win, name, ...args) {
   if (!changes) return;
   settle(win, changes);
   for (const other of windows.values()) {
-    if (other === win || other.channel === undefined || other.channel < 0) continue;
+    if (other === win || other.channel < 0) continue;
     const followed = json("hradla_follow", other.id, other.channel);
-    if (followed) settle(other, followed);
+    if (!followed) continue;
+    if (followed.link === "free") other.channel = -1;
+    settle(other, followed);
   }
   for (const start of json("hradla_starts")) open([start.program, ...start.arguments], start.channel);
-}
-
-function settle(win, changes) {
-  apply(win, changes);
-  if (changes.changed.length) paint(win);
 }
 
 async function main() {
   const version = document.getElementById("version");
   version.textContent = version.dataset.version;
+  // Text is measured in the bundled face: it must be there before the first window.
+  await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
   M = await HradlaModule();
-  for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe", "hradla_picture",
-                      "hradla_readouts", "hradla_click", "hradla_click_at", "hradla_click_point", "hradla_tick",
+  for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
+                      "hradla_click", "hradla_click_point", "hradla_tick",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"] };
     const types = numbers[name] || [];

@@ -1,10 +1,29 @@
-// The page's one executor of a window's picture: the module composes the operations, in
-// layout pixels and paint order; this only carries them out on a canvas.
+// The page's one executor of a window's picture: the core composes the drawing operations
+// (device pixels, paint order, within a clip); this only carries them out on a canvas,
+// and measures text for the core in the face it draws it in.
 "use strict";
 
 const HradlaDraw = (() => {
   const rgb = (n) => "#" + n.toString(16).padStart(6, "0");
   const symbols = new Map();  // "name" or "name.code" -> loaded image
+  let meter = null;
+
+  function font(px, bold) {
+    return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
+  }
+
+  // [advance, line height, ascent] of `text`, whole pixels.
+  function measure(text, px, bold) {
+    if (!meter) meter = document.createElement("canvas").getContext("2d");
+    meter.font = font(px, bold);
+    const m = meter.measureText(text);
+    const ascent = Math.round(m.fontBoundingBoxAscent);
+    return [Math.round(m.width), ascent + Math.round(m.fontBoundingBoxDescent), ascent];
+  }
+
+  function key(name, code, index) {
+    return index && index[name] && index[name].includes(code) ? name + "." + code : name;
+  }
 
   // Loads the symbol images `names` in language `code` (its own copy where there is one).
   async function loadSymbols(names, code, index) {
@@ -17,18 +36,14 @@ const HradlaDraw = (() => {
       image.src = "symbols/" + k + ".png";
     })));
   }
-  function key(name, code, index) {
-    return index && index[name] && index[name].includes(code) ? name + "." + code : name;
-  }
 
-  function font(px, bold) {
-    return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
-  }
-
-  // Runs `ops` on the canvas's 2D context at device ratio `ratio`, symbols in `code`.
-  function run(canvas, ops, ratio, code, index) {
+  // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`.
+  function run(canvas, clip, ops, code, index) {
     const g = canvas.getContext("2d");
-    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.save();
+    g.beginPath();
+    for (const [x, y, w, h] of clip) g.rect(x, y, w, h);
+    g.clip();
     g.imageSmoothingEnabled = false;
     g.textBaseline = "alphabetic";
     for (const op of ops) {
@@ -39,27 +54,40 @@ const HradlaDraw = (() => {
           break;
         case "symbol": {
           const image = symbols.get(key(op[1], code, index));
-          if (image) g.drawImage(image, 0, 0, Math.min(image.width, op[4]), Math.min(image.height, op[5]),
-                                 op[2], op[3], Math.min(image.width, op[4]), Math.min(image.height, op[5]));
+          if (!image) break;
+          const w = op[4] >= 0 ? op[4] : image.width, h = op[5] >= 0 ? op[5] : image.height;
+          g.drawImage(image, 0, 0, w, h, op[2], op[3], w, h);
           break;
         }
         case "text": {
-          const [, x, y, w, h, text, px, bold, colour, background] = op;
+          const [, text, px, bold, colour, x, y, centred, box] = op;
           g.font = font(px, bold);
-          const m = g.measureText(text);
-          const ascent = Math.round(m.fontBoundingBoxAscent);
-          const height = Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
-          if (background >= 0) {
-            g.fillStyle = rgb(background);
-            g.fillRect(x, y, Math.max(w, Math.ceil(m.width)), Math.max(h, height));
-          }
           g.fillStyle = rgb(colour);
-          g.fillText(text, x, y + ascent);
+          if (centred) {
+            const [, height, ascent] = measure(text, px, bold);
+            const advance = measure(text, px, bold)[0];
+            g.fillText(text, box[0] + Math.floor((box[2] - advance) / 2), box[1] + Math.floor((box[3] - height) / 2) + ascent);
+          } else {
+            g.fillText(text, x, y);
+          }
+          break;
+        }
+        case "stroke": {
+          // Square ends, no blending: each segment of the open line is a filled box.
+          const [, t, colour, points] = op;
+          g.fillStyle = rgb(colour);
+          const half = Math.floor(t / 2);
+          for (let k = 0; k + 3 < points.length; k += 2) {
+            const x1 = Math.min(points[k], points[k + 2]), x2 = Math.max(points[k], points[k + 2]);
+            const y1 = Math.min(points[k + 1], points[k + 3]), y2 = Math.max(points[k + 1], points[k + 3]);
+            g.fillRect(x1 - half, y1 - half, x2 - x1 + t, y2 - y1 + t);
+          }
           break;
         }
       }
     }
+    g.restore();
   }
 
-  return { loadSymbols, run, font, rgb };
+  return { loadSymbols, run, font, measure, rgb };
 })();
