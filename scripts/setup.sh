@@ -26,7 +26,9 @@ fi
 # To build the web site (web/): emscripten and Python for its tools and dev server; to test
 # it, Debian's Chromium driven by playwright-core, installed by npm from web/package-lock.json.
 web_packages=(emscripten python3)
-web_test_packages=(chromium npm)
+# Where node came from elsewhere with an npm of its own, Debian's npm would conflict with it.
+web_test_packages=(chromium)
+command -v npm >/dev/null || web_test_packages+=(nodejs npm)
 
 # install_missing PACKAGE...: installs those not installed yet, with apt-get.
 install_missing() {

@@ -238,3 +238,16 @@ async function main() {
 window.addEventListener("hashchange", () => location.reload());
 if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js");
 main();
+
+// For the tests: the boxes the texts of a window's picture take, where the two font
+// engines may put different ink.
+window.hradlaTextBoxes = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  return json("hradla_describe", win.id).ops.filter((op) => op[0] === "text").map((op) => {
+    const [, text, px, bold, , x, y, centred, box] = op;
+    if (centred) return box;
+    const [advance, height, ascent] = HradlaDraw.measure(text, px, bold);
+    // Either engine may put ink a little past the advance (italic-like overhangs, hinting).
+    return [x - 2, y - ascent - 2, advance + Math.ceil(px / 2) + 4, height + 4];
+  });
+};

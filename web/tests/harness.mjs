@@ -13,7 +13,8 @@ export const site = process.env.HRADLA_WEB_SITE;
 if (!site) throw new Error("HRADLA_WEB_SITE names the built site");
 
 export async function startServer() {
-  const server = spawn("python3", [path.join(here, "..", "serve.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const serve = process.env.HRADLA_WEB_SERVE || path.join(here, "..", "serve.py");
+  const server = spawn("python3", [serve, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
   let out = "";
   server.stdout.setEncoding("utf8");
   while (!out.includes("\n")) {

@@ -1,0 +1,201 @@
+// The page against the desktop: every window opens from its address with the accessible
+// names and values the desktop's window has on the bus, a wrong address is refused as the
+// desktop refuses it, a click changes what it changes there, and the picture equals the
+// desktop's offscreen render pixel for pixel outside its texts.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { startServer, startBrowser, openPage } from "./harness.mjs";
+
+const desktopTool = process.env.HRADLA_DESKTOP_WINDOW;
+let server;
+let browser;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "hradla-web-"));
+
+before(async () => {
+  server = await startServer();
+  browser = await startBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.stop();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+const programs = execFileSync(desktopTool, ["--list"], { encoding: "utf8" }).trim().split("\n");
+
+// What the desktop shows of PROGRAM after the presses: its accessible tree and its picture.
+function desktop(program, presses = []) {
+  const out = fs.mkdtempSync(path.join(scratch, program + "-"));
+  execFileSync(desktopTool, [out, program, ...presses], { stdio: ["ignore", "ignore", "inherit"] });
+  return { ...JSON.parse(fs.readFileSync(path.join(out, "names.json"), "utf8")), picture: path.join(out, "picture.png") };
+}
+
+// The page's window as the accessibility tree meets it: its name and its parts in order.
+function pageTree(page, program) {
+  return page.evaluate((program) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const children = [...win.querySelectorAll("[data-client] > button, [data-client] > output")].map((e) => ({
+      role: e.tagName === "OUTPUT" ? "text" : e.hasAttribute("aria-pressed") ? "checkbox" : "button",
+      name: e.getAttribute("aria-label"),
+      value: e.textContent,
+      checked: e.getAttribute("aria-pressed") === "true",
+    }));
+    return { window: win.getAttribute("aria-label"), children };
+  }, program);
+}
+
+// Names and roles of every part; values of the read-outs and switches; switches' bits.
+function assertSameTree(got, want, what) {
+  assert.equal(got.window, want.window, `${what}: the window's name`);
+  assert.deepEqual(got.children.map((c) => `${c.role} ${c.name}`), want.children.map((c) => `${c.role} ${c.name}`),
+                   `${what}: the parts in order`);
+  want.children.forEach((c, k) => {
+    if (c.role === "button") return;
+    assert.equal(got.children[k].value, c.value, `${what}: the value of ${c.name}`);
+    assert.equal(got.children[k].checked, c.checked, `${what}: whether ${c.name} is checked`);
+  });
+}
+
+async function clickButton(page, program, name) {
+  await page.locator(`[data-program="${program}"] [data-client] > button[aria-label="${name}"]`).first().click();
+}
+
+test("every program opens from its address, named as on the desktop's bus, its client area the layout's size", async () => {
+  for (const program of programs) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      assert.deepEqual(page.errors, [], program);
+      assert.equal(await page.locator("[role=alert]").count(), 0, program);
+      const want = desktop(program);
+      assertSameTree(await pageTree(page, program), want, program);
+      const client = await page.locator(`[data-program="${program}"] [data-client]`).boundingBox();
+      const size = await page.evaluate((file) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve([image.width, image.height]);
+        image.src = file;
+      }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+      assert.deepEqual([client.width, client.height], size, `${program}: the client area`);
+      assert.equal(client.x, Math.round(client.x), `${program}: on whole pixels`);
+      assert.equal(client.y, Math.round(client.y), `${program}: on whole pixels`);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("index.html alone opens the computer, and the page says its version", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    assert.equal(await page.locator("[data-program]").getAttribute("data-program"), programs[0]);
+    assert.match(await page.locator("#version").textContent(), /^\d+\.\d+\.\d+$/);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("a wrong program or option is refused in one alert with the desktop's words, and no window opens", async () => {
+  const cases = [
+    ["nosuch", "hradla: there is no program 'nosuch'; `hradla --list` lists them"],
+    ["strokegate?inputs=4", "strokegate: --inputs 4: takes one of 2 3"],
+    ["strokegate?set=Q=1", null],
+    ["quadgate?lang=xx", null],
+    ["quadgate?frobnicate", null],
+  ];
+  for (const [hash, words] of cases) {
+    const page = await openPage(browser, `${server.url}index.html#${hash}`);
+    try {
+      const alerts = page.locator("[role=alert]");
+      assert.equal(await alerts.count(), 1, hash);
+      const text = await alerts.textContent();
+      if (words) assert.equal(text, words, hash);
+      else assert.match(text, /^[a-z]+: .+/, hash);
+      assert.equal(await page.locator("[data-program]").count(), 0, hash);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("options in the address set switches and the language, as on the command line", async () => {
+  const page = await openPage(browser, `${server.url}index.html#strokegate?set=A=1&set=B=1&lang=en`);
+  try {
+    const tree = await pageTree(page, "strokegate");
+    const a = tree.children.find((c) => c.name === "A");
+    assert.equal(a.checked, true);
+    assert.equal(tree.children.find((c) => c.name === "Y").value, "0");
+    assert.equal(await page.locator("[data-program=strokegate]").getAttribute("lang"), "en");
+  } finally {
+    await page.context().close();
+  }
+});
+
+// Clicks on switches, and what the desktop shows after the same presses.
+const clicked = [
+  ["strokegate", ["A"]],
+  ["strokegate", ["A", "B"]],
+  ["nibblesum", ["A0", "B0", "B1"]],
+  ["toggleflop", ["J", "C", "C"]],
+  ["floatbuf", ["ČTENÍ", "D"]],
+  ["nibblecpu", ["Takt", "Takt"]],
+];
+
+test("a click on a switch changes its aria-pressed and the read-outs as on the desktop", async () => {
+  for (const [program, presses] of clicked) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      for (const name of presses) await clickButton(page, program, name);
+      assertSameTree(await pageTree(page, program), desktop(program, presses), `${program} after ${presses}`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+// The canvas against the desktop's render, outside the boxes its texts take (the faces are
+// rasterised by different engines): the pixels that differ, as [x, y, page, desktop].
+async function pictureDifferences(page, program, picture) {
+  return page.evaluate(async ({ program, file }) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const canvas = win.querySelector("canvas");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const image = new Image();
+    await new Promise((resolve) => { image.onload = resolve; image.src = file; });
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const want = g.getImageData(0, 0, c.width, c.height).data;
+    const texts = window.hradlaTextBoxes(win);
+    const inText = (x, y) => texts.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+    const differ = [];
+    for (let y = 0; y < c.height; ++y)
+      for (let x = 0; x < c.width; ++x) {
+        const k = 4 * (y * c.width + x);
+        const a = (got[k] << 16) | (got[k + 1] << 8) | got[k + 2], b = (want[k] << 16) | (want[k + 1] << 8) | want[k + 2];
+        if (a !== b && !inText(x, y)) differ.push([x, y, a.toString(16), b.toString(16)]);
+      }
+    return differ;
+  }, { program, file: "data:image/png;base64," + fs.readFileSync(picture).toString("base64") });
+}
+
+test("the client area's picture equals the desktop's render outside its texts", async () => {
+  const states = [...programs.map((p) => [p, []]), ...clicked];
+  const failed = [];
+  for (const [program, presses] of states) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      for (const name of presses) await clickButton(page, program, name);
+      const differ = await pictureDifferences(page, program, desktop(program, presses).picture);
+      if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} pixels, first ${differ.slice(0, 3).join(" | ")}`);
+    } finally {
+      await page.context().close();
+    }
+  }
+  assert.deepEqual(failed, []);
+});
