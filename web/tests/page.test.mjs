@@ -199,3 +199,23 @@ test("the client area's picture equals the desktop's render outside its texts", 
   }
   assert.deepEqual(failed, []);
 });
+
+test("after the first visit the site works with no network", async () => {
+  const page = await openPage(browser, `${server.url}index.html#pairsum`);
+  try {
+    // Kept once the service worker is active; the next load is its to serve.
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    assert.ok(await page.evaluate(async () => (await caches.keys()).some((k) => k.startsWith("hradla-"))));
+    await page.context().setOffline(true);
+    for (const hash of ["#pairsum", "", "#toggleflop?lang=en"]) {
+      await page.goto(`${server.url}index.html${hash}`);
+      await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+      assert.equal(await page.locator("[data-program]").count(), 1, hash);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
