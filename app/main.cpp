@@ -1,6 +1,7 @@
 // The one binary of the suite. Linked under each program's name in the private program
 // folder, it opens the window its name says. Run as `hradla`, it opens the program named
 // on its command line (the whole computer when none is), or lists the programs.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
       std::fputs(kit::CheckHelp(languages).c_str(), stdout);
       return 0;
     case Action::Check:
+      // A closed pipe is a write that fails, told on standard error, not a silent death.
+      std::signal(SIGPIPE, SIG_IGN);
       return app::RunCheck(line.check, texts, stdout, stderr);
     case Action::Window:
       break;

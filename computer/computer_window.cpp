@@ -7,6 +7,7 @@
 #include "computer/computer_symbols.h"
 #include "computer/examples.h"
 #include "computer/model/disk.h"
+#include "computer/model/scan.h"
 #include "control/matrix_parts.h"
 #include "kit/core/controls.h"
 #include "kit/core/link.h"
@@ -822,12 +823,12 @@ void ComputerWindow::RamClick(int address, int bit) {
 
 std::string ComputerWindow::Open(std::string_view text, const std::string& fileName) {
   if (HasDirectives(text)) {
-    ExerciseResult parsed = ParseExercise(text, fileName);
+    ExerciseResult parsed = ParseExercise(text, scan::Escape(fileName), texts());
     if (!parsed.exercise) return parsed.error;
     LoadExercise(std::move(*parsed.exercise));
     return {};
   }
-  const LoadResult loaded = ParseProgram(text, fileName);
+  const LoadResult loaded = ParseProgram(text, scan::Escape(fileName), {}, texts());
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   return {};
@@ -839,7 +840,7 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
       LoadProgram(Memory{});
       return {};
     case kOpen: {
-      const TextRead read = ReadProgramText(path);
+      const TextRead read = ReadProgramText(path, texts());
       if (!read.text) return read.error;
       return Open(*read.text, path);
     }
@@ -856,7 +857,7 @@ std::string ComputerWindow::RunCommand(int index, const std::string& path) {
         header += "\n";
       }
       std::string error;
-      if (!SaveProgramFile(path, machine().ram(), &error, header)) return error;
+      if (!SaveProgramFile(path, machine().ram(), &error, header, texts())) return error;
       return {};
     }
     case kPredict:
@@ -1067,7 +1068,7 @@ void ComputerWindow::ShowExercise() {
   }
   std::vector<std::string> result;
   if (checked_) {
-    result = Wrap(VerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
+    result = Wrap(ShortVerdictText(*checked_, texts()), kResultChars, kResultLines - 1);
     result.push_back(RunEndText(*checked_, texts()));
   } else if (exercise_) {
     result.push_back(Tr("Napište program a stiskněte Zkontrolovat."));

@@ -19,9 +19,69 @@
             <translation>%1 is %2, should be %3</translation>
         </message>
         <message>
+            <source>%1 je zadáno dvakrát</source>
+            <comment>computer/model/exercise.cpp:93</comment>
+            <translation>%1 given twice</translation>
+        </message>
+        <message>
             <source>%1 kroků/s</source>
             <comment>a window</comment>
             <translation>%1 steps/s</translation>
+        </message>
+        <message>
+            <source>%1 mimo rozsah 1-%2</source>
+            <comment>computer/model/exercise.cpp:100</comment>
+            <translation>%1 out of range 1-%2</translation>
+        </message>
+        <message>
+            <source>%1 nemá operand</source>
+            <comment>computer/model/program_file.cpp:141</comment>
+            <translation>%1 takes no operand</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje '-&gt;' mezi nastavením a cíli</source>
+            <comment>computer/model/exercise.cpp:176</comment>
+            <translation>%1 needs '-&gt;' between the settings and the goals</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje adresu</source>
+            <comment>computer/model/exercise.cpp:56</comment>
+            <translation>%1 needs an address</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje instrukci</source>
+            <comment>computer/model/exercise.cpp:198</comment>
+            <translation>%1 needs an instruction</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje jazyk a text</source>
+            <comment>computer/model/exercise.cpp:79</comment>
+            <translation>%1 needs a language and a text</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje krok</source>
+            <comment>computer/model/exercise.cpp:56</comment>
+            <translation>%1 needs a step</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje operand</source>
+            <comment>computer/model/program_file.cpp:144</comment>
+            <translation>%1 needs an operand</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje podmínku</source>
+            <comment>computer/model/exercise.cpp:160</comment>
+            <translation>%1 needs a condition</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje text</source>
+            <comment>computer/model/exercise.cpp:81</comment>
+            <translation>%1 needs a text</translation>
+        </message>
+        <message>
+            <source>%1 potřebuje číslo</source>
+            <comment>computer/model/exercise.cpp:95</comment>
+            <translation>%1 needs a number</translation>
         </message>
         <message>
             <source>%1 z %2 splněno</source>
@@ -92,14 +152,44 @@ Licence: GPL-3.0-or-later</translation>
             <translation>%1: not a regular file</translation>
         </message>
         <message>
+            <source>%1: není v UTF-8, čten jako Windows-1250</source>
+            <comment>computer/model/program_file.cpp:228</comment>
+            <translation>%1: not UTF-8, read as Windows-1250</translation>
+        </message>
+        <message>
+            <source>%1: program delší než 16 slov</source>
+            <comment>computer/model/program_file.cpp:75</comment>
+            <translation>%1: program longer than 16 words</translation>
+        </message>
+        <message>
             <source>%1: větší než 64 KiB</source>
             <comment>computer/model/program_file.cpp:174</comment>
             <translation>%1: larger than 64 KiB</translation>
         </message>
         <message>
+            <source>%1: žádná podmínka: přidejte .goal, .case nebo .uses</source>
+            <comment>computer/model/exercise.cpp:305</comment>
+            <translation>%1: no condition: add .goal, .case or .uses</translation>
+        </message>
+        <message>
+            <source>%1:%2: není text v UTF-8 ani ve Windows-1250</source>
+            <comment>computer/model/program_file.cpp:245</comment>
+            <translation>%1:%2: not UTF-8 text, nor Windows-1250</translation>
+        </message>
+        <message>
             <source>+%1 V</source>
             <comment>a window</comment>
             <translation>+%1 V</translation>
+        </message>
+        <message>
+            <source>--json, --csv a --trace se navzájem vylučují</source>
+            <comment>app/check_command.cpp:285</comment>
+            <translation>--json, --csv and --trace exclude each other</translation>
+        </message>
+        <message>
+            <source>--trace sleduje jedno řešení</source>
+            <comment>app/check_command.cpp:303</comment>
+            <translation>--trace follows one solution</translation>
         </message>
         <message>
             <source>A</source>
@@ -734,6 +824,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>a</translation>
         </message>
         <message>
+            <source>adresa %1 mimo rozsah %2-%3</source>
+            <comment>computer/model/exercise.cpp:69</comment>
+            <translation>address %1 out of range %2-%3</translation>
+        </message>
+        <message>
             <source>b</source>
             <comment>a window</comment>
             <translation>b</translation>
@@ -747,6 +842,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>bit %1</source>
             <comment>a window</comment>
             <translation>bit %1</translation>
+        </message>
+        <message>
+            <source>běh</source>
+            <comment>app/check_command.cpp:214</comment>
+            <translation>run</translation>
         </message>
         <message>
             <source>běh zastaven, další krok by nic nezměnil</source>
@@ -779,9 +879,64 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Input/output error</translation>
         </message>
         <message>
+            <source>chybná adresa %1</source>
+            <comment>computer/model/exercise.cpp:64</comment>
+            <translation>bad address %1</translation>
+        </message>
+        <message>
+            <source>chybné nastavení %1</source>
+            <comment>computer/model/exercise.cpp:108</comment>
+            <translation>bad setting %1</translation>
+        </message>
+        <message>
+            <source>chybné návěští %1</source>
+            <comment>computer/model/program_file.cpp:122</comment>
+            <translation>bad label %1</translation>
+        </message>
+        <message>
+            <source>chybné číslo %1</source>
+            <comment>computer/model/exercise.cpp:98</comment>
+            <translation>bad number %1</translation>
+        </message>
+        <message>
+            <source>chybný cíl %1</source>
+            <comment>computer/model/exercise.cpp:108</comment>
+            <translation>bad goal %1</translation>
+        </message>
+        <message>
+            <source>chybný jazyk %1</source>
+            <comment>computer/model/exercise.cpp:80</comment>
+            <translation>bad language %1</translation>
+        </message>
+        <message>
+            <source>chybný krok %1</source>
+            <comment>computer/model/exercise.cpp:64</comment>
+            <translation>bad step %1</translation>
+        </message>
+        <message>
+            <source>chybný operand %1</source>
+            <comment>computer/model/program_file.cpp:151</comment>
+            <translation>bad operand %1</translation>
+        </message>
+        <message>
+            <source>chybný rozsah %1</source>
+            <comment>computer/model/exercise.cpp:71</comment>
+            <translation>bad range %1</translation>
+        </message>
+        <message>
             <source>chybně, je %1</source>
             <comment>a window</comment>
             <translation>wrong, it is %1</translation>
+        </message>
+        <message>
+            <source>cíl %1 mimo rozsah 0-15</source>
+            <comment>computer/model/exercise.cpp:130</comment>
+            <translation>goal %1 out of range 0-15</translation>
+        </message>
+        <message>
+            <source>cíl %1 odporuje %2</source>
+            <comment>computer/model/exercise.cpp:143</comment>
+            <translation>goal %1 contradicts %2</translation>
         </message>
         <message>
             <source>d</source>
@@ -954,6 +1109,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>step</translation>
         </message>
         <message>
+            <source>krok %1 mimo rozsah %2-%3</source>
+            <comment>computer/model/exercise.cpp:68</comment>
+            <translation>step %1 out of range %2-%3</translation>
+        </message>
+        <message>
             <source>krok %1: %2</source>
             <comment>a window</comment>
             <translation>step %1: %2</translation>
@@ -994,14 +1154,54 @@ Licence: GPL-3.0-or-later</translation>
             <translation>set</translation>
         </message>
         <message>
+            <source>nastavení %1 mimo rozsah 0-15</source>
+            <comment>computer/model/exercise.cpp:130</comment>
+            <translation>setting %1 out of range 0-15</translation>
+        </message>
+        <message>
+            <source>nastavení %1 odporuje %2</source>
+            <comment>computer/model/exercise.cpp:143</comment>
+            <translation>setting %1 contradicts %2</translation>
+        </message>
+        <message>
+            <source>není zadáno cvičení ani řešení</source>
+            <comment>app/check_command.cpp:282</comment>
+            <translation>no exercise and no solution named</translation>
+        </message>
+        <message>
+            <source>není zadáno žádné řešení</source>
+            <comment>app/check_command.cpp:283</comment>
+            <translation>no solution named</translation>
+        </message>
+        <message>
+            <source>neprovedla se instrukce %1</source>
+            <comment>computer/model/check.cpp:35</comment>
+            <translation>%1 was never executed</translation>
+        </message>
+        <message>
             <source>nesplněno: %1</source>
             <comment>computer/model/check.cpp:50</comment>
             <translation>failed: %1</translation>
         </message>
         <message>
+            <source>nesplněny také případy %1</source>
+            <comment>a window</comment>
+            <translation>also failed: cases %1</translation>
+        </message>
+        <message>
             <source>nevede</source>
             <comment>a window</comment>
             <translation>off</translation>
+        </message>
+        <message>
+            <source>neviditelný znak %1</source>
+            <comment>computer/model/program_file.cpp:101</comment>
+            <translation>invisible character %1</translation>
+        </message>
+        <message>
+            <source>neviditelný znak %1 v %2</source>
+            <comment>computer/model/program_file.cpp:101</comment>
+            <translation>invisible character %1 in %2</translation>
         </message>
         <message>
             <source>nezastavil do %1 kroku</source>
@@ -1012,6 +1212,31 @@ Licence: GPL-3.0-or-later</translation>
             <source>nezastavil do %1 kroků</source>
             <comment>computer/model/check.cpp:12</comment>
             <translation>did not stop within %1 steps</translation>
+        </message>
+        <message>
+            <source>neznámá direktiva %1</source>
+            <comment>computer/model/exercise.cpp:240</comment>
+            <translation>unknown directive %1</translation>
+        </message>
+        <message>
+            <source>neznámá instrukce %1</source>
+            <comment>computer/model/exercise.cpp:202</comment>
+            <translation>unknown instruction %1</translation>
+        </message>
+        <message>
+            <source>neznámé návěští %1</source>
+            <comment>computer/model/program_file.cpp:160</comment>
+            <translation>unknown label %1</translation>
+        </message>
+        <message>
+            <source>nečekané %1 za %2</source>
+            <comment>computer/model/exercise.cpp:96</comment>
+            <translation>unexpected %1 after %2</translation>
+        </message>
+        <message>
+            <source>nečekané %1 za číslem</source>
+            <comment>computer/model/program_file.cpp:134</comment>
+            <translation>unexpected %1 after a number</translation>
         </message>
         <message>
             <source>nic</source>
@@ -1029,6 +1254,16 @@ Licence: GPL-3.0-or-later</translation>
             <translation>immediate reset</translation>
         </message>
         <message>
+            <source>návěští %1 je definováno dvakrát</source>
+            <comment>computer/model/program_file.cpp:123</comment>
+            <translation>label %1 defined twice</translation>
+        </message>
+        <message>
+            <source>návěští %1 na adrese 16, mimo rozsah 0-15</source>
+            <comment>computer/model/program_file.cpp:162</comment>
+            <translation>label %1 at address 16, out of range 0-15</translation>
+        </message>
+        <message>
             <source>název souboru je příliš dlouhý</source>
             <comment>computer/model/disk.cpp:24</comment>
             <translation>File name too long</translation>
@@ -1037,6 +1272,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>odpojeno (Z)</source>
             <comment>a window</comment>
             <translation>disconnected (Z)</translation>
+        </message>
+        <message>
+            <source>operand %1 mimo rozsah 0-15</source>
+            <comment>computer/model/program_file.cpp:150</comment>
+            <translation>operand %1 out of range 0-15</translation>
         </message>
         <message>
             <source>paměť</source>
@@ -1164,6 +1404,16 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Too many levels of symbolic links</translation>
         </message>
         <message>
+            <source>případ %1</source>
+            <comment>app/check_command.cpp:214</comment>
+            <translation>case %1</translation>
+        </message>
+        <message>
+            <source>případ %1 (%2)</source>
+            <comment>computer/model/check.cpp:109</comment>
+            <translation>case %1 (%2)</translation>
+        </message>
+        <message>
             <source>přístup odepřen</source>
             <comment>computer/model/disk.cpp:22</comment>
             <translation>Permission denied</translation>
@@ -1214,6 +1464,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>bus %1</translation>
         </message>
         <message>
+            <source>signály</source>
+            <comment>app/check_command.cpp:239</comment>
+            <translation>signals</translation>
+        </message>
+        <message>
             <source>slovo %1 z A</source>
             <comment>a window</comment>
             <translation>word %1 from A</translation>
@@ -1222,6 +1477,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>slovo %1 z adresy %2</source>
             <comment>a window</comment>
             <translation>word %1 from address %2</translation>
+        </message>
+        <message>
+            <source>soubor</source>
+            <comment>app/check_command.cpp:212</comment>
+            <translation>file</translation>
         </message>
         <message>
             <source>soubor je příliš velký</source>
@@ -1247,6 +1507,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>splněno</source>
             <comment>computer/model/check.h:34</comment>
             <translation>passed</translation>
+        </message>
+        <message>
+            <source>splněné případy</source>
+            <comment>app/check_command.cpp:212</comment>
+            <translation>cases passed</translation>
         </message>
         <message>
             <source>správně</source>
@@ -1314,9 +1579,29 @@ Licence: GPL-3.0-or-later</translation>
             <translation>three-input AND gate</translation>
         </message>
         <message>
+            <source>uvízl po %1 krocích</source>
+            <comment>a window</comment>
+            <translation>stuck after %1 steps</translation>
+        </message>
+        <message>
+            <source>uvízl po %1 kroku</source>
+            <comment>a window</comment>
+            <translation>stuck after %1 step</translation>
+        </message>
+        <message>
+            <source>ve složce není žádný soubor .hrd</source>
+            <comment>app/check_command.cpp:298</comment>
+            <translation>no .hrd file in the folder</translation>
+        </message>
+        <message>
             <source>vede</source>
             <comment>a window</comment>
             <translation>on</translation>
+        </message>
+        <message>
+            <source>verdikt</source>
+            <comment>app/check_command.cpp:212</comment>
+            <translation>verdict</translation>
         </message>
         <message>
             <source>vstup %1</source>
@@ -1337,6 +1622,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>výsledek</source>
             <comment>a window</comment>
             <translation>result</translation>
+        </message>
+        <message>
+            <source>výsledky nelze zapsat: %1</source>
+            <comment>app/check_command.cpp:323</comment>
+            <translation>the results cannot be written: %1</translation>
         </message>
         <message>
             <source>výstup</source>
@@ -1397,6 +1687,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>zkoušení</source>
             <comment>a window</comment>
             <translation>quiz</translation>
+        </message>
+        <message>
+            <source>změna</source>
+            <comment>app/check_command.cpp:240</comment>
+            <translation>change</translation>
         </message>
         <message>
             <source>změněno</source>
@@ -1501,6 +1796,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>čtyřvstupé hradlo AND</source>
             <comment>a window</comment>
             <translation>four-input AND gate</translation>
+        </message>
+        <message>
+            <source>číslo %1 mimo rozsah 0-15</source>
+            <comment>computer/model/program_file.cpp:133</comment>
+            <translation>number %1 out of range 0-15</translation>
         </message>
         <message>
             <source>čítač</source>

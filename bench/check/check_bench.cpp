@@ -82,7 +82,8 @@ void BM_ReadTheFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTheFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The command's work in this process, its lines written to /dev/null.
+// The command's work in this process, its lines written to /dev/null. The exercise has
+// three cases: each solution is three runs.
 void BM_CheckInProcess(benchmark::State& state) {
   const std::vector<std::string>& args = TheClass().args();
   std::FILE* out = std::fopen("/dev/null", "w");
@@ -99,16 +100,19 @@ void BM_CheckInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The dearest solution there is: a loop that never stops, checked against the largest
-// step limit an exercise may set (every step taken; a class of such is this times 10,000).
-void BM_CheckALoopAtTheLargestLimit(benchmark::State& state) {
-  const computer::Exercise exercise =
-      *computer::ParseExercise(".task cs x\n.steps 100000\n.goal A=11 STOP\n", "x").exercise;
-  const computer::Memory loop = *computer::ParseProgram("LDA 7\nMOV\nLDA 4\nADD\nJMP 0\n", "s").words;
-  for (auto _ : state) benchmark::DoNotOptimize(computer::Check(exercise, loop).passed);
-  state.SetItemsProcessed(state.iterations() * computer::kMaxExerciseSteps);
+// What was the dearest solution: a loop that never stops, checked against the largest step
+// limit an exercise may set, three cases. Once its registers repeat its end is known, so it
+// costs what the same program ending in HLT costs (the second).
+void BM_CheckAtTheLargestLimit(benchmark::State& state) {
+  const computer::Exercise exercise = *computer::ParseExercise(
+      ".task cs x\n.steps 100000\n.lock 0-1\n.case RAM1=7 -> A=11 STOP\n.case RAM1=2 -> A=6 STOP\n"
+      ".case RAM1=12 -> A=0 STOP\n", "x").exercise;
+  const char* program = state.range(0) == 0 ? "LDA 7\nMOV\nLDA 4\nADD\nJMP 0\n" : "LDA 7\nMOV\nLDA 4\nADD\nHLT\n";
+  const computer::Memory solution = *computer::ParseProgram(program, "s").words;
+  for (auto _ : state) benchmark::DoNotOptimize(computer::Check(exercise, solution).passed);
+  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CheckALoopAtTheLargestLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckAtTheLargestLimit)->ArgName("loop_stop")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What a teacher waits for: `hradla check` started, run and ended; with --json, and in
 // English (the catalogue loaded).

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "computer/model/scan.h"
+
 namespace computer {
 
-namespace {
-
-// Why a call failed, in the catalogue's language; the system's own words for the rare rest.
-std::string Reason(int err, const kit::Catalogue& texts) {
+// The system's own words for the rare rest.
+std::string SystemReason(int err, const kit::Catalogue& texts) {
   switch (err) {
     case ENOENT: return texts.Tr("soubor nebo složka neexistuje");
     case EACCES:
@@ -33,11 +33,14 @@ std::string Reason(int err, const kit::Catalogue& texts) {
   }
 }
 
+namespace {
+
+// Messages name a file escaped, so that two names never print the same.
 std::string CannotRead(const std::string& path, int err, const kit::Catalogue& texts) {
-  return texts.Tr("%1: nelze přečíst: %2", {path, Reason(err, texts)});
+  return texts.Tr("%1: nelze přečíst: %2", {scan::Escape(path), SystemReason(err, texts)});
 }
 std::string CannotSave(const std::string& path, int err, const kit::Catalogue& texts) {
-  return texts.Tr("%1: nelze uložit: %2", {path, Reason(err, texts)});
+  return texts.Tr("%1: nelze uložit: %2", {scan::Escape(path), SystemReason(err, texts)});
 }
 
 // "." + base + suffix, with base cut short where the whole would be longer than the folder
@@ -67,7 +70,7 @@ TextRead ReadProgramText(const std::string& path, const kit::Catalogue& texts) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return {std::nullopt, texts.Tr("%1: není obyčejný soubor", {path})};
+    return {std::nullopt, texts.Tr("%1: není obyčejný soubor", {scan::Escape(path)})};
   }
   // One byte more than allowed tells a file that is too long, whatever its size claims;
   // the size it claims only sets where to start.
@@ -90,21 +93,21 @@ TextRead ReadProgramText(const std::string& path, const kit::Catalogue& texts) {
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (got > kMaxProgramFileBytes) return {std::nullopt, TooLarge(path, texts)};
+  if (got > kMaxProgramFileBytes) return {std::nullopt, TooLarge(scan::Escape(path), texts)};
   text.resize(got);
   return {std::move(text), {}};
 }
 
 LoadResult LoadProgramFile(const std::string& path, const kit::Catalogue& texts) {
   const TextRead read = ReadProgramText(path, texts);
-  if (!read.text) return {std::nullopt, read.error};
-  return ParseProgram(*read.text, path, {}, texts);
+  if (!read.text) return {std::nullopt, read.error, {}};
+  return ParseProgram(*read.text, scan::Escape(path), {}, texts);
 }
 
 ExerciseResult LoadExerciseFile(const std::string& path, const kit::Catalogue& texts) {
   const TextRead read = ReadProgramText(path, texts);
-  if (!read.text) return {std::nullopt, read.error};
-  return ParseExercise(*read.text, path, texts);
+  if (!read.text) return {std::nullopt, read.error, {}};
+  return ParseExercise(*read.text, scan::Escape(path), texts);
 }
 
 bool SaveProgramText(const std::string& path, std::string_view text, std::string* error, const kit::Catalogue& texts) {
@@ -113,13 +116,13 @@ bool SaveProgramText(const std::string& path, std::string_view text, std::string
     return false;
   };
   if (text.size() > kMaxProgramFileBytes)
-    return fail(texts.Tr("%1: nelze uložit: text by byl větší než 64 KiB a znovu by se nenačetl", {path}));
+    return fail(texts.Tr("%1: nelze uložit: text by byl větší než 64 KiB a znovu by se nenačetl", {scan::Escape(path)}));
   // Save where a link points, beside the file it names, and keep that file's mode.
   std::string target = path;
   std::optional<mode_t> mode;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return fail(texts.Tr("%1: není obyčejný soubor", {path}));
+    if (!S_ISREG(st.st_mode)) return fail(texts.Tr("%1: není obyčejný soubor", {scan::Escape(path)}));
     if (char* real = ::realpath(path.c_str(), nullptr)) {
       target = real;
       std::free(real);
@@ -127,7 +130,7 @@ bool SaveProgramText(const std::string& path, std::string_view text, std::string
     mode = st.st_mode & 07777;
   } else if (errno == ENOENT && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     // Saving over it would put a file where the link was, or one wherever it points.
-    return fail(texts.Tr("%1: nelze uložit: symbolický odkaz nevede k žádnému souboru", {path}));
+    return fail(texts.Tr("%1: nelze uložit: symbolický odkaz nevede k žádnému souboru", {scan::Escape(path)}));
   }
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);

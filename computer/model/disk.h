@@ -13,6 +13,9 @@
 
 namespace computer {
 
+// Why a call of the system failed (an errno), in the language of `texts`.
+std::string SystemReason(int err, const kit::Catalogue& texts);
+
 struct TextRead {
   std::optional<std::string> text;  // nullopt on error
   std::string error;                // "FILE: what", in the catalogue's language

@@ -6,6 +6,10 @@
 //   .goal COND...     A=V B=V PC=V IR=V RAMn=V (V 0-15) and STOP; several lines add up
 //   .lock LIST        addresses the student may not change ("0-3 7")
 //   .predict LIST     the steps (1 the first after reset) at which the student predicts
+//   .case SET... -> COND...
+//                     one run from reset with A=V B=V RAMn=V written first, judged by
+//                     COND (as .goal) and every .goal; several lines are several runs
+//   .uses INSTR...    every run must fetch each instruction named (NOP LDA ADD JMP MOV HLT)
 // In every directive but .task, ';' starts a comment. An exercise with a fault is no
 // exercise: the first fault is the error, with file and line as for program files.
 #pragma once
@@ -37,6 +41,16 @@ std::string GoalName(const Goal& goal);
 // Its value in the machine.
 Word GoalActual(const Goal& goal, const Registers& registers, const Memory& ram);
 
+// One .case: what is written before the run, and what it must end with besides .goal.
+struct ExerciseCase {
+  std::vector<Goal> settings;  // A, B and RAMn, each once, in the line's order
+  std::vector<Goal> goals;     // its own conditions, each register and address once
+  bool mustStop = false;       // its own STOP
+  // The settings as a verdict names the case: "RAM1=5 A=2".
+  std::string SettingsText() const;
+  friend bool operator==(const ExerciseCase&, const ExerciseCase&) = default;
+};
+
 struct Task {
   std::string language;  // "cs", "en", ...
   std::string text;      // its lines joined by '\n'
@@ -51,6 +65,11 @@ struct Exercise {
   std::array<bool, kWords> locked{};
   std::vector<int> predict;  // ascending, each once
   Memory ram{};              // the program's words: where the student starts
+  std::vector<ExerciseCase> cases;  // in the file's order; none: one run as it stands
+  std::vector<Word> uses;           // opcodes every run must fetch, in the file's order, each once
+
+  // Whether anything judges a solution: a goal, a case or .uses.
+  bool HasCondition() const { return !goals.empty() || mustStop || !cases.empty() || !uses.empty(); }
 
   // The task in `language`, else in Czech, else the first there is.
   const std::string& TaskText(std::string_view language) const;
@@ -64,11 +83,16 @@ struct Exercise {
 struct ExerciseResult {
   std::optional<Exercise> exercise;  // nullopt on error
   std::string error;                 // "FILE:LINE: what" or "FILE: what"; empty on success
+  std::string note;                  // as LoadResult's
 };
 
 // The text of an exercise file; fileName is what the error messages call it, in the
 // language of `texts`. (Reading one from disk: disk.h.)
 ExerciseResult ParseExercise(std::string_view text, std::string_view fileName, const kit::Catalogue& texts = CzechTexts());
+
+// "FILE: no condition: add .goal, .case or .uses", for an exercise that judges nothing
+// (one to predict with is still an exercise for the window, not one to check).
+std::string NoConditionError(std::string_view fileName, const kit::Catalogue& texts);
 
 // A student's hand-in that opens as the exercise again: `header` (comment lines), every
 // directive line of `exerciseText` as it stands and in its order, then `ram` as

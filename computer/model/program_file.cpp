@@ -55,6 +55,7 @@ struct LabelUse {
 struct Parser {
   std::string_view fileName;
   const DirectiveHandler* directive = nullptr;
+  const kit::Catalogue* texts = nullptr;
   Memory words{};
   std::size_t count = 0;
   std::vector<std::pair<std::string_view, std::size_t>> labels;
@@ -65,10 +66,13 @@ struct Parser {
     error = std::string(fileName) + ":" + std::to_string(line) + ": " + what;
     return false;
   }
+  std::string Tr(std::string_view pattern, std::initializer_list<std::string_view> args) const {
+    return texts->Tr(pattern, args);
+  }
 
   bool Emit(long long value) {
     if (count == static_cast<std::size_t>(kWords)) {
-      error = std::string(fileName) + ": program longer than 16 words";
+      error = Tr("%1: program delší než 16 slov", {fileName});
       return false;
     }
     words[count++] = static_cast<Word>(value);
@@ -81,18 +85,43 @@ struct Parser {
     return nullptr;
   }
 
-  bool Line(std::string_view text, int line) {
-    if (const std::optional<std::string_view> d = DirectiveOf(text)) {
-      if (directive == nullptr || !*directive) return true;
-      const std::string what = (*directive)(*d);
-      return what.empty() || Fail(line, what);
+  // A character that shows nothing, named where the student cannot see it.
+  bool Invisible(std::string_view code, int line) {
+    std::size_t at = 0;
+    const std::optional<char32_t> c = FirstInvisible(code, &at);
+    if (!c) return false;
+    std::string seen;
+    for (std::size_t i = 0; i < code.size();) {
+      std::size_t n = 0;
+      const char32_t here = CodePointAt(code, i, &n);
+      n = std::max<std::size_t>(n, 1);
+      if (!IsInvisible(here) || (here < 0x80 && IsSpace(static_cast<char>(here)))) seen.append(code, i, n);
+      i += n;
     }
+    if (Trim(seen).empty()) return !Fail(line, Tr("neviditelný znak %1", {CodePointName(*c)}));
+    return !Fail(line, Tr("neviditelný znak %1 v %2", {CodePointName(*c), Quote(Trim(seen))}));
+  }
+
+  bool Directive(std::string_view d, int line) {
+    const std::string_view name = DirectiveName(d);
+    if (!SameLetters(name, ".task") && Invisible(d, line)) return false;
+    if (directive == nullptr || !*directive) {
+      // A program file skips an exercise's directives, and knows no others.
+      return KnownDirective(name) || Fail(line, Tr("neznámá direktiva %1", {Quote(name)}));
+    }
+    const std::string what = (*directive)(d);
+    return what.empty() || Fail(line, what);
+  }
+
+  bool Line(std::string_view text, int line) {
+    if (const std::optional<std::string_view> d = DirectiveOf(text)) return Directive(*d, line);
     if (const std::size_t semicolon = text.find(';'); semicolon != std::string_view::npos) text = text.substr(0, semicolon);
+    if (Invisible(text, line)) return false;
     text = Trim(text);
     if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
       const std::string_view name = Trim(text.substr(0, colon));
-      if (!IsName(name)) return Fail(line, "bad label " + Quote(name));
-      if (Label(name) != nullptr) return Fail(line, "label " + Quote(name) + " defined twice");
+      if (!IsName(name)) return Fail(line, Tr("chybné návěští %1", {Quote(name)}));
+      if (Label(name) != nullptr) return Fail(line, Tr("návěští %1 je definováno dvakrát", {Quote(name)}));
       labels.emplace_back(name, count);
       text = Trim(text.substr(colon + 1));
     }
@@ -100,27 +129,27 @@ struct Parser {
 
     const std::string_view first = NextToken(text);
     const Number number = ParseNumber(first);
-    if (number.kind == NumberKind::Bad) return Fail(line, "bad number " + Quote(first));
+    if (number.kind == NumberKind::Bad) return Fail(line, Tr("chybné číslo %1", {Quote(first)}));
     if (number.kind == NumberKind::Value) {
-      if (!InRange(number.value)) return Fail(line, "number " + std::string(first) + " out of range 0-15");
-      if (!text.empty()) return Fail(line, "unexpected " + Quote(text) + " after a number");
+      if (!InRange(number.value)) return Fail(line, Tr("číslo %1 mimo rozsah 0-15", {Shown(first)}));
+      if (!text.empty()) return Fail(line, Tr("nečekané %1 za číslem", {Quote(text)}));
       return Emit(number.value);
     }
     const int opcode = OpcodeOf(first);
-    if (opcode == kNoOpcode) return Fail(line, "unknown instruction " + Quote(first));
+    if (opcode == kNoOpcode) return Fail(line, Tr("neznámá instrukce %1", {Quote(first)}));
     const std::string mnemonic = Mnemonic(static_cast<Word>(opcode));
     if (!TakesOperand(static_cast<Word>(opcode))) {
-      if (!text.empty()) return Fail(line, mnemonic + " takes no operand");
+      if (!text.empty()) return Fail(line, Tr("%1 nemá operand", {mnemonic}));
       return Emit(opcode);
     }
-    if (text.empty()) return Fail(line, mnemonic + " needs an operand");
+    if (text.empty()) return Fail(line, Tr("%1 potřebuje operand", {mnemonic}));
     const std::string_view operand = NextToken(text);
-    if (!text.empty()) return Fail(line, "unexpected " + Quote(text) + " after " + mnemonic + " " + std::string(operand));
+    if (!text.empty()) return Fail(line, Tr("nečekané %1 za %2", {Quote(text), mnemonic + " " + Shown(operand)}));
     const Number value = ParseNumber(operand);
-    if (value.kind == NumberKind::Bad) return Fail(line, "bad number " + Quote(operand));
+    if (value.kind == NumberKind::Bad) return Fail(line, Tr("chybné číslo %1", {Quote(operand)}));
     if (value.kind == NumberKind::Value && !InRange(value.value))
-      return Fail(line, "operand " + std::string(operand) + " out of range 0-15");
-    if (value.kind == NumberKind::NotANumber && !IsName(operand)) return Fail(line, "bad operand " + Quote(operand));
+      return Fail(line, Tr("operand %1 mimo rozsah 0-15", {Shown(operand)}));
+    if (value.kind == NumberKind::NotANumber && !IsName(operand)) return Fail(line, Tr("chybný operand %1", {Quote(operand)}));
     if (!Emit(opcode)) return false;
     if (value.kind == NumberKind::NotANumber) uses.push_back({count, operand, line});
     return Emit(value.kind == NumberKind::Value ? value.value : 0);
@@ -129,9 +158,9 @@ struct Parser {
   bool ResolveLabels() {
     for (const LabelUse& use : uses) {
       const std::size_t* address = Label(use.name);
-      if (address == nullptr) return Fail(use.line, "unknown label " + Quote(use.name));
+      if (address == nullptr) return Fail(use.line, Tr("neznámé návěští %1", {Quote(use.name)}));
       if (!InRange(static_cast<long long>(*address)))
-        return Fail(use.line, "label " + Quote(use.name) + " at address 16, out of range 0-15");
+        return Fail(use.line, Tr("návěští %1 na adrese 16, mimo rozsah 0-15", {Quote(use.name)}));
       words[use.address] = static_cast<Word>(*address);
     }
     return true;
@@ -143,6 +172,24 @@ struct Parser {
 const char* Mnemonic(Word opcode) { return opcode < kWords ? control::kMicrocode[opcode].name : nullptr; }
 
 bool TakesOperand(Word opcode) { return Mnemonic(opcode) != nullptr && ReadsOperand(opcode); }
+
+std::optional<Word> OpcodeNamed(std::string_view mnemonic) {
+  const int opcode = OpcodeOf(mnemonic);
+  if (opcode == kNoOpcode) return std::nullopt;
+  return static_cast<Word>(opcode);
+}
+
+std::string_view DirectiveName(std::string_view directive) {
+  std::string_view rest = directive;
+  const std::string_view name = NextToken(rest);
+  return name.substr(0, name.find(';'));
+}
+
+bool KnownDirective(std::string_view name) {
+  for (std::string_view known : kDirectiveNames)
+    if (SameLetters(name, known)) return true;
+  return false;
+}
 
 std::optional<std::string_view> DirectiveOf(std::string_view line) {
   line = Trim(line);
@@ -174,22 +221,38 @@ std::string TooLarge(std::string_view fileName, const kit::Catalogue& texts) {
   return texts.Tr("%1: větší než 64 KiB", {fileName});
 }
 
-LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive,
-                        const kit::Catalogue& texts) {
-  if (text.size() > kMaxProgramFileBytes) return {std::nullopt, TooLarge(fileName, texts)};
+std::optional<std::string> Decoded(std::string_view bytes, std::string* note, std::string_view fileName,
+                                   const kit::Catalogue& texts) {
   std::size_t badAt = 0;
-  if (!ValidUtf8(text, &badAt)) {
-    const std::string_view before = text.substr(0, badAt);
-    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-    return {std::nullopt, std::string(fileName) + ":" + std::to_string(line) + ": not UTF-8 text"};
+  if (ValidUtf8(bytes, &badAt)) return PlainSpaces(bytes);
+  if (std::optional<std::string> read = FromWindows1250(bytes)) {
+    if (note != nullptr) *note = texts.Tr("%1: není v UTF-8, čten jako Windows-1250", {fileName});
+    return PlainSpaces(*read);
+  }
+  return std::nullopt;
+}
+
+LoadResult ParseProgram(std::string_view bytes, std::string_view fileName, const DirectiveHandler& directive,
+                        const kit::Catalogue& texts) {
+  if (bytes.size() > kMaxProgramFileBytes) return {std::nullopt, TooLarge(fileName, texts), {}};
+  std::string note;
+  const std::optional<std::string> text = Decoded(bytes, &note, fileName, texts);
+  if (!text) {
+    // The first byte that is neither: one Windows-1250 leaves out.
+    const std::size_t badAt = FirstNotWindows1250(bytes);
+    int line = 0;
+    ForEachLine(bytes.substr(0, badAt), [&line](std::string_view, int number) { return line = number, true; });
+    return {std::nullopt,
+            texts.Tr("%1:%2: není text v UTF-8 ani ve Windows-1250", {fileName, std::to_string(std::max(line, 1))}), {}};
   }
   Parser p;
   p.fileName = fileName;
   p.directive = &directive;
+  p.texts = &texts;
   bool whole = true;
-  ForEachLine(text, [&](std::string_view line, int number) { return whole = p.Line(line, number); });
-  if (!whole || !p.ResolveLabels()) return {std::nullopt, p.error};
-  return {p.words, {}};
+  ForEachLine(*text, [&](std::string_view line, int number) { return whole = p.Line(line, number); });
+  if (!whole || !p.ResolveLabels()) return {std::nullopt, p.error, {}};
+  return {p.words, {}, note};
 }
 
 namespace {

@@ -22,6 +22,7 @@ inline constexpr std::size_t kMaxProgramFileBytes = 64 * 1024;
 struct LoadResult {
   std::optional<Memory> words;  // all sixteen, the ones the file leaves out 0; nullopt on error
   std::string error;            // "FILE:LINE: what", or "FILE: what"; empty on success
+  std::string note;             // "FILE: what" to tell beside a success: how the text was read
 };
 
 // The catalogue a text is worded in where none is given: Czech.
@@ -37,6 +38,10 @@ using DirectiveHandler = std::function<std::string(std::string_view directive)>;
 // Messages are in the language of `texts`. (Reading files from disk: disk.h.)
 LoadResult ParseProgram(std::string_view text, std::string_view fileName, const DirectiveHandler& directive = {},
                         const kit::Catalogue& texts = CzechTexts());
+// A file's text as UTF-8 with plain spaces: Windows-1250 where it is not UTF-8 (*note then
+// says so, as "FILE: what"), nothing where it is neither.
+std::optional<std::string> Decoded(std::string_view bytes, std::string* note, std::string_view fileName,
+                                   const kit::Catalogue& texts);
 // "FILE: larger than 64 KiB", in the language of `texts`.
 std::string TooLarge(std::string_view fileName, const kit::Catalogue& texts);
 
@@ -50,6 +55,13 @@ inline void ForEachLine(std::string_view text, const std::function<void(std::str
 // The directive of a line ("  .steps 40 " gives ".steps 40"), or nothing for a line of
 // the program.
 std::optional<std::string_view> DirectiveOf(std::string_view line);
+// The directives an exercise may hold. A program file skips their lines; any other
+// line starting with a dot is a fault, in a program as in an exercise.
+inline constexpr std::string_view kDirectiveNames[] = {".task", ".steps", ".goal", ".lock", ".predict", ".case", ".uses"};
+// The name of a directive line (".goal" of ".GOAL A=1"), as written.
+std::string_view DirectiveName(std::string_view directive);
+// Whether a name is one of kDirectiveNames, case aside.
+bool KnownDirective(std::string_view name);
 // Whether a text has a directive line: an exercise, whatever its file is called.
 bool HasDirectives(std::string_view text);
 
@@ -58,6 +70,8 @@ bool HasDirectives(std::string_view text);
 // The comment at its top is in the language of `texts`.
 std::string FormatProgram(const Memory& words, const kit::Catalogue& texts = CzechTexts());
 
+// The opcode of a mnemonic in any case ("lda" is 2), or nothing.
+std::optional<Word> OpcodeNamed(std::string_view mnemonic);
 // The mnemonic of an instruction's opcode ("LDA" for 2), or null for a word that starts
 // no instruction.
 const char* Mnemonic(Word opcode);

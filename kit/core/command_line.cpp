@@ -71,15 +71,43 @@ Tak se spouští okno, které otevře klepnutí na obrázek: otevře se ve stavu
 kterou se klepnulo, sleduje ji, dokud se neklepne na některý z\~jeho vlastních přepínačů,
 a říká to ve svém titulku; položka „Sledovat znovu“ jeho nabídky okna ji sleduje znovu.)"},
     {OptionId::Json, kCheck, "--json", "", "", "", "one JSON object per line and solution, nothing else", "",
-     R"(Nothing but one JSON object per line and solution: "file", "passed", "goals" (each
-condition of the goal with "goal", "expected", "actual" and "met", STOP among them),
-"locked_changed" (the locked addresses changed), "steps" (taken), "stopped" (whether the
-run reached STOP) and "end" ("stop", "standstill" or "limit"); for a bad file "file",
+     R"(Nothing but one JSON object per line and solution: "file" (its name as given),
+"exercise" (the exercise's file), "passed", "cases_passed", "cases" (each run: "case",
+its number, 0 for the one run of an exercise without
+.BR .case ;
+"settings", "passed", "verdict", "goals", "unused" (the instructions of
+.B .uses
+it never fetched), "steps", "stopped" and "end"), "goals" (each condition of the goal
+with "goal", "expected", "actual" and "met", STOP among them), "locked_changed" (the
+locked addresses changed), "steps" (taken), "stopped" (whether the run reached STOP) and
+"end" ("stop", "standstill" or "limit") of the first run that failed, or of the first
+run; "note" where the file was read as Windows-1250; for a bad file "file", "exercise",
 "passed" and "error".)",
-     R"(Jen jeden objekt JSON na řádek a řešení: „file“, „passed“, „goals“ (každá podmínka cíle
-s\~„goal“, „expected“, „actual“ a „met“, i STOP), „locked_changed“ (změněné zamčené
-adresy), „steps“ (kolik kroků proběhlo), „stopped“ (zda běh došel ke STOP) a „end“
-(„stop“, „standstill“ nebo „limit“); u chybného souboru „file“, „passed“ a „error“.)"},
+     R"(Jen jeden objekt JSON na řádek a řešení: „file“ (jméno, jak bylo zadáno), „exercise“
+(soubor cvičení), „passed“, „cases_passed“, „cases“ (každý běh: „case“, jeho číslo, 0 pro
+jediný běh cvičení bez
+.BR .case ;
+„settings“, „passed“, „verdict“, „goals“, „unused“ (instrukce z\~\fB.uses\fR, které běh
+nenačetl), „steps“, „stopped“ a „end“), „goals“ (každá podmínka cíle s\~„goal“,
+„expected“, „actual“ a „met“, i STOP), „locked_changed“ (změněné zamčené adresy),
+„steps“ (kolik kroků proběhlo), „stopped“ (zda běh došel ke STOP) a „end“ („stop“,
+„standstill“ nebo „limit“) prvního nesplněného běhu, jinak prvního běhu; „note“, byl\-li
+soubor čten jako Windows\-1250; u\~chybného souboru „file“, „exercise“, „passed“ a
+„error“.)"},
+    {OptionId::Csv, kCheck, "--csv", "", "", "", "a table for a spreadsheet: one row per solution", "",
+     R"(A table for a spreadsheet (RFC 4180, UTF\-8 with a byte order mark, CRLF): a header
+row, then one row per solution: the file, passed (1 or 0), the number of cases passed,
+the verdict, and each case's verdict.)",
+     R"(Tabulka pro tabulkový procesor (RFC 4180, UTF\-8 se značkou pořadí bajtů, CRLF):
+řádek záhlaví, pak jeden řádek na řešení: soubor, splněno (1 nebo 0), počet splněných
+případů, verdikt a verdikt každého případu.)"},
+    {OptionId::Trace, kCheck, "--trace", "", "", "", "one solution's run step by step, case by case", "",
+     R"(For one solution: its run step by step, case by case: the step, the row of the
+microprogram, the signals it lights, the bus, PC, IR, A and B before the step, and what
+the step changed; each case ends with its verdict.)",
+     R"(Pro jedno řešení: jeho běh krok po kroku, případ po případu: krok, řádek
+mikroprogramu, signály, které svítí, sběrnice, PC, IR, A a B před krokem a co krok
+změnil; každý případ končí svým verdiktem.)"},
     {OptionId::Language, kEverywhere, "--lang", "", "LANG", "JAZYK", "the language for this start: %1",
      "--lang needs a language: ",
      R"(Speak
@@ -307,6 +335,12 @@ class Parser {
       case OptionId::Json:
         line_.check.json = true;
         return;
+      case OptionId::Csv:
+        line_.check.csv = true;
+        return;
+      case OptionId::Trace:
+        line_.check.trace = true;
+        return;
       case OptionId::EndOfOptions:
         files_ = true;
         return;
@@ -526,7 +560,7 @@ std::string SuiteHelp(std::string_view firstProgram, const LanguageSet& language
   const std::string first(firstProgram);
   return "Použití / usage: hradla [PROGRAM] [--help | --version | Qt options]\n"
          "                 hradla --list\n"
-         "                 hradla check [--json] EXERCISE SOLUTION...\n"
+         "                 hradla check [--json | --csv | --trace] EXERCISE SOLUTION...\n"
          "\n"
          "  Hradla: výuková sada oken, v nichž jsou části jednoduchého čtyřbitového počítače\n"
          "  nakresleny hradlo po hradle.\n"
@@ -540,10 +574,11 @@ std::string SuiteHelp(std::string_view firstProgram, const LanguageSet& language
 }
 
 std::string CheckHelp(const LanguageSet& languages) {
-  return "Použití / usage: hradla check [--json] [--lang LANG] EXERCISE SOLUTION...\n"
+  return "Použití / usage: hradla check [--json | --csv | --trace] [--lang LANG] EXERCISE SOLUTION...\n"
          "\n"
-         "  Checks each SOLUTION, a program file, against the exercise (.hrx): one line per\n"
-         "  solution, then how many passed. No display is needed.\n"
+         "  Checks each SOLUTION, a program file or a folder of them (every .hrd file in it and\n"
+         "  below, in name order), against the exercise (.hrx): one line per solution, then how\n"
+         "  many passed. No display is needed.\n"
          "\n" +
          PlainHelp(kCheck, languages) +
          "\n"

@@ -26,7 +26,7 @@ enum Scope : unsigned {
   kCheck = 1U << 3,    // `hradla check`
 };
 
-enum class OptionId { Set, Quiz, Variant, File, Follow, Json, Language, List, Check, Help, Version, EndOfOptions };
+enum class OptionId { Set, Quiz, Variant, File, Follow, Json, Csv, Trace, Language, List, Check, Help, Version, EndOfOptions };
 
 struct OptionRow {
   OptionId id;
@@ -85,6 +85,8 @@ struct WindowStart {
 };
 struct CheckStart {
   bool json = false;
+  bool csv = false;
+  bool trace = false;
   std::vector<std::string> files;  // the exercise, then the solutions
 };
 

@@ -16,16 +16,26 @@
 namespace kit {
 
 namespace {
+// A descriptor, closed with whatever holds it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { ::close(fd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 class SocketSender final : public LinkSender {
  public:
   explicit SocketSender(int fd) : fd_(fd) {}
-  ~SocketSender() override { ::close(fd_); }
-  SocketSender(const SocketSender&) = delete;
-  SocketSender& operator=(const SocketSender&) = delete;
 
   std::optional<std::size_t> Send(std::string_view bytes) override {
     while (true) {
-      const ssize_t sent = ::send(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      const ssize_t sent = ::send(fd_.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       if (sent > 0) return static_cast<std::size_t>(sent);
       if (sent < 0 && errno == EINTR) continue;
       if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
@@ -34,38 +44,35 @@ class SocketSender final : public LinkSender {
   }
 
   bool Gone() const override {
-    pollfd p{fd_, 0, 0};
+    pollfd p{fd_.get(), 0, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
   }
 
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
 
  private:
-  int fd_;
+  Descriptor fd_;
 };
 
 class EpollWatch final : public HangUpWatch {
  public:
   explicit EpollWatch(int fd) : fd_(fd) {}
-  ~EpollWatch() override { ::close(fd_); }
-  EpollWatch(const EpollWatch&) = delete;
-  EpollWatch& operator=(const EpollWatch&) = delete;
 
   // Watched for its hang-up alone (reported whatever the events asked for): the socket's
   // readable side is shut, so it reads as readable all the time.
   void Watch(const LinkSender& sender) override {
     epoll_event hangUp{};
     hangUp.data.fd = Fd(sender);
-    ::epoll_ctl(fd_, EPOLL_CTL_ADD, Fd(sender), &hangUp);
+    ::epoll_ctl(fd_.get(), EPOLL_CTL_ADD, Fd(sender), &hangUp);
   }
   // Before the socket closes: a copy of it that a start's fork still holds would otherwise
   // keep it in the set, reporting for a number that may be reused.
-  void Forget(const LinkSender& sender) override { ::epoll_ctl(fd_, EPOLL_CTL_DEL, Fd(sender), nullptr); }
-  int Handle() const override { return fd_; }
+  void Forget(const LinkSender& sender) override { ::epoll_ctl(fd_.get(), EPOLL_CTL_DEL, Fd(sender), nullptr); }
+  int Handle() const override { return fd_.get(); }
 
  private:
   static int Fd(const LinkSender& sender) { return static_cast<const SocketSender&>(sender).fd(); }
-  int fd_;
+  Descriptor fd_;
 };
 
 // Starts end on threads of their own (launch.h).

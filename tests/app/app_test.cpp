@@ -225,7 +225,7 @@ TEST(Binary, TheComputerTakesAProgramFileAndListsItsKeys) {
     QString file;
     std::string says;
   };
-  for (const Case& c : {Case{dir.filePath("bad.hrd"), "bad.hrd:2: unknown instruction 'LDB'"},
+  for (const Case& c : {Case{dir.filePath("bad.hrd"), "bad.hrd:2: neznámá instrukce 'LDB'"},
                         Case{dir.filePath("none.hrd"), "none.hrd"}}) {
     const Result r = Launch("nibblecpu", {c.file}, "offscreen");
     EXPECT_EQ(r.code, 2) << r.err;

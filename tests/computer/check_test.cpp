@@ -33,6 +33,9 @@ computer::Memory Program(const std::string& text) {
 
 constexpr char kSevenAndFour[] = ".task cs 7 + 4\n.steps 40\n.goal A=11 STOP\n.lock 0-1\nLDA 7\n";
 constexpr char kSolution[] = "LDA 7\nMOV\nLDA 4\nADD\nHLT\n";
+constexpr char kTimesThree[] =
+    ".task cs 3 x\n.steps 40\n.lock 0-1\n.case RAM1=5 -> A=15 STOP\n.case RAM1=0 -> A=0 STOP\n.case RAM1=4 -> A=12 STOP\n"
+    ".uses ADD\nLDA 0\n";
 
 struct Case {
   const char* what;
@@ -50,8 +53,8 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
        "zastavil po 12 krocích"},
       {"no HLT: runs on to the limit", kSevenAndFour, "LDA 7\nMOV\nLDA 4\nADD\nJMP 0", false,
        "nesplněno: A je 7, má být 11; nezastavil do 40 kroků", "po 40 krocích běží dál, víc kroků úloha nedovolí"},
-      {"stuck on a data word: a standstill, not a stop", kSevenAndFour, "LDA 7\n11", false,
-       "nesplněno: A je 7, má být 11; nezastavil do 40 kroků", "po 5 krocích stojí, další krok nic nezmění"},
+      {"stuck on a data word: a standstill, told as one", kSevenAndFour, "LDA 7\n11", false,
+       "nesplněno: A je 7, má být 11; uvízl po 5 krocích", "po 5 krocích stojí, další krok nic nezmění"},
       {"a locked word changed, however right the rest", kSevenAndFour, "LDA 11\nHLT", false,
        "nesplněno: zamčená adresa 1 změněna", "zastavil po 5 krocích"},
       {"every register and a word of RAM, in the goal's order",
@@ -69,6 +72,24 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
        "nesplněno: nezastavil do 1 kroku", "po 1 kroku běží dál, víc kroků úloha nedovolí"},
       {"a goal with no conditions passes any program", ".task cs Předpovídejte.", "LDA 3", true, "splněno",
        "po 256 krocích běží dál, víc kroků úloha nedovolí"},
+      // Three times x, x the operand of the locked LDA: a constant answer passes one case.
+      {"cases: every one passes", kTimesThree, "LDA 0\nMOV\nADD\nADD\nHLT", true, "splněno",
+       "případ 1 (RAM1=5): zastavil po 14 krocích"},
+      {"cases: the constant answer fails where the input differs, each case named", kTimesThree,
+       "LDA 0\nLDA 15\nHLT", false,
+       "nesplněno: případ 1 (RAM1=5): neprovedla se instrukce ADD; případ 2 (RAM1=0): A je 15, má být 0; "
+       "neprovedla se instrukce ADD; případ 3 (RAM1=4): A je 15, má být 12; neprovedla se instrukce ADD",
+       "případ 1 (RAM1=5): zastavil po 9 krocích"},
+      {"cases: a method right but one input wrong", kTimesThree, "LDA 0\nMOV\nADD\nLDA 15\nHLT", false,
+       "nesplněno: případ 2 (RAM1=0): A je 15, má být 0; případ 3 (RAM1=4): A je 15, má být 12",
+       "případ 2 (RAM1=0): zastavil po 15 krocích"},
+      {"cases: .uses alone names what was never fetched", ".task cs x\n.uses add MOV add\n", "LDA 2\nHLT", false,
+       "nesplněno: neprovedla se instrukce ADD; neprovedla se instrukce MOV", "zastavil po 5 krocích"},
+      {"cases: settings of A and B, a case with no settings, STOP of the case alone",
+       ".task cs x\n.steps 20\n.case A=3 B=4 -> A=7 STOP\n.case -> A=1\n", "ADD\nHLT", false,
+       "nesplněno: případ 2: A je 0, má být 1", "případ 2: zastavil po 4 krocích"},
+      {"cases: a standstill in one case is named by it", ".task cs x\n.steps 20\n.case RAM2=15 -> STOP\n.case RAM2=5 -> STOP\n",
+       "LDA 3\n0", false, "nesplněno: případ 2 (RAM2=5): uvízl po 4 krocích", "případ 2 (RAM2=5): po 4 krocích stojí, další krok nic nezmění"},
   };
   for (const Case& c : cases) {
     const computer::CheckResult r = computer::Check(Exercise(c.exercise), Program(c.solution));
@@ -78,9 +99,24 @@ TEST(Check, JudgesTheEndStateAndNamesEveryUnmetCondition) {
   }
 }
 
+TEST(Check, TheShortVerdictNamesTheFirstFailedCaseWholeAndTheOthersByNumber) {
+  const computer::CheckResult r = computer::Check(Exercise(kTimesThree), Program("LDA 0\nLDA 15\nHLT"));
+  EXPECT_EQ(computer::ShortVerdictText(r, kCzech),
+            "nesplněno: případ 1 (RAM1=5): neprovedla se instrukce ADD; nesplněny také případy 2, 3");
+  EXPECT_EQ(computer::ShortVerdictText(computer::Check(Exercise(kSevenAndFour), Program("LDA 7\n11")), kCzech),
+            "nesplněno: A je 7, má být 11; uvízl po 5 krocích");
+  EXPECT_EQ(computer::ShortVerdictText(computer::Check(Exercise(kTimesThree), Program("LDA 0\nMOV\nADD\nADD\nHLT")), kCzech),
+            "splněno");
+}
+
 TEST(Check, KeepsEveryValueForTheReport) {
-  const computer::CheckResult r = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 15"),
-                                                  Program(kSolution));
+  const computer::CheckResult check = computer::Check(Exercise(".task cs x\n.steps 30\n.goal A=11 B=7 STOP\n.lock 15"),
+                                                      Program(kSolution));
+  EXPECT_TRUE(check.passed);
+  EXPECT_EQ(check.limit, 30);
+  ASSERT_EQ(check.cases.size(), 1u);
+  const computer::CaseResult& r = check.cases[0];
+  EXPECT_EQ(r.number, 0);
   ASSERT_EQ(r.goals.size(), 2u);
   EXPECT_EQ(computer::GoalName(r.goals[0].goal), "A");
   EXPECT_EQ(r.goals[0].actual, 11);
@@ -91,7 +127,6 @@ TEST(Check, KeepsEveryValueForTheReport) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.end, computer::RunEnd::Stop);
   EXPECT_EQ(r.steps, 15u);
-  EXPECT_EQ(r.limit, 30);
   EXPECT_TRUE(r.passed);
 }
 
@@ -115,19 +150,32 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     std::set<std::string> languages;
     for (const computer::Task& t : e.tasks) languages.insert(t.language);
     EXPECT_EQ(languages, (std::set<std::string>{"cs", "en"})) << name;
-    EXPECT_TRUE(!e.goals.empty() || e.mustStop) << name << ": nothing to check";
+    EXPECT_TRUE(e.HasCondition()) << name << ": nothing to check";
 
-    const std::string solutions = std::string(COMPUTER_EXERCISES_DIR) + "/solutions/" + name;
-    const computer::LoadResult good = computer::LoadProgramFile(solutions + ".hrd");
+    const std::string solutions = std::string(COMPUTER_EXERCISES_DIR) + "/solutions/";
+    const computer::LoadResult good = computer::LoadProgramFile(solutions + name + ".hrd");
     ASSERT_TRUE(good.words) << good.error;
     const computer::CheckResult passed = computer::Check(e, *good.words);
     EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed, kCzech);
 
-    const computer::LoadResult wrong = computer::LoadProgramFile(solutions + ".chyba.hrd");
-    ASSERT_TRUE(wrong.words) << wrong.error;
-    const computer::CheckResult failed = computer::Check(e, *wrong.words);
-    EXPECT_FALSE(failed.passed) << name;
-    EXPECT_EQ(computer::VerdictText(failed, kCzech), FirstLine(solutions + ".chyba.hrd")) << name;
+    // Every other NAME.*.hrd is a wrong one, "chyba" a mistake and "konstanta" the
+    // constant answer, its verdict in its first line.
+    int wrongs = 0;
+    for (const auto& file : fs::directory_iterator(solutions)) {
+      const std::string f = file.path().filename().string();
+      if (f.rfind(name + ".", 0) != 0 || f == name + ".hrd") continue;
+      ++wrongs;
+      const computer::LoadResult wrong = computer::LoadProgramFile(file.path().string());
+      ASSERT_TRUE(wrong.words) << wrong.error;
+      const computer::CheckResult failed = computer::Check(e, *wrong.words);
+      EXPECT_FALSE(failed.passed) << f;
+      EXPECT_EQ(computer::VerdictText(failed, kCzech), FirstLine(file.path().string())) << f;
+    }
+    EXPECT_GE(wrongs, 1) << name;
+    // A constant answer must not pass where the exercise asks for a computation.
+    if (!e.cases.empty()) {
+      EXPECT_TRUE(fs::exists(solutions + name + ".konstanta.hrd")) << name;
+    }
     // The student starts from the exercise's words: as they stand, they do not pass.
     EXPECT_FALSE(computer::Check(e, e.ram).passed) << name << " passes untouched";
   }

@@ -226,7 +226,7 @@ TEST_F(ComputerWindowTest, ABadFileLoadsNothingAndSaysWhereTheFaultIs) {
   file.close();
   logic.Click("Takt");
   const std::string error = logic.RunCommand(ComputerWindow::kOpen, path.toStdString());
-  EXPECT_NE(error.find("bad.hrd:2: unknown instruction 'LDB'"), std::string::npos) << error;
+  EXPECT_NE(error.find("bad.hrd:2: neznámá instrukce 'LDB'"), std::string::npos) << error;
   EXPECT_EQ(logic.machine().ram(), kThreePlusFive);
   EXPECT_EQ(logic.machine().steps(), 1u) << "nothing reset either";
 
@@ -344,6 +344,35 @@ TEST_F(ComputerExerciseTest, ZkontrolovatJudgesACopyAndLeavesTheWindowAsItWas) {
   for (int bit = 0; bit < 4; ++bit) logic.Click("Ram1Bit" + std::to_string(bit));  // 6 -> 9
   logic.Click("Zkontrolovat");
   EXPECT_EQ(Spoken("výsledek"), "splněno zastavil po 5 krocích");
+}
+
+// An exercise of cases: the constant answer is told case by case, a run that stands still
+// as stuck, in the window's language.
+TEST_F(ComputerExerciseTest, ZkontrolovatNamesEachFailedCase) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("krat.hrx").toStdString();
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(".task cs Trojnásobek.\n.steps 40\n.lock 0-1\n.case RAM1=5 -> A=15 STOP\n.case RAM1=0 -> A=0 STOP\n"
+             ".uses ADD\nLDA 0\nLDA 15\nHLT\n");
+  file.close();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kOpen, path), "");
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Spoken("výsledek"),
+            "nesplněno: případ 1 (RAM1=5): neprovedla se instrukce ADD; nesplněny také případy 2 "
+            "případ 1 (RAM1=5): zastavil po 9 krocích");
+  // A data word where HLT should be: stuck, never "did not stop".
+  for (int bit : {0, 1}) logic.Click("Ram4Bit" + std::to_string(bit));  // 15 -> 12: MOV
+  for (int bit : {0, 1, 3}) logic.Click("Ram5Bit" + std::to_string(bit));  // 0 -> 11
+  kit::Catalogue english;
+  ASSERT_TRUE(kit::UseLanguage(english, "en"));
+  logic.UseCatalogue(english);
+  logic.Click("Zkontrolovat");
+  EXPECT_NE(Spoken("výsledek").find("stuck after"), std::string::npos) << Spoken("výsledek");
+  EXPECT_EQ(Spoken("výsledek").find("did not stop"), std::string::npos) << Spoken("výsledek");
+  testsupport::OffscreenWindow view(logic);
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/cases.png");
+  logic.UseCatalogue(testsupport::Texts());
 }
 
 TEST_F(ComputerExerciseTest, SavedTheProgramCarriesTheTaskAsCommentsAndAnyFileWithDirectivesOpensAsAnExercise) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "computer/model/check.h"
 #include "computer/model/disk.h"
 #include "computer/model/scan.h"
 #include "tests/computer/fuzz.h"
@@ -114,6 +115,31 @@ TEST(Exercise, GoodFilesReadAsTheTeacherMeantThem) {
          EXPECT_FALSE(e.Predicts(100001));
          EXPECT_FALSE(e.Predicts(0));
        }},
+      {"cases: settings before '->', goals after, comments, any case; .uses each once",
+       ".task cs x\n.lock 0-1\n.case RAM1=5 -> A=15 STOP ; pět\n.CASE ram1=0 a=2 b=0b11 -> a=0\n.case -> \n"
+       ".uses add MOV\n.uses ADD hlt\nLDA 0",
+       [](const Exercise& e) {
+         ASSERT_EQ(e.cases.size(), 3u);
+         EXPECT_EQ(e.cases[0].settings, (std::vector<Goal>{{T::Ram, 1, 5}}));
+         EXPECT_EQ(e.cases[0].goals, (std::vector<Goal>{{T::A, 0, 15}}));
+         EXPECT_TRUE(e.cases[0].mustStop);
+         EXPECT_EQ(e.cases[1].SettingsText(), "RAM1=0 A=2 B=3");
+         EXPECT_FALSE(e.cases[1].mustStop);
+         EXPECT_TRUE(e.cases[2].settings.empty());
+         EXPECT_TRUE(e.cases[2].goals.empty());
+         EXPECT_EQ(e.uses, (std::vector<computer::Word>{6, 12, 15}));
+         EXPECT_TRUE(e.goals.empty());
+         EXPECT_TRUE(e.HasCondition());
+       }},
+      {"a task and predictions alone: an exercise to predict with, nothing to check",
+       ".task cs x\n.predict 1-3",
+       [](const Exercise& e) { EXPECT_FALSE(e.HasCondition()); }},
+      {"a lone CR ends a line, a no-break space is a space", ".task cs Úkol\r.steps\xC2\xA0" "9\rHLT",
+       [](const Exercise& e) {
+         EXPECT_EQ(e.TaskText("cs"), "Úkol");
+         EXPECT_EQ(e.steps, 9);
+         EXPECT_EQ(e.ram, Words({15}));
+       }},
       {"CRLF and a byte order mark", "\xEF\xBB\xBF.task cs Úkol\r\n.steps 9\r\nHLT\r\n",
        [](const Exercise& e) {
          EXPECT_EQ(e.TaskText("cs"), "Úkol");
@@ -135,8 +161,8 @@ TEST(Exercise, BadFilesLoadNothingAndSayWhatAndWhere) {
       {".task cs x\n\n.goel A=3", "ex.hrx:3: unknown directive '.goel'"},
       {".task cs x\n.;comment", "ex.hrx:2: unknown directive '.'"},
       {".task cs x\n.goal B=1\n\n\n.goal A=16", "ex.hrx:5: goal 'A=16' out of range 0-15"},
-      {"; nothing but a program\nLDA 3\n.steps 3", "ex.hrx: chybí .task"},
-      {"", "ex.hrx: chybí .task"},
+      {"; nothing but a program\nLDA 3\n.steps 3", "ex.hrx: no .task"},
+      {"", "ex.hrx: no .task"},
       {".task", "ex.hrx:1: .task needs a language and a text"},
       {".task cs", "ex.hrx:1: .task cs needs a text"},
       {".task čeština Úkol", "ex.hrx:1: bad language 'čeština'"},
@@ -172,13 +198,27 @@ TEST(Exercise, BadFilesLoadNothingAndSayWhatAndWhere) {
       // The program's own faults, and its limits, as for program files.
       {".task cs x\nLDB 4", "ex.hrx:2: unknown instruction 'LDB'"},
       {".goel\nLDB 4", "ex.hrx:1: unknown directive '.goel'"},
-      {"LDA 3\n.task cs \xFF", "ex.hrx:2: not UTF-8 text"},
-      {".task cs " + std::string(computer::kMaxProgramFileBytes, 'x'), "ex.hrx: větší než 64 KiB"},
+      {"LDA 3\n.task cs \x81", "ex.hrx:2: not UTF-8 text, nor Windows-1250"},
+      {".task cs " + std::string(computer::kMaxProgramFileBytes, 'x'), "ex.hrx: larger than 64 KiB"},
       {"x: .task cs x", "ex.hrx:1: unknown instruction '.task'"},
-      {".task cs x\n.goal \x01", "ex.hrx:2: bad goal '\\x01'"},
+      {".task cs x\n.goal \x01", "ex.hrx:2: invisible character U+0001 in '.goal'"},
+      // Cases and the instructions a run must fetch.
+      {".task cs x\n.case RAM1=5 A=15", "ex.hrx:2: .case needs '->' between the settings and the goals"},
+      {".task cs x\n.case RAM1=5 -> A=16", "ex.hrx:2: goal 'A=16' out of range 0-15"},
+      {".task cs x\n.case RAM16=5 -> A=1", "ex.hrx:2: setting 'RAM16=5' out of range 0-15"},
+      {".task cs x\n.case PC=5 -> A=1", "ex.hrx:2: bad setting 'PC=5'"},
+      {".task cs x\n.case STOP -> A=1", "ex.hrx:2: bad setting 'STOP'"},
+      {".task cs x\n.case X -> A=1", "ex.hrx:2: bad setting 'X'"},
+      {".task cs x\n.case A=1 a=2 -> STOP", "ex.hrx:2: setting 'a=2' contradicts 'A=1'"},
+      {".task cs x\n.case -> A=1 A=2", "ex.hrx:2: goal 'A=2' contradicts 'A=1'"},
+      {".task cs x\n.goal A=3\n.case -> A=2", "ex.hrx:3: goal 'A=2' contradicts 'A=3'"},
+      {".task cs x\n.case -> A=2\n.goal A=3", "ex.hrx:3: goal 'A=2' contradicts 'A=3'"},
+      {".task cs x\n.uses", "ex.hrx:2: .uses needs an instruction"},
+      {".task cs x\n.uses ADD LDB", "ex.hrx:2: unknown instruction 'LDB'"},
+      {".task cs x\n.uses 6", "ex.hrx:2: unknown instruction '6'"},
   };
   for (const auto& [text, message] : cases) {
-    const computer::ExerciseResult r = computer::ParseExercise(text, "ex.hrx");
+    const computer::ExerciseResult r = computer::ParseExercise(text, "ex.hrx", computertest::English());
     EXPECT_EQ(r.error, message) << text.substr(0, 60);
     EXPECT_FALSE(r.exercise) << message;
   }
@@ -241,14 +281,21 @@ TEST(Scan, EscapeKeepsOutputOneLineOfText) {
   EXPECT_EQ(computer::scan::Escape("a\nb\tc\x7f"), "a\\x0ab\\x09c\\x7f");
   EXPECT_EQ(computer::scan::Escape("sm\xF9\xE8ka \xC3"), "sm\\xf9\\xe8ka \\xc3");
   EXPECT_EQ(computer::scan::Quote(std::string(50, 'x') + "\n"), "'" + std::string(40, 'x') + "...'");
+  // C1 controls, bidirectional and zero-width marks as their bytes; a backslash twice.
+  EXPECT_EQ(computer::scan::Escape("a\xC2\x85" "b\xE2\x80\xAE" "c\xE2\x80\x8B" "d\\e"),
+            "a\\xc2\\x85b\\xe2\\x80\\xaec\\xe2\\x80\\x8bd\\\\e");
+  EXPECT_NE(computer::scan::Escape("a\\x0a"), computer::scan::Escape("a\n"));
+  EXPECT_EQ(computer::scan::Quote("LDA\xE2\x80\x8B"), "'LDA\\xe2\\x80\\x8b'");
 }
 
 // Random bytes and mangled exercises: a whole exercise and no message, or no exercise and
 // a message that names the file.
 TEST(Exercise, RandomBytesNeverCrashAndNeverHalfLoad) {
   const std::string seeds[] = {kSevenAndFour, ".task en x\n.goal RAM3=0b1 PC=2\n.lock 0-3 9\nJMP 2\nHLT\n",
-                               ".task cs ý\n.predict 1-4 7\n.steps 12 ; a few\nsmyčka: ADD\nJMP smyčka\n"};
-  const std::string alphabet = ".taskgolprdiceSTOP=-0123456789b:; \t\r\nAB\xC3\xA8\xFF";
+                               ".task cs ý\n.predict 1-4 7\n.steps 12 ; a few\nsmyčka: ADD\nJMP smyčka\n",
+                               ".task cs x\n.lock 0-1\n.case RAM1=5 A=2 -> A=15 STOP\n.case RAM1=0 -> A=0 B=3\n.uses ADD mov\nLDA 0\n",
+                               ".task cs x\r.steps 9\r.goal STOP\r.case -> RAM2=1\r\xC2\xA0HLT\r"};
+  const std::string alphabet = ".taskgolprdiceSTOP=-0123456789b:; \t\r\nAB>\xC3\xA8\xFF\x81\xC2\xA0\xE2\x80\x8B";
   std::mt19937 rng(2323);
   int loaded = 0, refused = 0;
   for (int i = 0; i < 20000; ++i) {
@@ -261,6 +308,15 @@ TEST(Exercise, RandomBytesNeverCrashAndNeverHalfLoad) {
       EXPECT_GE(r.exercise->steps, 1);
       EXPECT_LE(r.exercise->steps, computer::kMaxExerciseSteps);
       for (const Goal& g : r.exercise->goals) EXPECT_LT(g.value, 16);
+      for (const computer::ExerciseCase& c : r.exercise->cases)
+        for (const Goal& g : c.settings) EXPECT_TRUE(g.target != T::Pc && g.target != T::Ir && g.value < 16 && g.address < 16);
+      // Checked, and handed in: it opens again as itself.
+      const computer::CheckResult checked = computer::Check(*r.exercise, r.exercise->ram);
+      EXPECT_EQ(checked.cases.size(), std::max<std::size_t>(r.exercise->cases.size(), 1));
+      const computer::ExerciseResult back =
+          computer::ParseExercise(computer::FormatHandIn(text, r.exercise->ram, {}, computer::CzechTexts()), "h.hrd");
+      ASSERT_TRUE(back.exercise) << back.error << "\n" << text;
+      EXPECT_EQ(*back.exercise, *r.exercise) << text;
     } else {
       ++refused;
       EXPECT_EQ(r.error.rfind("fuzz.hrx", 0), 0u) << r.error;

@@ -51,6 +51,10 @@ TEST(ProgramFile, GoodFilesLoadToTheirWords) {
       {"label glued to its word", "a:ADD\nJMP a", Words({6, 9, 0})},
       {"sixteen words exactly", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\nLDA 14\n15",
        Words({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 14, 15})},
+      {"a lone CR ends a line, as old editors wrote", "LDA 3\rMOV\r\rHLT", Words({2, 3, 12, 15})},
+      {"spaces of a word processor", "LDA\xC2\xA0" "3\n\xE2\x80\x83HLT\xE3\x80\x80; konec", Words({2, 3, 15})},
+      {"an exercise's directives skipped", ".task cs x\n.case RAM1=2 -> A=4\n.USES add\nLDA 1", Words({2, 1})},
+      {"invisible characters in a comment are the comment's", "HLT ; \xE2\x80\x8B\x01", Words({15})},
       {"a label after the sixteenth word, unused", "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\nend:", Words({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})},
   };
   for (const Good& g : cases) {
@@ -86,23 +90,32 @@ TEST(ProgramFile, BadFilesLoadNothingAndSayWhatAndWhere) {
       {"1a: HLT", "p.hrd:1: bad label '1a'"},
       {": HLT", "p.hrd:1: bad label ''"},
       {"0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\nJMP end\n0\nend:", "p.hrd:14: label 'end' at address 16, out of range 0-15"},
-      {"LDA 3\n\x01", "p.hrd:2: unknown instruction '\\x01'"},
-      {std::string("NOP\n\0", 5), "p.hrd:2: unknown instruction '\\x00'"},
+      {"LDA 3\n\x01", "p.hrd:2: invisible character U+0001"},
+      {std::string("NOP\n\0", 5), "p.hrd:2: invisible character U+0000"},
+      {"LDA\xE2\x80\x8B 6", "p.hrd:1: invisible character U+200B in 'LDA 6'"},
+      {"LDA 6\xE2\x80\xAE", "p.hrd:1: invisible character U+202E in 'LDA 6'"},
+      {"LDA \xC2\x85\x31", "p.hrd:1: invisible character U+0085 in 'LDA 1'"},
+      {"HLT\n\n.LDA 4", "p.hrd:3: unknown directive '.LDA'"},
+      {"HLT\r.x", "p.hrd:2: unknown directive '.x'"},
+      {"LDA\xC2\xA0\xE2\x80\x8B\xE2\x80\x83 4", "p.hrd:1: invisible character U+200B in 'LDA   4'"},
       {std::string(100, 'X'), "p.hrd:1: unknown instruction '" + std::string(40, 'X') + "...'"},
       {"ččččččččččččččččččččččččččččččččččč", "p.hrd:1: unknown instruction 'čččččččččččččččččččč...'"},
-      // Not UTF-8: a stray byte, an overlong form, a surrogate, a sequence cut short.
-      {"LDA 3\n\xFF", "p.hrd:2: not UTF-8 text"},
-      {"; \xC0\xAF", "p.hrd:1: not UTF-8 text"},
-      {"\n\n; \xED\xA0\x80", "p.hrd:3: not UTF-8 text"},
-      {"HLT ; \xC3", "p.hrd:1: not UTF-8 text"},
-      {"; \xF4\x90\x80\x80", "p.hrd:1: not UTF-8 text"},
-      {std::string(computer::kMaxProgramFileBytes + 1, ' '), "p.hrd: větší než 64 KiB"},
+      // Neither UTF-8 nor Windows-1250: bytes the code page leaves out, the line they are on.
+      {"LDA 3\n\x81", "p.hrd:2: not UTF-8 text, nor Windows-1250"},
+      {"; \xC0\xAF\r\n\x83", "p.hrd:2: not UTF-8 text, nor Windows-1250"},
+      {"\n\n; \xED\xA0\x80\x88", "p.hrd:3: not UTF-8 text, nor Windows-1250"},
+      {"; \xF4\x90\x80\x80", "p.hrd:1: not UTF-8 text, nor Windows-1250"},
+      // Windows-1250 read, so its letters are what the message quotes.
+      {"; sm\xF9\xE8ka\nLD\x8A 3", "p.hrd:2: unknown instruction 'LDŠ'"},
+      {std::string(computer::kMaxProgramFileBytes + 1, ' '), "p.hrd: larger than 64 KiB"},
   };
   for (const auto& [text, message] : cases) {
-    const computer::LoadResult r = computer::ParseProgram(text, "p.hrd");
+    const computer::LoadResult r = computer::ParseProgram(text, "p.hrd", {}, computertest::English());
     EXPECT_EQ(r.error, message) << text.substr(0, 60);
     EXPECT_FALSE(r.words.has_value()) << message;
   }
+  // Czech unless told otherwise.
+  EXPECT_EQ(computer::ParseProgram("LDB 4", "p.hrd").error, "p.hrd:1: neznámá instrukce 'LDB'");
   // The limit itself is allowed.
   EXPECT_TRUE(computer::ParseProgram(std::string(computer::kMaxProgramFileBytes, ' '), "p.hrd").words);
 }
@@ -206,17 +219,27 @@ TEST_F(ProgramFiles, LoadNamesTheFileInEveryMessage) {
   Write("good.hrd", "LDA 3\nHLT\n");
   Write("bad.hrd", "LDA 3\nLDB 4\n");
   Write("big.hrd", std::string(computer::kMaxProgramFileBytes + 1, ';'));
-  Write("latin2.hrd", "; sm\xF9\xE8ka\nHLT\n");
+  Write("latin2.hrd", "; sm\xF9\xE8ka\nLDA 3\x81\n");
+  Write("cp1250.hrd", "; sm\xF9\xE8ka\nHLT\n");
   fs::create_directory(Path("folder"));
   ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
 
   const computer::LoadResult good = computer::LoadProgramFile(Path("good.hrd"));
   ASSERT_TRUE(good.words.has_value()) << good.error;
   EXPECT_EQ(*good.words, Words({2, 3, 15}));
+  EXPECT_EQ(good.note, "");
+  const computer::LoadResult cp1250 = computer::LoadProgramFile(Path("cp1250.hrd"), computertest::English());
+  ASSERT_TRUE(cp1250.words.has_value()) << cp1250.error;
+  EXPECT_EQ(cp1250.note, Path("cp1250.hrd") + ": not UTF-8, read as Windows-1250");
+  // A name is told escaped, so that no two names read the same.
+  Write("a\\x0ab.hrd", "LDB");
+  Write("a\nb.hrd", "LDB");
+  EXPECT_EQ(computer::LoadProgramFile(Path("a\\x0ab.hrd")).error, Path("a\\\\x0ab.hrd") + ":1: neznámá instrukce 'LDB'");
+  EXPECT_EQ(computer::LoadProgramFile(Path("a\nb.hrd")).error, Path("a\\x0ab.hrd") + ":1: neznámá instrukce 'LDB'");
   const std::pair<std::string, std::string> bad[] = {
-      {"bad.hrd", ":2: unknown instruction 'LDB'"},
+      {"bad.hrd", ":2: neznámá instrukce 'LDB'"},
       {"big.hrd", ": větší než 64 KiB"},
-      {"latin2.hrd", ":1: not UTF-8 text"},
+      {"latin2.hrd", ":2: není text v UTF-8 ani ve Windows-1250"},
       {"missing.hrd", ": nelze přečíst: soubor nebo složka neexistuje"},
       {"folder", ": není obyčejný soubor"},
       {"fifo", ": není obyčejný soubor"},  // and no hang waiting for a writer
