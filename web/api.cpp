@@ -4,6 +4,7 @@
 // UTF-8 JSON; each returned string stays valid until the next call that returns one.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ struct Window {
   std::unique_ptr<kit::Scene> scene;
   std::unique_ptr<kit::Access> access;
   int channel = -1;  // the link it follows, -1 for none
+  int pressed = -1;  // the button held down, the one with the keyboard's focus
+  int focused = -1;
 };
 
 std::vector<std::string> args;
@@ -147,10 +150,6 @@ void PartsOf(web::Json& j, const Window& w) {
     j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
     j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
     j.Key("checked").Bool(heard.checked);
-    if (part.kind == kit::Part::Kind::Button) {
-      const kit::Font& f = w.logic->layout()[part.index].font;
-      j.Key("font").Array().Int(f.px).Bool(f.bold).Int(static_cast<long long>(f.colour)).End();
-    }
     j.End();
   }
   j.End();
@@ -168,6 +167,13 @@ void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
 void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
   kit::DrawList ops;
   w.scene->Compose(clip, ops);
+  // The switches' faces over the picture, as the desktop paints them.
+  kit::DrawList faces;
+  for (int id : w.access->buttons()) {
+    if (!kit::Meets(clip, w.scene->Scaled(w.logic->layout()[id].box))) continue;
+    w.scene->ComposeSwitch(faces, id, {id == w.pressed, id == w.focused});
+  }
+  ops.insert(ops.end(), faces.begin(), faces.end());
   j.Key("clip").Array();
   for (const kit::Box& b : clip) BoxOf(j, b);
   j.End();
@@ -186,7 +192,10 @@ void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
             j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(
                 static_cast<long long>(o.font.colour)).Int(o.at.x).Int(o.at.y).Bool(o.centred);
             BoxOf(j, o.box);
-            j.End();
+            j.Bool(o.spill).End();
+          } else if constexpr (std::is_same_v<Op, kit::FrameOp>) {
+            j.Array().String("frame").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(
+                static_cast<long long>(o.colour)).Bool(o.dotted).End();
           } else {
             j.Array().String("stroke").Int(o.thickness).Int(static_cast<long long>(o.colour)).Array();
             for (const kit::Point& p : o.points) j.Int(p.x).Int(p.y);
@@ -312,6 +321,28 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
   const int component = w->scene->ComponentAt({x, y});
   if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
   return Changes(*w);
+}
+
+// A button held down or let go, or given the keyboard's focus (-1: none has it): the
+// faces that change, as a pass's changes are told.
+EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int focused) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  std::vector<kit::Box> stale;
+  for (int b : {w->pressed, w->focused, pressed, focused})
+    if (b >= 0 && b < w->logic->layout().size()) {
+      const kit::Box box = w->scene->Scaled(w->logic->layout()[b].box);
+      if (std::find(stale.begin(), stale.end(), box) == stale.end()) stale.push_back(box);
+    }
+  w->pressed = pressed;
+  w->focused = focused;
+  web::Json j;
+  j.Object().Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
+  OpsOf(j, *w, stale);
+  PartsOf(j, *w);
+  TimersOf(j, *w->logic);
+  j.End();
+  return Answer(j.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hradla_tick(int id, int timer) {

@@ -375,6 +375,100 @@ void Scene::ComposeQuiz(DrawList& out) const {
   out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
 }
 
+namespace {
+// The classic scheme's 3D colours.
+constexpr Rgb kHighlight = 0xFFFFFF;
+constexpr Rgb kShadow = 0x808080;
+constexpr Rgb kDarkShadow = 0x404040;
+constexpr Rgb kFace = kBorderGrey;
+
+Box Corners(int left, int top, int right, int bottom) { return {left, top, right - left + 1, bottom - top + 1}; }
+
+// A dotted frame `t` device pixels thick just inside `outer`, over a solid one in `under`
+// where that is given: black dots as long as the line is thick, as far apart.
+void DottedFrame(DrawList& out, const Box& outer, int t, const Rgb* under = nullptr) {
+  if (t == 1) {
+    if (under) out.push_back(FrameOp{outer, *under, false});
+    out.push_back(FrameOp{outer, kBlack, true});
+    return;
+  }
+  const auto square = [&out, t](int x, int y) { Fill(out, {x, y, t, t}, kBlack); };
+  const int right = outer.right(), bottom = outer.bottom();
+  if (under) {
+    Fill(out, {outer.left, outer.top, outer.width, t}, *under);
+    Fill(out, {outer.left, bottom - t + 1, outer.width, t}, *under);
+    Fill(out, {outer.left, outer.top, t, outer.height}, *under);
+    Fill(out, {right - t + 1, outer.top, t, outer.height}, *under);
+  }
+  for (int x = outer.left; x + t - 1 <= right; x += 2 * t) {
+    square(x, outer.top);
+    square(x, bottom - t + 1);
+  }
+  for (int y = outer.top; y + t - 1 <= bottom; y += 2 * t) {
+    square(outer.left, y);
+    square(right - t + 1, y);
+  }
+}
+}  // namespace
+
+void Scene::ComposeFace(DrawList& out, const Box& r, std::string caption, Font font, bool down, bool focus) const {
+  // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  const auto fill = [&out](Rgb colour, int left, int top, int right, int bottom) {
+    Fill(out, Corners(left, top, right, bottom), colour);
+  };
+  const auto frame = [&fill, t](Rgb colour, const Box& f) {
+    fill(colour, f.left, f.top, f.right(), f.top + t - 1);
+    fill(colour, f.left, f.bottom() - t + 1, f.right(), f.bottom());
+    fill(colour, f.left, f.top, f.left + t - 1, f.bottom());
+    fill(colour, f.right() - t + 1, f.top, f.right(), f.bottom());
+  };
+  Fill(out, r, kFace);
+  Box bevel = r;
+  if (focus) {
+    frame(kBlack, r);
+    bevel = {r.left + t, r.top + t, r.width - 2 * t, r.height - 2 * t};
+  }
+  const int l = bevel.left, top = bevel.top, rr = bevel.right(), b = bevel.bottom();
+  if (down) {
+    frame(kShadow, bevel);
+  } else {
+    fill(kHighlight, l, top, rr - t, top + t - 1);
+    fill(kHighlight, l, top, l + t - 1, b - t);
+    fill(kDarkShadow, l, b - t + 1, rr, b);
+    fill(kDarkShadow, rr - t + 1, top, rr, b);
+    fill(kShadow, l + t, b - 2 * t + 1, rr - t, b - t);
+    fill(kShadow, rr - 2 * t + 1, top + t, rr - t, b - t);
+  }
+  font.px = static_cast<int>(std::lround(font.px * scale_));
+  const Box at = down ? Box{r.left + t, r.top + t, r.width, r.height} : r;
+  out.push_back(TextOp{std::move(caption), font, {}, at, true, true});
+  if (focus) DottedFrame(out, {r.left + 4 * t, r.top + 4 * t, r.width - 8 * t, r.height - 8 * t}, t);
+}
+
+void Scene::ComposeButton(DrawList& out, const Box& device, const Component& c, SwitchState state) const {
+  // A push button writes in the button-text colour whatever its font says.
+  Font font = c.font;
+  if (c.kind != Kind::BitButton) font.colour = kBlack;
+  ComposeFace(out, device, texts_->Tr(c.caption), font, state.pressed, state.focused);
+}
+
+void Scene::ComposeSwitch(DrawList& out, int id, SwitchState state) const {
+  const Component& c = layout()[id];
+  Font font = c.font;
+  if (c.kind != Kind::BitButton) font.colour = kBlack;
+  const bool down = state.pressed || (c.toggle && circuit_->IsLit(id));
+  ComposeFace(out, Scaled(c.box), texts_->Tr(circuit_->Caption(id)), font, down, state.focused);
+}
+
+void Scene::ComposePictureFocus(DrawList& out, int id, double screen) const {
+  const int t = std::max(1, static_cast<int>(std::lround(screen)));
+  const int gap = static_cast<int>(std::lround(2 * screen));
+  const Box box = Scaled(layout()[id].box);
+  const Rgb white = kWhite;
+  DottedFrame(out, Corners(box.left - gap, box.top - gap, box.right() + gap, box.bottom() + gap), t, &white);
+}
+
 int Scene::ComponentAt(Point point) const {
   const WindowLayout& layout = circuit_->layout();
   for (int id = layout.size() - 1; id >= 0; --id) {

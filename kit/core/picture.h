@@ -46,13 +46,14 @@ struct SymbolOp {
   int height = -1;
 };
 // A run of text in `font` (its size already scaled): from `at` on its baseline, or centred
-// in `box` where `centred` is set.
+// in `box` where `centred` is set, cut to the box unless it may `spill` past it.
 struct TextOp {
   std::string text;
   Font font;
   Point at;
   Box box;
   bool centred = false;
+  bool spill = false;
 };
 // An open line through `points`, `thickness` thick with square ends, without blending.
 struct StrokeOp {
@@ -60,7 +61,14 @@ struct StrokeOp {
   int thickness = 1;
   Rgb colour = kBlack;
 };
-using DrawOp = std::variant<FillOp, SymbolOp, TextOp, StrokeOp>;
+// A line one device pixel thick round the inside edge of `box`, solid or dotted (a dot, two
+// pixels apart, as the toolkit dots its lines).
+struct FrameOp {
+  Box box;
+  Rgb colour = kBlack;
+  bool dotted = false;
+};
+using DrawOp = std::variant<FillOp, SymbolOp, TextOp, StrokeOp, FrameOp>;
 using DrawList = std::vector<DrawOp>;
 
 // Rectangles with the edge rules of the toolkit the windows were first drawn with: a box
@@ -129,6 +137,21 @@ class Scene {
   // part of it. Replaces what `out` held.
   void Compose(std::span<const Box> clip, DrawList& out) const;
 
+  // Switches are drawn in the classic raised style, caption centred, every bevel line one
+  // thickness. A switch is down while it is held (`pressed`) or is a toggle that is on; a
+  // focus frame shows where `focused` is set. Appended to `out`.
+  struct SwitchState {
+    bool pressed = false;
+    bool focused = false;
+  };
+  // Layout switch `id` at its scaled box.
+  void ComposeSwitch(DrawList& out, int id, SwitchState state) const;
+  // A push button beside the circuit (the quiz's "Ověřit") in `device`.
+  void ComposeButton(DrawList& out, const Box& device, const Component& button, SwitchState state) const;
+  // The dotted frame round a focused picture or asked output, a pixel of the screen thick
+  // and two outside its box, over white: `screen` device pixels to a pixel of the screen.
+  void ComposePictureFocus(DrawList& out, int id, double screen) const;
+
  private:
   Box MeasureLabel(int id) const;
   Box StartBox(int id) const;
@@ -140,6 +163,7 @@ class Scene {
   void ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const;
   void ComposeQuiz(DrawList& out) const;
   void ComposeMark(DrawList& out, const Box& device, Quiz::Mark mark) const;
+  void ComposeFace(DrawList& out, const Box& device, std::string caption, Font font, bool down, bool focused) const;
 
   const Circuit* circuit_;
   const Catalogue* texts_;

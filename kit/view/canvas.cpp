@@ -37,7 +37,7 @@ void Draw(QPainter& p, const TextOp& op, const Drawing&) {
   p.setFont(UiFont(op.font));
   p.setPen(ToQColor(op.font.colour));
   const QString text = QString::fromStdString(op.text);
-  if (op.centred) p.drawText(ToQRect(op.box), Qt::AlignCenter, text);
+  if (op.centred) p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), text);
   else p.drawText(ToQPoint(op.at), text);
 }
 
@@ -56,6 +56,13 @@ void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
     p.drawPolyline(points.data(), static_cast<int>(points.size()));
   }
   p.restore();
+}
+void Draw(QPainter& p, const FrameOp& op, const Drawing&) {
+  QPen pen(ToQColor(op.colour), 1);
+  pen.setCosmetic(true);
+  if (op.dotted) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  p.drawRect(ToQRect(op.box).adjusted(0, 0, -1, -1));
 }
 }  // namespace
 

@@ -14,9 +14,9 @@ namespace {
 using kit::Rgb;
 
 // A symbol with a wire-red line through it, as the counter's flip-flop has.
-void DrawTiedBox(QImage& image) {
-  kit::art::WhiteBox(image, 2);
-  kit::art::Fill(image, QRect(4, 4, 3, 12), kit::kLitRed);
+void DrawTiedBox(kit::art::Surface& s) {
+  kit::art::WhiteBox(s, 2);
+  kit::art::Fill(s, {4, 4, 3, 12}, kit::kLitRed);
 }
 constexpr kit::SymbolId kTiedBox{"palette-test-tied-box", 20, 20};
 const kit::SymbolArt kTiedBoxArt = kit::Art(kTiedBox, DrawTiedBox, false);

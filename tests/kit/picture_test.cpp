@@ -33,6 +33,8 @@ const kit::WindowLayout& Layout() {
     l.Add(kit::SolidPicture("ink", {10, 50, 20, 4}, kit::kBlue, 20, 4));
     l.Add(kit::Label("sum", 100, 10, "0", kit::kBold16));
     l.Ask("sum");
+    l.Add(kit::BitButton("bit", {150, 50, 25, 25}, "1", kit::kBlueBold16, 0));
+    l.Add(kit::PushButton("push", {150, 10, 40, 25}, "Takt", kit::kBlueBold16, 1));
     return l;
   }();
   return layout;
@@ -132,6 +134,29 @@ TEST(Picture, AChangedLabelMakesItsOldAndNewBoxStale) {
   f.circuit.SetLit(f.Id("lit"), false);
   EXPECT_NE(f.scene.ComponentAt({20, 11}), f.Id("lit"));  // a hidden overlay is not hit
   EXPECT_EQ(f.scene.ComponentAt({199, 99}), -1);
+}
+
+TEST(Picture, ASwitchIsRaisedOrDownWithItsCaptionInTheColourOfItsKind) {
+  Fixture f;
+  f.scene.SetScale(2);
+  DrawList raised, down;
+  f.scene.ComposeSwitch(raised, f.Id("bit"), {});
+  f.scene.ComposeSwitch(down, f.Id("bit"), {.pressed = true, .focused = true});
+  const auto caption = [](const DrawList& ops) {
+    for (const kit::DrawOp& op : ops)
+      if (const auto* t = std::get_if<kit::TextOp>(&op)) return *t;
+    return kit::TextOp{};
+  };
+  EXPECT_EQ(std::get<FillOp>(raised.front()).box, (Box{300, 100, 50, 50}));  // the face, scaled
+  EXPECT_EQ(caption(raised).text, "1");
+  EXPECT_EQ(caption(raised).font.colour, kit::kBlue);
+  EXPECT_EQ(caption(raised).font.px, 32);
+  // Held down, the caption moves a bevel line's thickness; the focus adds a dotted frame.
+  EXPECT_EQ(caption(down).box, (Box{302, 102, 50, 50}));
+  EXPECT_GT(down.size(), raised.size() + 8);
+  DrawList push;
+  f.scene.ComposeSwitch(push, f.Id("push"), {});
+  EXPECT_EQ(caption(push).font.colour, kit::kBlack);  // a push button's caption is black
 }
 
 TEST(Picture, BoxesOfNoWidthStillHaveAPlace) {

@@ -10,7 +10,7 @@ using kit::Rgb;
 constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey;
 
 // A 7 x 5 red block in a 10 x 8 box: the rest of the box must stay see-through.
-void DrawRedBlock(QImage& image) { kit::art::Fill(image, image.rect(), kit::kLitRed); }
+void DrawRedBlock(kit::art::Surface& s) { kit::art::Fill(s, kit::art::Whole(s), kit::kLitRed); }
 constexpr kit::SymbolId kRedBlock{"render-test-red-block", 7, 5};
 const kit::SymbolArt kRedBlockArt = kit::Art(kRedBlock, DrawRedBlock, false);
 const kit::SymbolArt* const kRedBlockArts[] = {&kRedBlockArt};

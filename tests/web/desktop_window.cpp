@@ -1,7 +1,7 @@
 // The desktop's side of the browser tests: opens PROGRAM's window offscreen, presses the
 // buttons named (as the accessibility bus names them) in order, and writes what the
 // desktop shows then: OUT/names.json (the window's name and each child of its accessible
-// tree: role, name, value, checked) and OUT/picture.png (its canvas at ratio 1).
+// tree: role, name, value, checked) and OUT/picture.png (its client area at ratio 1).
 // Usage: desktop_window OUT PROGRAM [BUTTON...]; desktop_window --list prints the programs.
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -96,5 +97,10 @@ int main(int argc, char** argv) {
   QFile names(out + "/names.json");
   if (!names.open(QIODevice::WriteOnly)) return 1;
   names.write(QJsonDocument(QJsonObject{{"window", tree->text(QAccessible::Name)}, {"children", children}}).toJson());
-  return window.canvas().Render().save(out + "/picture.png") ? 0 : 1;
+  // The client area as the window paints it, switches included, with no focus frame.
+  QImage picture(window.canvas().DeviceSize(), QImage::Format_RGB32);
+  QPainter painter(&picture);
+  window.PaintClient(painter, window.canvas(), QRegion(picture.rect()), false);
+  painter.end();
+  return picture.save(out + "/picture.png") ? 0 : 1;
 }

@@ -117,6 +117,19 @@ function partElement(win, part) {
       element = document.createElement("button");
       element.type = "button";
       element.className = part.kind === "button" ? "switch" : part.kind;
+      if (part.kind === "button") {
+        // The face is drawn down while it is held and framed while it has the focus.
+        const state = (pressed) => {
+          const focused = document.activeElement === element ? part.index : -1;
+          const changes = json("hradla_button_state", win.id, pressed ? part.index : -1, focused);
+          if (changes) settle(win, changes);
+        };
+        element.addEventListener("pointerdown", () => state(true));
+        element.addEventListener("pointerup", () => state(false));
+        element.addEventListener("pointerleave", () => state(false));
+        element.addEventListener("focus", () => state(false));
+        element.addEventListener("blur", () => state(false));
+      }
       if (part.kind === "button" || part.kind === "picture")
         element.addEventListener("click", (event) => {
           // The picture serves a pointer's click at its point; a key's press is the part's.
@@ -148,10 +161,6 @@ function showParts(win, parts) {
     if (part.description) element.title = part.description;
     else element.removeAttribute("title");
     if (element.tagName === "BUTTON") {
-      if (part.font) {
-        element.style.font = HradlaDraw.font(part.font[0], part.font[1]);
-        element.style.color = HradlaDraw.rgb(part.font[2]);
-      }
       if (part.kind !== "picture" && element.textContent !== part.value) element.textContent = part.value;
       if (part.checkable) element.setAttribute("aria-pressed", part.checked ? "true" : "false");
       else element.removeAttribute("aria-pressed");
@@ -216,7 +225,7 @@ async function main() {
   await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
-                      "hradla_click", "hradla_click_point", "hradla_tick",
+                      "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"] };
     const types = numbers[name] || [];

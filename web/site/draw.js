@@ -60,7 +60,13 @@ const HradlaDraw = (() => {
           break;
         }
         case "text": {
-          const [, text, px, bold, colour, x, y, centred, box] = op;
+          const [, text, px, bold, colour, x, y, centred, box, spill] = op;
+          g.save();
+          if (!spill) {
+            g.beginPath();
+            g.rect(box[0], box[1], box[2], box[3]);
+            g.clip();
+          }
           g.font = font(px, bold);
           g.fillStyle = rgb(colour);
           if (centred) {
@@ -69,6 +75,28 @@ const HradlaDraw = (() => {
             g.fillText(text, box[0] + Math.floor((box[2] - advance) / 2), box[1] + Math.floor((box[3] - height) / 2) + ascent);
           } else {
             g.fillText(text, x, y);
+          }
+          g.restore();
+          break;
+        }
+        case "frame": {
+          // One device pixel round the inside of the box, solid or a dot every other pixel.
+          const [, x, y, w, h, colour, dotted] = op;
+          g.fillStyle = rgb(colour);
+          if (!dotted) {
+            g.fillRect(x, y, w, 1);
+            g.fillRect(x, y + h - 1, w, 1);
+            g.fillRect(x, y, 1, h);
+            g.fillRect(x + w - 1, y, 1, h);
+            break;
+          }
+          for (let i = 0; i < w; i += 2) {
+            g.fillRect(x + i, y, 1, 1);
+            g.fillRect(x + i, y + h - 1, 1, 1);
+          }
+          for (let i = 0; i < h; i += 2) {
+            g.fillRect(x, y + i, 1, 1);
+            g.fillRect(x + w - 1, y + i, 1, 1);
           }
           break;
         }
