@@ -62,7 +62,7 @@ const HradlaDraw = (() => {
         case "text": {
           const [, text, px, bold, colour, x, y, centred, box, spill] = op;
           g.save();
-          if (!spill) {
+          if (!spill && box[2] > 0 && box[3] > 0) {
             g.beginPath();
             g.rect(box[0], box[1], box[2], box[3]);
             g.clip();

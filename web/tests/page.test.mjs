@@ -174,6 +174,18 @@ async function pictureDifferences(page, program, picture) {
     const texts = window.hradlaTextBoxes(win);
     const inText = (x, y) => texts.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
     const differ = [];
+    // Where the desktop writes a text, the page writes one too: some ink in each text box.
+    const inked = (data, [l, t, w, h]) => {
+      let n = 0;
+      for (let y = Math.max(0, t); y < Math.min(c.height, t + h); ++y)
+        for (let x = Math.max(0, l); x < Math.min(c.width, l + w); ++x) {
+          const k = 4 * (y * c.width + x);
+          if (data[k] + data[k + 1] + data[k + 2] < 3 * 0x80) ++n;
+        }
+      return n;
+    };
+    for (const box of texts)
+      if (inked(want, box) > 0 && inked(got, box) === 0) differ.push(["text", ...box]);
     for (let y = 0; y < c.height; ++y)
       for (let x = 0; x < c.width; ++x) {
         const k = 4 * (y * c.width + x);
@@ -192,7 +204,7 @@ test("the client area's picture equals the desktop's render outside its texts", 
     try {
       for (const name of presses) await clickButton(page, program, name);
       const differ = await pictureDifferences(page, program, desktop(program, presses).picture);
-      if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} pixels, first ${differ.slice(0, 3).join(" | ")}`);
+      if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
     } finally {
       await page.context().close();
     }
