@@ -382,6 +382,12 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_follow(int id, int channel) {
   return Changes(*w);
 }
 
+// A text of the page in the window's language: the Czech text where the catalogue has none.
+EMSCRIPTEN_KEEPALIVE const char* hradla_text(int id, const char* czech) {
+  Window* w = Find(id);
+  return Answer(w == nullptr ? std::string(czech) : w->texts->Tr(czech));
+}
+
 EMSCRIPTEN_KEEPALIVE void hradla_close(int id) {
   Window* w = Find(id);
   if (w == nullptr) return;

@@ -67,7 +67,50 @@ async function open(words, channel = -1) {
   windows.set(id, win);
   document.getElementById("desk").append(win.element);
   settle(win, d);
+  placeWindow(win);
+  toFront(win);
   return win;
+}
+
+// A new window goes where it covers no other window: beside one, else below them all.
+function placeWindow(win) {
+  const boxes = [...windows.values()].filter((w) => w !== win).map((w) => w.element.getBoundingClientRect());
+  const desk = document.getElementById("desk").getBoundingClientRect();
+  const own = win.element.getBoundingClientRect();
+  const overlaps = (x, y) => boxes.some((b) => x < b.right && x + own.width > b.left && y < b.bottom && y + own.height > b.top);
+  const candidates = [[8, 8], ...boxes.flatMap((b) => [[b.right + 8, b.top], [b.left, b.bottom + 8]])];
+  let spot = candidates.find(([x, y]) => x + own.width <= Math.max(desk.width, window.innerWidth) && !overlaps(x, y));
+  if (!spot) spot = [8, Math.max(8, ...boxes.map((b) => b.bottom + 8))];
+  win.element.style.left = Math.round(spot[0] - desk.left) + "px";
+  win.element.style.top = Math.round(spot[1] - desk.top) + "px";
+}
+
+let frontmost = 0;
+function toFront(win) {
+  win.element.style.zIndex = String(++frontmost);
+}
+
+function close(win) {
+  for (const t of win.timers) if (t) clearInterval(t.handle);
+  call("hradla_close", win.id);
+  windows.delete(win.id);
+  win.element.remove();
+  carry();
+}
+
+// Moves a window by its title bar, whole pixels.
+function movable(win) {
+  win.title.addEventListener("pointerdown", (event) => {
+    if (event.target !== win.title) return;
+    const start = [event.clientX, event.clientY, win.element.offsetLeft, win.element.offsetTop];
+    win.title.setPointerCapture(event.pointerId);
+    const move = (e) => {
+      win.element.style.left = Math.round(start[2] + e.clientX - start[0]) + "px";
+      win.element.style.top = Math.max(0, Math.round(start[3] + e.clientY - start[1])) + "px";
+    };
+    win.title.addEventListener("pointermove", move);
+    win.title.addEventListener("pointerup", () => win.title.removeEventListener("pointermove", move), { once: true });
+  });
 }
 
 function px(n) {
@@ -90,13 +133,23 @@ function build(id, d) {
   element.lang = d.language;
   const title = document.createElement("div");
   title.className = "title";
+  const caption = document.createElement("span");
+  const closer = document.createElement("button");
+  closer.type = "button";
+  closer.className = "close";
+  closer.textContent = "×";
+  closer.setAttribute("aria-label", call("hradla_text", id, "Zavřít"));
+  title.append(caption, closer);
   const client = document.createElement("div");
   client.setAttribute("data-client", "");
   const canvas = document.createElement("canvas");
   canvas.setAttribute("aria-hidden", "true");
   client.append(canvas);
   element.append(title, client);
-  const win = { id, d, element, title, client, canvas, parts: new Map(), timers: [] };
+  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [] };
+  closer.addEventListener("click", () => close(win));
+  element.addEventListener("pointerdown", () => toFront(win), true);
+  movable(win);
   // A pointer's click on the picture is served at its point; buttons serve their own.
   canvas.addEventListener("click", (event) => {
     const r = canvas.getBoundingClientRect();
@@ -190,7 +243,7 @@ function settle(win, changes) {
   }
   if (changes.ops.length) HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex);
   showParts(win, changes.parts);
-  win.title.textContent = changes.title;
+  win.caption.textContent = changes.title;
   changes.timers.forEach(([enabled, interval, starts], t) => {
     const running = win.timers[t];
     if (running && (!enabled || running.interval !== interval || running.starts !== starts)) {
@@ -208,8 +261,13 @@ function serve(win, name, ...args) {
   const changes = json(name, ...args);
   if (!changes) return;
   settle(win, changes);
+  carry();
+}
+
+// Carries what parents sent to the windows following them, and opens what was asked for.
+function carry() {
   for (const other of windows.values()) {
-    if (other === win || other.channel < 0) continue;
+    if (other.channel < 0) continue;
     const followed = json("hradla_follow", other.id, other.channel);
     if (!followed) continue;
     if (followed.link === "free") other.channel = -1;
@@ -226,8 +284,9 @@ async function main() {
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state",
-                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue"]) {
-    const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"] };
+                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text"]) {
+    const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
+                      hradla_text: ["number", "string"] };
     const types = numbers[name] || [];
     const returns = ["hradla_open"].includes(name) ? "number" : ["hradla_arg", "hradla_close", "hradla_catalogue"].includes(name) ? null : "string";
     api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);

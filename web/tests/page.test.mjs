@@ -231,3 +231,30 @@ test("after the first visit the site works with no network", async () => {
     await page.context().close();
   }
 });
+
+test("a gate opens its window in the same page, in state, following its parent until the parent closes", async () => {
+  const page = await openPage(browser, `${server.url}index.html#pairsum`);
+  try {
+    await clickButton(page, "pairsum", "A0");
+    // Pressed by the keyboard: served as the part's own click.
+    await page.locator('[data-program=pairsum] [data-client] > button.picture').first().press("Enter");
+    const child = page.locator("[data-program=strokegate]");
+    await child.waitFor();
+    const title = () => child.locator(".title span").textContent();
+    assert.match(await title(), /^dvouvstupové hradlo NAND ← dvoubitová sčítačka, /);
+    const before = await pageTree(page, "strokegate");
+    await clickButton(page, "pairsum", "A0");
+    const after = await pageTree(page, "strokegate");
+    assert.notDeepEqual(after.children.map((c) => c.checked), before.children.map((c) => c.checked), "it follows the parent");
+    // Neither covers the other's client area.
+    const a = await page.locator("[data-program=pairsum] [data-client]").boundingBox();
+    const b = await child.locator("[data-client]").boundingBox();
+    assert.ok(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y);
+    await page.locator("[data-program=pairsum] .title .close").click();
+    assert.equal(await page.locator("[data-program=pairsum]").count(), 0);
+    assert.doesNotMatch(await title(), /←/, "a closed parent leaves it free");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
