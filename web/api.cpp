@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "kit/core/command_line.h"
 #include "kit/core/logic.h"
 #include "kit/core/picture.h"
+#include "kit/core/symbol_art.h"
+#include "assets/suite_art.h"
 #include "web/json.h"
 #include "web/platform.h"
 
@@ -30,7 +33,53 @@ EM_JS(void, hradla_measure_text, (const char* text, int px, int bold, int* out),
   HEAP32[(out >> 2) + 2] = m[2];
 });
 
+// The page's font rasteriser for symbols drawn at a scale: `text` black on white into a
+// scratch (its size in out[0], out[1], the coverage into `coverage`, at most `room` bytes),
+// and `text` written over a surface's pixels (0xffRRGGBB) within a box by alignment flags.
+EM_JS(void, hradla_ink_text, (const char* text, int px, int bold, int upward, int* out, unsigned char* coverage, int room), {
+  const s = HradlaDraw.ink(UTF8ToString(text), px, bold !== 0, upward !== 0);
+  HEAP32[out >> 2] = s.width;
+  HEAP32[(out >> 2) + 1] = s.height;
+  if (s.width * s.height <= room) HEAPU8.set(s.coverage, coverage);
+});
+EM_JS(void, hradla_write_text, (unsigned int* pixels, int width, int height, int left, int top, int w, int h, int align,
+                                const char* text, int px, int bold, int colour), {
+  HradlaDraw.write(new Uint8Array(HEAPU8.buffer, pixels, width * height * 4), width, height, [left, top, w, h], align,
+                   UTF8ToString(text), px, bold !== 0, colour);
+});
+
 namespace {
+
+class PageGlyphs final : public kit::art::Glyphs {
+ public:
+  Scratch Ink(const std::string& text, int px, bool bold, bool upward) const override {
+    // Room for the scratch the page makes: the text's advance and line with a margin.
+    const int margin = px / 2 + 2;
+    const int room = (static_cast<int>(text.size()) * px * 2 + 2 * margin) * (px * 2 + 2 * margin);
+    Scratch s;
+    s.coverage.resize(static_cast<std::size_t>(room));
+    int out[2] = {0, 0};
+    hradla_ink_text(text.c_str(), px, bold ? 1 : 0, upward ? 1 : 0, out, s.coverage.data(), room);
+    s.width = out[0];
+    s.height = out[1];
+    s.coverage.resize(static_cast<std::size_t>(s.width * s.height));
+    int l = s.width, t = s.height, r = -1, b = -1;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        if (s.coverage[static_cast<std::size_t>(y * s.width + x)] != 0) {
+          l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        }
+    if (r >= 0) s.ink = {l, t, r - l + 1, b - t + 1};
+    return s;
+  }
+  void Write(kit::art::Surface& surface, const kit::Box& area, int align, const std::string& text,
+             const kit::Font& font) const override {
+    hradla_write_text(surface.pixels().data(), surface.deviceWidth(), surface.deviceHeight(), area.left, area.top,
+                      area.width, area.height, align, text.c_str(), font.px, font.bold ? 1 : 0,
+                      static_cast<int>(font.colour));
+  }
+};
+const PageGlyphs glyphs;
 
 class PageMeter final : public kit::TextMeter {
  public:
@@ -56,6 +105,7 @@ struct Window {
   int channel = -1;  // the link it follows, -1 for none
   int pressed = -1;  // the button held down, the one with the keyboard's focus
   int focused = -1;
+  std::vector<std::uint32_t> symbol;  // the last symbol drawn for the page
 };
 
 std::vector<std::string> args;
@@ -187,7 +237,7 @@ void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
                 static_cast<long long>(o.colour)).End();
           } else if constexpr (std::is_same_v<Op, kit::SymbolOp>) {
             j.Array().String("symbol").String(o.symbol.name ? o.symbol.name : "").Int(o.at.x).Int(o.at.y).Int(o.width).Int(
-                o.height).End();
+                o.height).Int(o.component).End();
           } else if constexpr (std::is_same_v<Op, kit::TextOp>) {
             j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(
                 static_cast<long long>(o.font.colour)).Int(o.at.x).Int(o.at.y).Bool(o.centred);
@@ -252,6 +302,7 @@ EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
   args.clear();
   refusal.clear();
   kit::SetShowsLookup(Shows);
+  assets::RegisterSuiteArt();
   const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), Languages()});
   if (const auto* refused = std::get_if<kit::Refusal>(&parsed)) {
     refusal = refused->line;
@@ -343,6 +394,37 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int fo
   TimersOf(j, *w->logic);
   j.End();
   return Answer(j.Text());
+}
+
+// The picture at `scale` device pixels a layout pixel (the screen's ratio): all of it again.
+EMSCRIPTEN_KEEPALIVE const char* hradla_scale(int id, double scale) {
+  Window* w = Find(id);
+  if (w == nullptr || !(scale >= 0.5 && scale <= 8)) return "";
+  w->scene->SetScale(scale);
+  const int width = w->scene->DeviceWidth(), height = w->scene->DeviceHeight();
+  web::Json j;
+  j.Object().Key("width").Int(width).Key("height").Int(height);
+  j.Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
+  OpsOf(j, *w, {{0, 0, width, height}});
+  PartsOf(j, *w);
+  TimersOf(j, *w->logic);
+  j.End();
+  return Answer(j.Text());
+}
+
+// A picture's symbol drawn by its code at the window's scale where it is placed, as the
+// desktop draws it there: its device size in `size`, its pixels (0xffRRGGBB) returned.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, int* size) {
+  Window* w = Find(id);
+  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return nullptr;
+  const kit::Component& c = w->logic->layout()[component];
+  const kit::SymbolArt* art = kit::FindSymbolArt(c.symbol);
+  if (art == nullptr) return nullptr;
+  kit::art::Surface drawn = kit::art::Draw(*art, *w->texts, glyphs, w->scene->scale(), {c.box.left, c.box.top});
+  size[0] = drawn.deviceWidth();
+  size[1] = drawn.deviceHeight();
+  w->symbol = std::move(drawn.pixels());
+  return w->symbol.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hradla_tick(int id, int timer) {

@@ -1,7 +1,7 @@
 // The desktop's side of the browser tests: opens PROGRAM's window offscreen, presses the
 // buttons named (as the accessibility bus names them) in order, and writes what the
 // desktop shows then: OUT/names.json (the window's name and each child of its accessible
-// tree: role, name, value, checked) and OUT/picture.png (its client area at ratio 1).
+// tree: role, name, value, checked) and OUT/picture.png (its client area at ratio 1, or SUITE_DEVICE_RATIO).
 // Usage: desktop_window OUT PROGRAM [BUTTON...]; desktop_window --list prints the programs.
 #include <QAccessible>
 #include <QApplication>
@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
                R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
   config.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
+  // SUITE_DEVICE_RATIO device pixels a logical one, as a desktop at 125 to 300 % gives them.
+  if (const QByteArray ratio = qgetenv("SUITE_DEVICE_RATIO"); !ratio.isEmpty()) qputenv("QT_SCALE_FACTOR", ratio);
   qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
   kit::UseOwnFontsOnly();

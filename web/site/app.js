@@ -67,6 +67,7 @@ async function open(words, channel = -1) {
   windows.set(id, win);
   document.getElementById("desk").append(win.element);
   settle(win, d);
+  rescale(win);
   placeWindow(win);
   toFront(win);
   return win;
@@ -83,6 +84,23 @@ function placeWindow(win) {
   if (!spot) spot = [8, Math.max(8, ...boxes.map((b) => b.bottom + 8))];
   win.element.style.left = Math.round(spot[0] - desk.left) + "px";
   win.element.style.top = Math.round(spot[1] - desk.top) + "px";
+}
+
+// The picture at the screen's ratio of device pixels to CSS pixels, composed again by the
+// core so that every edge is a whole device pixel.
+function rescale(win) {
+  const ratio = window.devicePixelRatio || 1;
+  if (ratio === win.ratio) return;
+  win.ratio = ratio;
+  win.drawn.clear();
+  const changes = json("hradla_scale", win.id, ratio);
+  if (changes) settle(win, changes);
+}
+function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+    for (const win of windows.values()) rescale(win);
+    watchRatio();
+  }, { once: true });
 }
 
 let frontmost = 0;
@@ -146,7 +164,7 @@ function build(id, d) {
   canvas.setAttribute("aria-hidden", "true");
   client.append(canvas);
   element.append(title, client);
-  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [] };
+  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map() };
   closer.addEventListener("click", () => close(win));
   element.addEventListener("pointerdown", () => toFront(win), true);
   movable(win);
@@ -238,10 +256,23 @@ function settle(win, changes) {
   if (win.canvas.width !== width || win.canvas.height !== height) {
     win.canvas.width = width;
     win.canvas.height = height;
-    win.client.style.width = px(width);
-    win.client.style.height = px(height);
+    // The client area keeps the layout's size in CSS pixels at any ratio.
+    win.client.style.width = px(win.d.width);
+    win.client.style.height = px(Math.round(height / win.ratio));
+    win.canvas.style.width = px(win.d.width);
+    win.canvas.style.height = px(Math.round(height / win.ratio));
   }
-  if (changes.ops.length) HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex);
+  if (changes.ops.length)
+    HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex, win.ratio === 1 ? null : (component) => {
+      if (!win.drawn.has(component)) {
+        const size = M._malloc(8);
+        const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number"], [win.id, component, size]);
+        const width = M.HEAP32[size >> 2], height = M.HEAP32[(size >> 2) + 1];
+        M._free(size);
+        win.drawn.set(component, pixels ? HradlaDraw.toCanvas(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height) : null);
+      }
+      return win.drawn.get(component);
+    });
   showParts(win, changes.parts);
   win.caption.textContent = changes.title;
   changes.timers.forEach(([enabled, interval, starts], t) => {
@@ -283,7 +314,7 @@ async function main() {
   await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
-                      "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state",
+                      "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
                       hradla_text: ["number", "string"] };
@@ -300,6 +331,7 @@ async function main() {
     for (const [czech, text] of Object.entries(catalogues[k])) call("hradla_catalogue", code, czech, text);
   });
   await open(wordsOf(location.hash));
+  watchRatio();
   document.body.dataset.ready = "";
 }
 
@@ -315,7 +347,18 @@ window.hradlaTextBoxes = (element) => {
     const [, text, px, bold, , x, y, centred, box] = op;
     if (centred) return box;
     const [advance, height, ascent] = HradlaDraw.measure(text, px, bold);
-    // Either engine may put ink a little past the advance (italic-like overhangs, hinting).
-    return [x - 2, y - ascent - 2, advance + Math.ceil(px / 2) + 4, height + 4];
+    // Either engine may put ink a little past the advance (overhangs, hinting), and a long
+    // line measures a little longer in one than in the other.
+    return [x - 2, y - ascent - 3, Math.ceil(advance * 1.03) + Math.ceil(px / 2) + 4, height + 6];
+  });
+};
+
+// For the tests: the device boxes of the symbols in a window's picture.
+window.hradlaSymbolBoxes = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  return json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => {
+    const [, name, x, y, w, h, component] = op;
+    const image = win.ratio === 1 ? null : win.drawn.get(component);
+    return [x, y, w >= 0 ? w : image ? image.width : 0, h >= 0 ? h : image ? image.height : 0, name];
   });
 };

@@ -21,6 +21,85 @@ const HradlaDraw = (() => {
     return [Math.round(m.width), ascent + Math.round(m.fontBoundingBoxDescent), ascent];
   }
 
+  // A text black on white in a scratch as large as its advance and line with a margin,
+  // rotated to run bottom to top where `upward`: its size and its coverage, 0 to 255.
+  function ink(text, px, bold, upward) {
+    const [advance, height, ascent] = measure(text, px, bold);
+    const margin = Math.floor(px / 2) + 2;
+    const along = advance + 2 * margin, across = height + 2 * margin;
+    const width = upward ? across : along, h = upward ? along : across;
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = h;
+    const g = c.getContext("2d");
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, width, h);
+    g.fillStyle = "#000";
+    g.font = font(px, bold);
+    if (upward) {
+      g.translate(margin + ascent, along - margin);
+      g.rotate(-Math.PI / 2);
+      g.fillText(text, 0, 0);
+    } else {
+      g.fillText(text, margin, margin + ascent);
+    }
+    const data = g.getImageData(0, 0, width, h).data;
+    const coverage = new Uint8Array(width * h);
+    for (let k = 0; k < coverage.length; ++k) coverage[k] = 255 - data[4 * k];
+    return { width, height: h, coverage };
+  }
+
+  // Writes `text` over pixels (0xffRRGGBB, little-endian) within `area` by alignment flags
+  // (1 left, 2 right, 4 centred; 0x20 top, 0x40 bottom, 0x80 centred).
+  function write(bytes, width, height, area, align, text, px, bold, colour) {
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    const g = c.getContext("2d");
+    const image = g.createImageData(width, height);
+    for (let k = 0; k < width * height; ++k) {
+      image.data[4 * k] = bytes[4 * k + 2];
+      image.data[4 * k + 1] = bytes[4 * k + 1];
+      image.data[4 * k + 2] = bytes[4 * k];
+      image.data[4 * k + 3] = 255;
+    }
+    g.putImageData(image, 0, 0);
+    const [advance, lineHeight, ascent] = measure(text, px, bold);
+    const [l, t, w, h] = area;
+    const x = align & 2 ? l + w - advance : align & 4 ? l + Math.floor((w - advance) / 2) : l;
+    const y = align & 0x40 ? t + h - lineHeight : align & 0x80 ? t + Math.floor((h - lineHeight) / 2) : t;
+    g.beginPath();
+    g.rect(l, t, w, h);
+    g.clip();
+    g.font = font(px, bold);
+    g.fillStyle = rgb(colour);
+    g.fillText(text, x, y + ascent);
+    const out = g.getImageData(0, 0, width, height).data;
+    for (let k = 0; k < width * height; ++k) {
+      bytes[4 * k] = out[4 * k + 2];
+      bytes[4 * k + 1] = out[4 * k + 1];
+      bytes[4 * k + 2] = out[4 * k];
+      bytes[4 * k + 3] = 255;
+    }
+  }
+
+  // A symbol's pixels from the module (0xffRRGGBB) as an image to draw.
+  function toCanvas(pixels, width, height) {
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    const g = c.getContext("2d");
+    const image = g.createImageData(width, height);
+    for (let k = 0; k < width * height; ++k) {
+      image.data[4 * k] = pixels[4 * k + 2];
+      image.data[4 * k + 1] = pixels[4 * k + 1];
+      image.data[4 * k + 2] = pixels[4 * k];
+      image.data[4 * k + 3] = 255;
+    }
+    g.putImageData(image, 0, 0);
+    return c;
+  }
+
   function key(name, code, index) {
     return index && index[name] && index[name].includes(code) ? name + "." + code : name;
   }
@@ -37,8 +116,9 @@ const HradlaDraw = (() => {
     })));
   }
 
-  // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`.
-  function run(canvas, clip, ops, code, index) {
+  // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
+  // at 1x the build's copies, at another scale what `drawn(component)` gives.
+  function run(canvas, clip, ops, code, index, drawn) {
     const g = canvas.getContext("2d");
     g.save();
     g.beginPath();
@@ -53,7 +133,7 @@ const HradlaDraw = (() => {
           g.fillRect(op[1], op[2], op[3], op[4]);
           break;
         case "symbol": {
-          const image = symbols.get(key(op[1], code, index));
+          const image = drawn ? drawn(op[6]) : symbols.get(key(op[1], code, index));
           if (!image) break;
           const w = op[4] >= 0 ? op[4] : image.width, h = op[5] >= 0 ? op[5] : image.height;
           g.drawImage(image, 0, 0, w, h, op[2], op[3], w, h);
@@ -117,5 +197,5 @@ const HradlaDraw = (() => {
     g.restore();
   }
 
-  return { loadSymbols, run, font, measure, rgb };
+  return { loadSymbols, run, font, measure, ink, write, toCanvas, rgb };
 })();

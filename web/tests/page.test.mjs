@@ -28,9 +28,12 @@ after(async () => {
 const programs = execFileSync(desktopTool, ["--list"], { encoding: "utf8" }).trim().split("\n");
 
 // What the desktop shows of PROGRAM after the presses: its accessible tree and its picture.
-function desktop(program, presses = []) {
+function desktop(program, presses = [], ratio = 1) {
   const out = fs.mkdtempSync(path.join(scratch, program + "-"));
-  execFileSync(desktopTool, [out, program, ...presses], { stdio: ["ignore", "ignore", "inherit"] });
+  execFileSync(desktopTool, [out, program, ...presses], {
+    stdio: ["ignore", "ignore", "inherit"],
+    env: { ...process.env, SUITE_DEVICE_RATIO: String(ratio) },
+  });
   return { ...JSON.parse(fs.readFileSync(path.join(out, "names.json"), "utf8")), picture: path.join(out, "picture.png") };
 }
 
@@ -158,8 +161,11 @@ test("a click on a switch changes its aria-pressed and the read-outs as on the d
 
 // The canvas against the desktop's render, outside the boxes its texts take (the faces are
 // rasterised by different engines): the pixels that differ, as [x, y, page, desktop].
-async function pictureDifferences(page, program, picture) {
-  return page.evaluate(async ({ program, file }) => {
+// With `symbolInk`, a difference between two neutral pixels (grey, black or white) inside a
+// symbol is the ink of the symbol's words, which each engine rasterises its own way at a
+// scale: not counted.
+async function pictureDifferences(page, program, picture, symbolInk = false) {
+  return page.evaluate(async ({ program, file, symbolInk }) => {
     const win = document.querySelector(`[data-program="${program}"]`);
     const canvas = win.querySelector("canvas");
     const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
@@ -173,6 +179,9 @@ async function pictureDifferences(page, program, picture) {
     const want = g.getImageData(0, 0, c.width, c.height).data;
     const texts = window.hradlaTextBoxes(win);
     const inText = (x, y) => texts.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+    const symbols = symbolInk ? window.hradlaSymbolBoxes(win) : [];
+    const inSymbol = (x, y) => symbols.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+    const neutral = (v) => (v >> 16) === ((v >> 8) & 0xff) && ((v >> 8) & 0xff) === (v & 0xff);
     const differ = [];
     // Where the desktop writes a text, the page writes one too: some ink in each text box.
     const inked = (data, [l, t, w, h]) => {
@@ -190,10 +199,12 @@ async function pictureDifferences(page, program, picture) {
       for (let x = 0; x < c.width; ++x) {
         const k = 4 * (y * c.width + x);
         const a = (got[k] << 16) | (got[k + 1] << 8) | got[k + 2], b = (want[k] << 16) | (want[k + 1] << 8) | want[k + 2];
-        if (a !== b && !inText(x, y)) differ.push([x, y, a.toString(16), b.toString(16)]);
+        if (a === b || inText(x, y)) continue;
+        if (symbolInk && neutral(a) && neutral(b) && inSymbol(x, y)) continue;
+        differ.push([x, y, a.toString(16), b.toString(16)]);
       }
     return differ;
-  }, { program, file: "data:image/png;base64," + fs.readFileSync(picture).toString("base64") });
+  }, { program, file: "data:image/png;base64," + fs.readFileSync(picture).toString("base64"), symbolInk });
 }
 
 test("the client area's picture equals the desktop's render outside its texts", async () => {
@@ -257,4 +268,27 @@ test("a gate opens its window in the same page, in state, following its parent u
   } finally {
     await page.context().close();
   }
+});
+
+test("at other ratios the picture is composed again, every edge on a whole device pixel, as on the desktop", async () => {
+  const failed = [];
+  for (const ratio of [1.25, 1.5, 2, 3])
+    for (const program of ["quadgate", "nibblesum", "toggleflop"]) {
+      const page = await openPage(browser, `${server.url}index.html#${program}`, { ratio });
+      try {
+        const canvas = await page.evaluate(() => [document.querySelector("canvas").width, document.querySelector("canvas").height]);
+        const want = desktop(program, [], ratio);
+        const size = await page.evaluate((file) => new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => resolve([image.width, image.height]);
+          image.src = file;
+        }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+        assert.deepEqual(canvas, size, `${program} at ${ratio}: the device size`);
+        const differ = await pictureDifferences(page, program, want.picture, true);
+        if (differ.length) failed.push(`${program} at ${ratio} (${canvas}): ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      } finally {
+        await page.context().close();
+      }
+    }
+  assert.deepEqual(failed, []);
 });
