@@ -266,21 +266,38 @@ std::string_view LinkName(kit::CircuitLogic::LinkState state) {
   return "";
 }
 
-// What a pass changed, as the page takes it: the title, the picture's stale boxes with
-// their drawing, every part, the timers.
+// What the page takes after anything that may change the window: its title, the picture's
+// stale boxes with their drawing (all of it where `whole`, with its device size), every
+// part, the timers; `opened` adds what the window is.
+const char* Reply(const Window& w, std::vector<kit::Box> stale, bool whole, bool opened = false) {
+  web::Json j;
+  j.Object();
+  if (opened) {
+    j.Key("program").String(w.program).Key("name").String(w.access->WindowName());
+    j.Key("language").String(w.texts->code());
+  }
+  if (whole) {
+    const int width = w.scene->DeviceWidth(), height = w.scene->DeviceHeight();
+    j.Key("width").Int(width).Key("height").Int(height);
+    stale = {{0, 0, width, height}};
+  }
+  j.Key("title").String(w.logic->Title()).Key("link").String(LinkName(w.logic->linkState()));
+  OpsOf(j, w, stale);
+  PartsOf(j, w);
+  TimersOf(j, *w.logic);
+  j.End();
+  return Answer(j.Text());
+}
+
+// What a pass changed, as the page takes it.
 const char* Changes(Window& w) {
   kit::CircuitLogic& logic = *w.logic;
   logic.Publish();
   const std::vector<int> changed = logic.circuit().TakeChanges();
   std::vector<kit::Box> stale = w.scene->Apply(changed);
-  if (logic.quiz().Changed(changed)) stale = {{0, 0, w.scene->DeviceWidth(), w.scene->DeviceHeight()}};
-  web::Json j;
-  j.Object().Key("title").String(logic.Title()).Key("link").String(LinkName(logic.linkState()));
-  OpsOf(j, w, stale);
-  PartsOf(j, w);
-  TimersOf(j, logic);
-  j.End();
-  return Answer(j.Text());
+  // A quiz that hides the answer changes every wire's look.
+  const bool hides = logic.quiz().Changed(changed);
+  return Reply(w, std::move(stale), hides);
 }
 
 }  // namespace
@@ -343,18 +360,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_refusal() { return refusal.c_str(); }
 // The window as it opens: its names, its client size, its whole picture and every part.
 EMSCRIPTEN_KEEPALIVE const char* hradla_describe(int id) {
   Window* w = Find(id);
-  if (w == nullptr) return "";
-  const int width = w->scene->DeviceWidth(), height = w->scene->DeviceHeight();
-  web::Json j;
-  j.Object();
-  j.Key("program").String(w->program).Key("name").String(w->access->WindowName());
-  j.Key("language").String(w->texts->code()).Key("width").Int(width).Key("height").Int(height);
-  j.Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
-  OpsOf(j, *w, {{0, 0, width, height}});
-  PartsOf(j, *w);
-  TimersOf(j, *w->logic);
-  j.End();
-  return Answer(j.Text());
+  return w == nullptr ? "" : Reply(*w, {}, true, true);
 }
 
 // A click by the user on a component (a button, a launching picture), or by a pointer at
@@ -387,13 +393,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int fo
     }
   w->pressed = pressed;
   w->focused = focused;
-  web::Json j;
-  j.Object().Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
-  OpsOf(j, *w, stale);
-  PartsOf(j, *w);
-  TimersOf(j, *w->logic);
-  j.End();
-  return Answer(j.Text());
+  return Reply(*w, std::move(stale), false);
 }
 
 // The picture at `scale` device pixels a layout pixel (the screen's ratio): all of it again.
@@ -401,15 +401,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_scale(int id, double scale) {
   Window* w = Find(id);
   if (w == nullptr || !(scale >= 0.5 && scale <= 8)) return "";
   w->scene->SetScale(scale);
-  const int width = w->scene->DeviceWidth(), height = w->scene->DeviceHeight();
-  web::Json j;
-  j.Object().Key("width").Int(width).Key("height").Int(height);
-  j.Key("title").String(w->logic->Title()).Key("link").String(LinkName(w->logic->linkState()));
-  OpsOf(j, *w, {{0, 0, width, height}});
-  PartsOf(j, *w);
-  TimersOf(j, *w->logic);
-  j.End();
-  return Answer(j.Text());
+  return Reply(*w, {}, true);
 }
 
 // A picture's symbol drawn by its code at the window's scale where it is placed, as the

@@ -269,7 +269,7 @@ function settle(win, changes) {
         const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number"], [win.id, component, size]);
         const width = M.HEAP32[size >> 2], height = M.HEAP32[(size >> 2) + 1];
         M._free(size);
-        win.drawn.set(component, pixels ? HradlaDraw.toCanvas(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height) : null);
+        win.drawn.set(component, pixels ? HradlaDraw.fromModule(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height) : null);
       }
       return win.drawn.get(component);
     });

@@ -49,9 +49,8 @@ const HradlaDraw = (() => {
     return { width, height: h, coverage };
   }
 
-  // Writes `text` over pixels (0xffRRGGBB, little-endian) within `area` by alignment flags
-  // (1 left, 2 right, 4 centred; 0x20 top, 0x40 bottom, 0x80 centred).
-  function write(bytes, width, height, area, align, text, px, bold, colour) {
+  // Pixels of the module (0xffRRGGBB, little-endian) into a canvas of their size, and back.
+  function fromModule(bytes, width, height) {
     const c = document.createElement("canvas");
     c.width = width;
     c.height = height;
@@ -64,6 +63,23 @@ const HradlaDraw = (() => {
       image.data[4 * k + 3] = 255;
     }
     g.putImageData(image, 0, 0);
+    return c;
+  }
+  function toModule(c, bytes) {
+    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    for (let k = 0; k < c.width * c.height; ++k) {
+      bytes[4 * k] = data[4 * k + 2];
+      bytes[4 * k + 1] = data[4 * k + 1];
+      bytes[4 * k + 2] = data[4 * k];
+      bytes[4 * k + 3] = 255;
+    }
+  }
+
+  // Writes `text` over pixels (0xffRRGGBB, little-endian) within `area` by alignment flags
+  // (1 left, 2 right, 4 centred; 0x20 top, 0x40 bottom, 0x80 centred).
+  function write(bytes, width, height, area, align, text, px, bold, colour) {
+    const c = fromModule(bytes, width, height);
+    const g = c.getContext("2d");
     const [advance, lineHeight, ascent] = measure(text, px, bold);
     const [l, t, w, h] = area;
     const x = align & 2 ? l + w - advance : align & 4 ? l + Math.floor((w - advance) / 2) : l;
@@ -74,30 +90,7 @@ const HradlaDraw = (() => {
     g.font = font(px, bold);
     g.fillStyle = rgb(colour);
     g.fillText(text, x, y + ascent);
-    const out = g.getImageData(0, 0, width, height).data;
-    for (let k = 0; k < width * height; ++k) {
-      bytes[4 * k] = out[4 * k + 2];
-      bytes[4 * k + 1] = out[4 * k + 1];
-      bytes[4 * k + 2] = out[4 * k];
-      bytes[4 * k + 3] = 255;
-    }
-  }
-
-  // A symbol's pixels from the module (0xffRRGGBB) as an image to draw.
-  function toCanvas(pixels, width, height) {
-    const c = document.createElement("canvas");
-    c.width = width;
-    c.height = height;
-    const g = c.getContext("2d");
-    const image = g.createImageData(width, height);
-    for (let k = 0; k < width * height; ++k) {
-      image.data[4 * k] = pixels[4 * k + 2];
-      image.data[4 * k + 1] = pixels[4 * k + 1];
-      image.data[4 * k + 2] = pixels[4 * k];
-      image.data[4 * k + 3] = 255;
-    }
-    g.putImageData(image, 0, 0);
-    return c;
+    toModule(c, bytes);
   }
 
   function key(name, code, index) {
@@ -197,5 +190,5 @@ const HradlaDraw = (() => {
     g.restore();
   }
 
-  return { loadSymbols, run, font, measure, ink, write, toCanvas, rgb };
+  return { loadSymbols, run, font, measure, ink, write, fromModule, rgb };
 })();
