@@ -96,6 +96,9 @@ std::string_view Shows(std::string_view name) {
   return program ? program->shows : std::string_view{};
 }
 
+// The quiz's "Ověřit" where a button of the layout would be named (held, focused).
+constexpr int kCheck = -2;
+
 struct Window {
   std::string program;
   std::unique_ptr<kit::Catalogue> texts;  // the language it speaks
@@ -222,6 +225,12 @@ void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
   for (int id : w.access->buttons()) {
     if (!kit::Meets(clip, w.scene->Scaled(w.logic->layout()[id].box))) continue;
     w.scene->ComposeSwitch(faces, id, {id == w.pressed, id == w.focused});
+  }
+  // The quiz's "Ověřit" in its strip below the circuit.
+  if (w.scene->StripHeight() > 0) {
+    const kit::Box box = w.scene->Scaled(w.scene->CheckButtonBox());
+    if (kit::Meets(clip, box))
+      w.scene->ComposeButton(faces, box, kit::CheckButton(w.scene->CheckButtonBox()), {w.pressed == kCheck, w.focused == kCheck});
   }
   ops.insert(ops.end(), faces.begin(), faces.end());
   j.Key("clip").Array();
@@ -372,9 +381,41 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_click(int id, int component) {
   return Changes(*w);
 }
 
+// The quiz: on or off; the next prediction of an asked output (by its component); "Ověřit".
+EMSCRIPTEN_KEEPALIVE const char* hradla_quiz(int id, int on) {
+  Window* w = Find(id);
+  if (w == nullptr || !w->logic->quiz().offered()) return "";
+  w->logic->quiz().SetOn(on != 0);
+  return Reply(*w, {}, true);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_predict(int id, int component) {
+  Window* w = Find(id);
+  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return "";
+  kit::Quiz& quiz = w->logic->quiz();
+  const int index = quiz.IndexOf(component);
+  if (!quiz.hidden() || index < 0) return "";
+  quiz.Cycle(index);
+  std::vector<kit::Box> stale;
+  for (int i : kit::PredictionChanges(quiz, index)) stale.push_back(w->scene->Scaled(w->scene->QuizItemBox(i)));
+  return Reply(*w, std::move(stale), false);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_check(int id) {
+  Window* w = Find(id);
+  if (w == nullptr || !w->logic->quiz().hidden()) return "";
+  w->logic->quiz().Check(w->logic->circuit());
+  return Reply(*w, {}, true);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
   Window* w = Find(id);
   if (w == nullptr) return "";
+  // A prediction's box takes the click while the answer is hidden.
+  const kit::Quiz& quiz = w->logic->quiz();
+  if (quiz.hidden())
+    for (int i = 0; i < quiz.count(); ++i)
+      if (w->scene->QuizItemBox(i).contains(x, y)) return hradla_predict(id, quiz.asked(i).component);
   const int component = w->scene->ComponentAt({x, y});
   if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
   return Changes(*w);
@@ -387,8 +428,8 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int fo
   if (w == nullptr) return "";
   std::vector<kit::Box> stale;
   for (int b : {w->pressed, w->focused, pressed, focused})
-    if (b >= 0 && b < w->logic->layout().size()) {
-      const kit::Box box = w->scene->Scaled(w->logic->layout()[b].box);
+    if (b == kCheck || (b >= 0 && b < w->logic->layout().size())) {
+      const kit::Box box = w->scene->Scaled(b == kCheck ? w->scene->CheckButtonBox() : w->logic->layout()[b].box);
       if (std::find(stale.begin(), stale.end(), box) == stale.end()) stale.push_back(box);
     }
   w->pressed = pressed;

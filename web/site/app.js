@@ -188,11 +188,12 @@ function partElement(win, part) {
       element = document.createElement("button");
       element.type = "button";
       element.className = part.kind === "button" ? "switch" : part.kind;
-      if (part.kind === "button") {
+      if (part.kind === "button" || part.kind === "check") {
         // The face is drawn down while it is held and framed while it has the focus.
+        const self = part.kind === "check" ? -2 : part.index;
         const state = (pressed) => {
-          const focused = document.activeElement === element ? part.index : -1;
-          const changes = json("hradla_button_state", win.id, pressed ? part.index : -1, focused);
+          const focused = document.activeElement === element ? self : -1;
+          const changes = json("hradla_button_state", win.id, pressed ? self : -1, focused);
           if (changes) settle(win, changes);
         };
         element.addEventListener("pointerdown", () => state(true));
@@ -201,16 +202,17 @@ function partElement(win, part) {
         element.addEventListener("focus", () => state(false));
         element.addEventListener("blur", () => state(false));
       }
-      if (part.kind === "button" || part.kind === "picture")
-        element.addEventListener("click", (event) => {
-          // The picture serves a pointer's click at its point; a key's press is the part's.
-          if (part.kind === "picture" && event.detail !== 0) {
-            const r = win.canvas.getBoundingClientRect();
-            serve(win, "hradla_click_point", win.id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
-          } else {
-            serve(win, "hradla_click", win.id, part.index);
-          }
-        });
+      element.addEventListener("click", (event) => {
+        if (part.kind === "check") return serve(win, "hradla_check", win.id);
+        // An asked output while the answer is hidden: its next prediction.
+        if (part.kind === "readout") return serve(win, "hradla_predict", win.id, part.index);
+        // The picture serves a pointer's click at its point; a key's press is the part's.
+        if (part.kind === "picture" && event.detail !== 0) {
+          const r = win.canvas.getBoundingClientRect();
+          return serve(win, "hradla_click_point", win.id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
+        }
+        if (part.kind === "button" || part.kind === "picture") serve(win, "hradla_click", win.id, part.index);
+      });
     } else {
       element = document.createElement("output");
       element.className = "readout";
@@ -315,6 +317,7 @@ async function main() {
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
+                      "hradla_quiz", "hradla_predict", "hradla_check",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
                       hradla_text: ["number", "string"] };

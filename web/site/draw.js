@@ -174,14 +174,19 @@ const HradlaDraw = (() => {
           break;
         }
         case "stroke": {
-          // Square ends, no blending: each segment of the open line is a filled box.
+          // Square ends, no blending: a t x t square at every pixel of each segment, the
+          // segment's pixels stepped along its longer axis.
           const [, t, colour, points] = op;
           g.fillStyle = rgb(colour);
           const half = Math.floor(t / 2);
           for (let k = 0; k + 3 < points.length; k += 2) {
-            const x1 = Math.min(points[k], points[k + 2]), x2 = Math.max(points[k], points[k + 2]);
-            const y1 = Math.min(points[k + 1], points[k + 3]), y2 = Math.max(points[k + 1], points[k + 3]);
-            g.fillRect(x1 - half, y1 - half, x2 - x1 + t, y2 - y1 + t);
+            const [x1, y1, x2, y2] = [points[k], points[k + 1], points[k + 2], points[k + 3]];
+            const steps = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1));
+            for (let i = 0; i <= steps; ++i) {
+              const x = steps ? Math.round(x1 + ((x2 - x1) * i) / steps) : x1;
+              const y = steps ? Math.round(y1 + ((y2 - y1) * i) / steps) : y1;
+              g.fillRect(x - half, y - half, t, t);
+            }
           }
           break;
         }

@@ -292,3 +292,27 @@ test("at other ratios the picture is composed again, every edge on a whole devic
     }
   assert.deepEqual(failed, []);
 });
+
+test("with ?quiz the answer is hidden, a prediction is made by clicks and Ověřit marks it, as on the desktop", async () => {
+  const page = await openPage(browser, `${server.url}index.html#quadgate?quiz`);
+  try {
+    const client = await page.locator("[data-program=quadgate] [data-client]").boundingBox();
+    const want = desktop("quadgate");
+    const size = await page.evaluate((file) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve([image.width, image.height]);
+      image.src = file;
+    }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+    assert.ok(client.height > size[1], "the quiz's strip belongs to the client area");
+    const output = page.locator('[data-program=quadgate] [data-client] > button.readout[aria-label="výstup"]');
+    assert.equal(await output.textContent(), "?");
+    await output.click();
+    assert.equal(await output.textContent(), "0");
+    await page.locator("[data-program=quadgate] [data-client] > button.check").click();
+    const read = page.locator('[data-program=quadgate] [data-client] > output[aria-label="výstup"]');
+    assert.equal(await read.textContent(), "0");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
