@@ -30,6 +30,10 @@ std::string LaunchName(const Component& picture, const Catalogue& texts) {
   return texts.Tr(name.empty() ? std::string_view(picture.launches) : name);
 }
 
+std::string LaunchTip(const Component& picture, const Catalogue& texts) {
+  return texts.Tr("Otevře: %1", {LaunchName(picture, texts)});
+}
+
 bool IsReadout(const Component& component) {
   const bool lamp = component.kind == Kind::Picture && component.launches.empty();
   return (component.kind == Kind::Label || lamp) && !component.accessibleName.empty();
@@ -84,6 +88,13 @@ std::vector<int> QuizRetold(const WindowLayout& layout, const Quiz& quiz) {
   return retold;
 }
 
+QuizTurn QuizAfterPass(Quiz& quiz, std::span<const int> changed, bool byTimer) {
+  if (byTimer) return QuizTurn::None;
+  const bool wasHidden = quiz.hidden();
+  if (quiz.Changed(changed)) return QuizTurn::Hidden;
+  return wasHidden && !changed.empty() ? QuizTurn::Again : QuizTurn::None;
+}
+
 Access::Access(const CircuitLogic& logic, KeyWords keys)
     : logic_(&logic), keys_(std::move(keys)), buttons_(ButtonOrder(logic.layout())),
       pictures_(LaunchPictures(logic.layout())) {
@@ -117,6 +128,17 @@ std::vector<int> Access::FocusOrder() const {
   return order;
 }
 
+Part Access::FocusPart(int component) const {
+  const Quiz& quiz = logic_->quiz();
+  return {quiz.hidden() && quiz.IndexOf(component) >= 0 ? Part::Kind::Readout : Part::Kind::Picture, component};
+}
+
+std::optional<Act> Access::KeyAct(const Heard& heard, std::string_view key) {
+  for (const Offer& offer : heard.actions)
+    if (std::find(offer.keys.begin(), offer.keys.end(), key) != offer.keys.end()) return offer.act;
+  return std::nullopt;
+}
+
 std::vector<Part> Access::Retold(const std::vector<int>& changed) const {
   std::vector<Part> retold;
   const WindowLayout& layout = logic_->layout();
@@ -127,59 +149,72 @@ std::vector<Part> Access::Retold(const std::vector<int>& changed) const {
   return retold;
 }
 
-Heard Access::Describe(Part part, const Component* check) const {
+Heard Access::Describe(Part part, const Component* check, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Quiz& quiz = logic_->quiz();
+  Heard heard;
   switch (part.kind) {
-    case Part::Kind::Button: return Button(logic_->layout()[part.index], part.index);
-    case Part::Kind::Check: return check ? Button(*check, -1) : Heard{};
-    case Part::Kind::Readout: return Readout(part.index);
+    case Part::Kind::Button: return Button(logic_->layout()[part.index], part.index, words);
+    case Part::Kind::Check: return check ? Button(*check, -1, words) : Heard{};
+    case Part::Kind::Readout: return Readout(part.index, words);
+    case Part::Kind::Picture: return Picture(part.index, words);
+    case Part::Kind::Spoken:
+    case Part::Kind::Tally: heard.readOnly = true; break;
+  }
+  if (!words) return heard;
+  switch (part.kind) {
     case Part::Kind::Spoken: {
       const SpokenReadout& spoken = logic_->layout().spoken[static_cast<std::size_t>(part.index)];
-      Heard heard;
-      heard.readOnly = true;
       heard.name = texts.Tr(spoken.name);
       heard.value = quiz.VeilsSpoken(spoken.name) ? "?" : spoken.text(logic_->circuit(), texts);
-      return heard;
+      break;
     }
-    case Part::Kind::Tally: {
-      Heard heard;
-      heard.readOnly = true;
+    case Part::Kind::Tally:
       heard.name = texts.Tr("zkoušení");
       heard.value = texts.Tr(quiz.Tally());
-      return heard;
-    }
-    case Part::Kind::Picture: return Picture(part.index);
+      break;
+    default: break;
   }
-  return {};
+  return heard;
 }
 
 // A switch acts through the window exactly as a click does; its checked state is its bit.
 // Like any checkable button it reads as a check box (a toggle on the bus).
-Heard Access::Button(const Component& c, int id) const {
+Heard Access::Button(const Component& c, int id, bool words) const {
   const Catalogue& texts = logic_->texts();
-  const Circuit& circuit = logic_->circuit();
   Heard heard;
   heard.checkable = IsCheckable(c);
   heard.role = heard.checkable ? Role::CheckBox : Role::Button;
-  const std::string& caption = id >= 0 ? circuit.Caption(id) : c.caption;
-  if (heard.checkable && id >= 0) heard.checked = c.toggle ? circuit.IsLit(id) : caption == "1";
-  heard.name = texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName);
-  heard.value = texts.Tr(caption);
-  // Without a note of its own, a button is described by its tooltip.
-  heard.description = texts.Tr(c.accessibleDescription);
-  if (heard.description.empty()) heard.description = Tooltip(c, texts, keys_);
   heard.focusable = true;
   heard.actions.push_back({Act::Press, {"Space"}});
   if (heard.checkable) heard.actions.push_back({Act::Toggle, {}});
   heard.actions.push_back({Act::Focus, {}});
+  if (id >= 0) {
+    Face face = FaceOf(id);
+    heard.checked = face.checked;
+    if (words) heard.value = std::move(face.value);
+  } else if (words) {
+    heard.value = texts.Tr(c.caption);
+  }
+  if (!words) return heard;
+  heard.name = texts.Tr(c.accessibleName.empty() ? c.caption : c.accessibleName);
+  // Without a note of its own, a button is described by its tooltip.
+  heard.description = texts.Tr(c.accessibleDescription);
+  if (heard.description.empty()) heard.description = Tooltip(c, texts, keys_);
   return heard;
+}
+
+Access::Face Access::FaceOf(int id) const {
+  const Component& c = logic_->layout()[id];
+  const Circuit& circuit = logic_->circuit();
+  const std::string& caption = circuit.Caption(id);
+  return {logic_->texts().Tr(caption), IsCheckable(c) && (c.toggle ? circuit.IsLit(id) : caption == "1")};
 }
 
 // A named label, whose text is its caption, or a named lamp, whose text is its bit. While
 // the quiz hides the answer, an asked one is a button whose text is the prediction and
 // whose press makes the next; once checked, its description says whether it was right.
-Heard Access::Readout(int id) const {
+Heard Access::Readout(int id, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Quiz& quiz = logic_->quiz();
   const Circuit& circuit = logic_->circuit();
@@ -187,14 +222,18 @@ Heard Access::Readout(int id) const {
   const int index = quiz.IndexOf(id);
   const int asked = quiz.hidden() ? index : -1;
   Heard heard;
-  heard.name = texts.Tr(c.accessibleName);
   if (asked >= 0) {
     heard.role = Role::Button;
     heard.focusable = true;
-    heard.value = texts.Tr(quiz.Prediction(asked));
     heard.actions = {{Act::Press, {"Space"}}, {Act::Focus, {}}};
   } else {
     heard.readOnly = true;
+  }
+  if (!words) return heard;
+  heard.name = texts.Tr(c.accessibleName);
+  if (asked >= 0) {
+    heard.value = texts.Tr(quiz.Prediction(asked));
+  } else {
     if (quiz.Veils(id)) heard.value = "?";
     else if (c.kind == Kind::Picture) heard.value = circuit.IsLit(id) ? "1" : "0";
     else heard.value = ShownCaption(c, circuit.Caption(id), texts);
@@ -208,17 +247,18 @@ Heard Access::Readout(int id) const {
   return heard;
 }
 
-Heard Access::Picture(int id) const {
+Heard Access::Picture(int id, bool words) const {
   const Catalogue& texts = logic_->texts();
   const Component& c = logic_->layout()[id];
   Heard heard;
   heard.role = Role::Button;
   heard.focusable = true;
+  heard.actions = {{Act::Press, {"Return", "Space"}}, {Act::Focus, {}}};
+  if (!words) return heard;
   heard.name = LaunchName(c, texts);
   heard.description = c.accessibleDescription.empty()
-                          ? texts.Tr("Otevře: %1", {heard.name})
+                          ? LaunchTip(c, texts)
                           : texts.Tr("%1, otevře: %2", {texts.Tr(c.accessibleDescription), heard.name});
-  heard.actions = {{Act::Press, {"Return", "Space"}}, {Act::Focus, {}}};
   return heard;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,8 @@ void SetShowsLookup(ShowsLookup lookup);
 // A launching picture's name: its own from the layout, else what it opens as the
 // registry calls it ("dekodér 3 na 8"), else the bare program name; in the language.
 std::string LaunchName(const Component& picture, const Catalogue& texts);
+// What the pointer's tooltip over a launching picture says: "Otevře: …".
+std::string LaunchTip(const Component& picture, const Catalogue& texts);
 // A read-out is a label the layout names, whose text is its caption, or a named lamp (a
 // wire's lit piece that launches nothing), whose text is "1" while it is lit, else "0".
 bool IsReadout(const Component& component);
@@ -82,6 +86,11 @@ std::vector<int> LaunchPictures(const WindowLayout& layout);
 // components are retold when the answer is hidden or shown.
 std::vector<int> PredictionChanges(const Quiz& quiz, int index);
 std::vector<int> QuizRetold(const WindowLayout& layout, const Quiz& quiz);
+// What a pass that changed `changed` did to the quiz: nothing, hid the answer (every wire
+// changes its look), or, while it was hidden, started the predictions again. A timer's pass
+// ends what a click began (the reset pulse): it changes no input, so it does neither.
+enum class QuizTurn : std::uint8_t { None, Hidden, Again };
+QuizTurn QuizAfterPass(Quiz& quiz, std::span<const int> changed, bool byTimer);
 
 // Everything a window offers assistive technology, for one window's logic, which it
 // must not outlive. Cheap to ask again: what depends on the state is worded when asked.
@@ -103,17 +112,29 @@ class Access {
   // The parts the keyboard walks after the buttons: the asked outputs while the answer is
   // hidden, then the launching pictures.
   std::vector<int> FocusOrder() const;
+  // The part that a component of the focus order is now: an asked output or a picture.
+  Part FocusPart(int component) const;
+  // What a key ("Space", "Return") does to a part, if anything.
+  static std::optional<Act> KeyAct(const Heard& heard, std::string_view key);
   // The read-outs to retell after a pass that changed `changed`: the named ones among
   // them, then every part worded from the state as a whole.
   std::vector<Part> Retold(const std::vector<int>& changed) const;
 
-  // What a part says now. `check` is "Ověřit" where the quiz is offered.
-  Heard Describe(Part part, const Component* check = nullptr) const;
+  // What a part says now. `check` is "Ověřit" where the quiz is offered. Without `words`,
+  // only what it is and offers, none of its texts: what a front-end asks most often.
+  Heard Describe(Part part, const Component* check = nullptr, bool words = true) const;
+  // What a button of the layout shows, and whether it is checked: all of it a pass may
+  // change, for a front-end to follow after every click at no more cost.
+  struct Face {
+    std::string value;
+    bool checked = false;
+  };
+  Face FaceOf(int button) const;
 
  private:
-  Heard Button(const Component& c, int id) const;
-  Heard Readout(int id) const;
-  Heard Picture(int id) const;
+  Heard Button(const Component& c, int id, bool words) const;
+  Heard Readout(int id, bool words) const;
+  Heard Picture(int id, bool words) const;
 
   const CircuitLogic* logic_;
   KeyWords keys_;

@@ -48,6 +48,13 @@ void AddCommands(const CircuitLogic& logic, std::vector<MenuItem>& menu) {
 }
 }  // namespace
 
+std::string CommandTitle(const Command& command, const Catalogue& texts) {
+  std::string title = texts.Tr(command.text);
+  for (const std::string_view mark : {std::string_view("&"), std::string_view("…")})
+    for (std::size_t at; (at = title.find(mark)) != std::string::npos;) title.erase(at, mark.size());
+  return title;
+}
+
 std::string SavePictureShortcut(const WindowLayout& layout) {
   const auto takes = [](const std::string& key) { return SameKey(key, "Ctrl+S"); };
   for (const Command& command : layout.commands)

@@ -55,6 +55,10 @@ struct MenuFacts {
 // the quiz is offered, the picture, the palettes, the languages and "O programu".
 std::vector<MenuItem> WindowMenu(const CircuitLogic& logic, const MenuFacts& facts);
 
+// What the dialog of a command, and its messages, are titled: its entry without the
+// marks of a menu ("Otevřít…" as "Otevřít").
+std::string CommandTitle(const Command& command, const Catalogue& texts);
+
 // The keys of "Uložit obrázek…" and "Kopírovat obrázek": Ctrl+S and Ctrl+C, or Ctrl+Shift+S
 // where the window's own commands or buttons take Ctrl+S.
 std::string SavePictureShortcut(const WindowLayout& layout);

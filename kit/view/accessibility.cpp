@@ -107,12 +107,12 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleTextInterf
     return QRect(window_->mapToGlobal(box.topLeft()), box.size());
   }
 
-  QAccessible::Role role() const override { return window_ ? QtRole(Now().role) : QAccessible::StaticText; }
+  QAccessible::Role role() const override { return window_ ? QtRole(Shape().role) : QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
     if (!window_ || !window_->isVisible()) s.invisible = true;
     if (!window_) return s;
-    const Heard heard = Now();
+    const Heard heard = Shape();
     s.readOnly = heard.readOnly;
     if (heard.focusable) {
       s.focusable = true;
@@ -124,7 +124,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleTextInterf
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface && part_.kind != Part::Kind::Picture)
       return static_cast<QAccessibleTextInterface*>(this);
-    if (t == QAccessible::ActionInterface && window_ && !Now().actions.empty())
+    if (t == QAccessible::ActionInterface && window_ && !Shape().actions.empty())
       return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
@@ -133,15 +133,15 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleTextInterf
   QStringList actionNames() const override {
     QStringList names;
     if (window_)
-      for (const Offer& offer : Now().actions) names << QtAction(offer.act);
+      for (const Offer& offer : Shape().actions) names << QtAction(offer.act);
     return names;
   }
   void doAction(const QString& action) override {
     if (!window_) return;
-    if (const Offer* offer = Offered(Now(), action)) window_->Perform(part_, offer->act);
+    if (const Offer* offer = Offered(Shape(), action)) window_->Perform(part_, offer->act);
   }
   QStringList keyBindingsForAction(const QString& action) const override {
-    return window_ ? Keys(Now(), action) : QStringList{};
+    return window_ ? Keys(Shape(), action) : QStringList{};
   }
 
   // Tells of the text if it differs from what was last told.
@@ -177,6 +177,8 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleTextInterf
 
  private:
   Heard Now() const { return window_->access().Describe(part_); }
+  // What it is and offers, without its texts.
+  Heard Shape() const { return window_->access().Describe(part_, nullptr, false); }
   QString Caption() const { return window_ ? QString::fromStdString(Now().value) : QString(); }
 
   QPointer<CircuitWindow> window_;
@@ -192,12 +194,12 @@ class SwitchAccessible : public QAccessibleWidget {
 
   QAccessible::Role role() const override {
     const CircuitWindow* w = owner();
-    return w ? QtRole(Now(*w).role) : QAccessible::Button;
+    return w ? QtRole(Now(*w, false).role) : QAccessible::Button;
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (const CircuitWindow* w = owner()) {
-      const Heard heard = Now(*w);
+      const Heard heard = Now(*w, false);
       s.checkable = heard.checkable;
       s.checked = heard.checked;
     }
@@ -213,7 +215,7 @@ class SwitchAccessible : public QAccessibleWidget {
     const CircuitWindow* w = owner();
     if (w == nullptr) return QAccessibleWidget::actionNames();
     QStringList names;
-    for (const Offer& offer : Now(*w).actions)
+    for (const Offer& offer : Now(*w, false).actions)
       // Qt gives the focus only to a widget that takes it.
       if (offer.act != Act::Focus || (widget()->isEnabled() && widget()->focusPolicy() != Qt::NoFocus))
         names << QtAction(offer.act);
@@ -222,14 +224,14 @@ class SwitchAccessible : public QAccessibleWidget {
   void doAction(const QString& action) override {
     CircuitWindow* w = owner();
     if (w == nullptr || !widget()->isEnabled()) return;
-    const Offer* offer = Offered(Now(*w), action);
+    const Offer* offer = Offered(Now(*w, false), action);
     if (offer == nullptr) return;
     if (offer->act == Act::Focus) QAccessibleWidget::doAction(action);
     else w->Perform(Self(), offer->act);
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     const CircuitWindow* w = owner();
-    return w ? Keys(Now(*w), action) : QStringList{};
+    return w ? Keys(Now(*w, false), action) : QStringList{};
   }
 
  private:
@@ -238,7 +240,9 @@ class SwitchAccessible : public QAccessibleWidget {
     const int component = static_cast<const SwitchButton*>(widget())->component();
     return component < 0 ? Part{Part::Kind::Check, -1} : Part{Part::Kind::Button, component};
   }
-  Heard Now(const CircuitWindow& w) const { return w.access().Describe(Self(), w.CheckComponent()); }
+  Heard Now(const CircuitWindow& w, bool words = true) const {
+    return w.access().Describe(Self(), w.CheckComponent(), words);
+  }
 };
 
 class WindowAccessible;

@@ -51,13 +51,13 @@ QString CircuitWindow::T(std::string_view pattern, std::initializer_list<std::st
   return kit::T(logic_->texts(), pattern, args);
 }
 
-void SwitchButton::Show(const Heard& heard) {
-  setText(QString::fromStdString(heard.value));
-  if (isCheckable()) setChecked(heard.checked);
+void SwitchButton::Show(const Access::Face& face) {
+  setText(QString::fromStdString(face.value));
+  if (isCheckable()) setChecked(face.checked);
 }
 
 void SwitchButton::Retranslate(const Heard& heard, const std::string& tooltip) {
-  Show(heard);
+  Show({heard.value, heard.checked});
   if (!tooltip.empty()) setToolTip(QString::fromStdString(tooltip));
   setAccessibleName(QString::fromStdString(heard.name));
   setAccessibleDescription(QString::fromStdString(heard.description));
@@ -315,16 +315,15 @@ void CircuitWindow::Flush() {
   lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_)
-    if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.Describe({Part::Kind::Button, id}));
-  const bool wasHidden = logic_->quiz().hidden();
-  const bool hides = !ticking_ && logic_->quiz().Changed(lastChanges_);
+    if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
+  const QuizTurn turn = QuizAfterPass(logic_->quiz(), lastChanges_, ticking_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
-  if (hides) {
+  if (turn == QuizTurn::Hidden) {
     // Every wire changes its look: one rectangle costs less to clip against than their boxes.
     lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
     QuizShown(true);
-  } else if (wasHidden && !lastChanges_.empty() && !ticking_) {
+  } else if (turn == QuizTurn::Again) {
     // The predictions start again, and the diagram's new column may grow.
     for (int i = 0; i < logic_->quiz().count(); ++i) lastRepaint_ += canvas_.Scaled(canvas_.QuizItemRect(i));
     for (int id : logic_->layout().quiz.fresh) lastRepaint_ += canvas_.DeviceBoxOf(id);
@@ -449,13 +448,14 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (const int asked = focused >= 0 && logic_->quiz().hidden() ? logic_->quiz().IndexOf(focused) : -1; asked >= 0) {
-        Predict(asked);
-        return;
-      }
+      // The focused part does what it offers for the key.
       if (focused >= 0) {
-        Serve(focused);
-        return;
+        const Part part = access_.FocusPart(focused);
+        if (const std::optional<Act> act =
+                Access::KeyAct(access_.Describe(part, nullptr, false), event->key() == Qt::Key_Space ? "Space" : "Return")) {
+          Perform(part, *act);
+          return;
+        }
       }
       break;
     case Qt::Key_Menu: {
@@ -509,7 +509,7 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
 
 void CircuitWindow::RunCommand(int index) {
   const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
-  const QString title = T(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  const QString title = QString::fromStdString(CommandTitle(command, logic_->texts()));
   QString path;
   if (command.kind != CommandKind::Action) {
     const QString filter = T(command.fileFilter);
@@ -578,8 +578,8 @@ bool CircuitWindow::event(QEvent* event) {
     const QPointF at = QPointF(help->pos()) / zoom_;
     if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
         id >= 0) {
-      QToolTip::showText(help->globalPos(), T("Otevře: %1", {AccessibleLaunchName(logic_->layout()[id], logic_->texts()).toStdString()}),
-                         this, FocusFrame(id));
+      QToolTip::showText(help->globalPos(), QString::fromStdString(LaunchTip(logic_->layout()[id], logic_->texts())), this,
+                         FocusFrame(id));
     } else {
       QToolTip::hideText();
       event->ignore();

@@ -37,7 +37,7 @@ class SwitchButton : public QAbstractButton {
 
   int component() const { return component_; }
   // Its caption and check as the core says them.
-  void Show(const Heard& heard);
+  void Show(const Access::Face& face);
   // The same, with its tooltip and accessible texts.
   void Retranslate(const Heard& heard, const std::string& tooltip);
 

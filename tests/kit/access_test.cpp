@@ -177,6 +177,40 @@ TEST_F(AccessDescription, ReadoutsFollowThePassesAndTheQuizTurnsThemIntoButtons)
   EXPECT_EQ(kit::QuizRetold(logic.layout(), quiz), (std::vector<int>{Id("Out"), Id("Lamp")}));
 }
 
+TEST_F(AccessDescription, APassHidesTheAnswerOrStartsThePredictionsAgainButATimersDoesNeither) {
+  kit::Quiz& quiz = logic.quiz();
+  const auto click = [this] {
+    logic.UserClick(Id("S1"));
+    return logic.circuit().TakeChanges();
+  };
+  EXPECT_EQ(kit::QuizAfterPass(quiz, click(), false), kit::QuizTurn::None);  // no quiz
+  quiz.SetOn(true);
+  quiz.Check(logic.circuit());
+  EXPECT_EQ(kit::QuizAfterPass(quiz, click(), true), kit::QuizTurn::None);
+  EXPECT_FALSE(quiz.hidden());
+  EXPECT_EQ(kit::QuizAfterPass(quiz, click(), false), kit::QuizTurn::Hidden);
+  EXPECT_TRUE(quiz.hidden());
+  quiz.Cycle(quiz.IndexOf(Id("Out")));
+  EXPECT_EQ(kit::QuizAfterPass(quiz, click(), false), kit::QuizTurn::Again);
+  EXPECT_EQ(quiz.Prediction(quiz.IndexOf(Id("Out"))), "?");
+  EXPECT_EQ(kit::QuizAfterPass(quiz, {}, false), kit::QuizTurn::None);
+}
+
+TEST_F(AccessDescription, KeysDoWhatTheFocusedPartOffers) {
+  const Part picture = access.FocusPart(Id("Gate"));
+  EXPECT_EQ(picture, (Part{Part::Kind::Picture, Id("Gate")}));
+  for (const char* key : {"Return", "Space"}) {
+    EXPECT_EQ(kit::Access::KeyAct(access.Describe(picture), key), Act::Press) << key;
+  }
+  EXPECT_EQ(kit::LaunchTip(logic.layout()[Id("Gate")], logic.texts()), "Otevře: hradlo NAND");
+  // While the answer is hidden an asked output predicts on Space; Return checks the quiz.
+  logic.quiz().SetOn(true);
+  const Part asked = access.FocusPart(Id("Out"));
+  EXPECT_EQ(asked, (Part{Part::Kind::Readout, Id("Out")}));
+  EXPECT_EQ(kit::Access::KeyAct(access.Describe(asked), "Space"), Act::Press);
+  EXPECT_EQ(kit::Access::KeyAct(access.Describe(asked), "Return"), std::nullopt);
+}
+
 TEST_F(AccessDescription, APassRetellsTheReadoutsItChangedAndThoseWordedFromTheWhole) {
   const std::vector<Part> retold = access.Retold({Id("S1"), Id("Out"), Id("Gate")});
   EXPECT_EQ(retold, (std::vector<Part>{{Part::Kind::Readout, Id("Out")}, {Part::Kind::Spoken, 0}, {Part::Kind::Tally, -1}}));
@@ -224,6 +258,7 @@ TEST_F(MenuDescription, OwnCommandsComeFirstInTheirSubmenusThenTheSuitesEntries)
   EXPECT_TRUE(Find(menu, kit::MenuAct::Language, 0)->checked);
   EXPECT_FALSE(Find(menu, kit::MenuAct::Language, 1)->checked);
   EXPECT_EQ(Find(menu, kit::MenuAct::Submenu, -1)->name, "languages");
+  EXPECT_EQ(kit::CommandTitle(logic.layout().commands[0], logic.texts()), "Otevřít");
 }
 
 TEST_F(MenuDescription, ChecksFollowTheWindow) {
