@@ -316,3 +316,20 @@ test("with ?quiz the answer is hidden, a prediction is made by clicks and Ověř
     await page.context().close();
   }
 });
+
+test("the computer runs its program on its own timer after Běh, and stops on a second Běh", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const steps = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="kroky"]');
+    assert.equal(await steps.textContent(), "0");
+    await clickButton(page, "nibblecpu", "Běh");
+    await page.waitForFunction(() => Number(document.querySelector('output[aria-label="kroky"]').textContent) >= 3);
+    await clickButton(page, "nibblecpu", "Běh");
+    const stopped = await steps.textContent();
+    await page.waitForTimeout(300);
+    assert.equal(await steps.textContent(), stopped);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
