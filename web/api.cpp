@@ -21,6 +21,7 @@
 #include "kit/core/logic.h"
 #include "kit/core/picture.h"
 #include "kit/core/symbol_art.h"
+#include "kit/core/window_menu.h"
 #include "assets/suite_art.h"
 #include "web/json.h"
 #include "web/platform.h"
@@ -109,6 +110,8 @@ struct Window {
   int pressed = -1;  // the button held down, the one with the keyboard's focus
   int focused = -1;
   std::vector<std::uint32_t> symbol;  // the last symbol drawn for the page
+  kit::Palette palette = kit::Palette::RedGreen;
+  std::vector<kit::MenuItem> menu;  // the window menu as last given to the page
 };
 
 std::vector<std::string> args;
@@ -309,6 +312,73 @@ const char* Changes(Window& w) {
   return Reply(w, std::move(stale), hides);
 }
 
+// The languages there are, each named in itself, Czech first.
+std::vector<kit::Language> MenuLanguages() {
+  std::vector<kit::Language> languages{{"cs", "čeština"}};
+  for (const auto& [code, entries] : catalogues) {
+    const auto name = entries.find(std::string_view("čeština"));
+    languages.push_back({code, name != entries.end() ? name->second : code});
+  }
+  return languages;
+}
+
+const char* ActName(kit::MenuAct act) {
+  switch (act) {
+    case kit::MenuAct::Command: return "command";
+    case kit::MenuAct::FollowAgain: return "follow";
+    case kit::MenuAct::Quiz: return "quiz";
+    case kit::MenuAct::SavePicture: return "save-picture";
+    case kit::MenuAct::CopyPicture: return "copy-picture";
+    case kit::MenuAct::Palette: return "palette";
+    case kit::MenuAct::Language: return "language";
+    case kit::MenuAct::About: return "about";
+    case kit::MenuAct::Submenu: return "submenu";
+  }
+  return "";
+}
+
+// The entries as the page shows them; `path` is how the page names an entry back.
+void MenuOf(web::Json& j, const std::vector<kit::MenuItem>& items, const std::string& path,
+            const std::vector<kit::Command>& commands) {
+  j.Array();
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const kit::MenuItem& m = items[k];
+    if (!m.visible) continue;
+    const std::string at = path.empty() ? std::to_string(k) : path + "." + std::to_string(k);
+    j.Object().Key("path").String(at).Key("act").String(ActName(m.act)).Key("text").String(m.text);
+    j.Key("shortcut").String(m.shortcut).Key("checkable").Bool(m.checkable).Key("checked").Bool(m.checked);
+    j.Key("enabled").Bool(m.enabled).Key("radio").Bool(m.radio).Key("separatorAfter").Bool(m.separatorAfter);
+    if (m.act == kit::MenuAct::Command) {
+      const kit::Command& c = commands.at(static_cast<std::size_t>(m.index));
+      j.Key("file").String(c.kind == kit::CommandKind::OpenFile ? "open" : c.kind == kit::CommandKind::SaveFile ? "save" : "");
+      j.Key("filter").String(c.fileFilter);
+    }
+    if (!m.items.empty()) {
+      j.Key("items");
+      MenuOf(j, m.items, at, commands);
+    }
+    j.End();
+  }
+  j.End();
+}
+
+const kit::MenuItem* ItemAt(const std::vector<kit::MenuItem>& items, const std::string& path) {
+  const std::vector<kit::MenuItem>* level = &items;
+  const kit::MenuItem* item = nullptr;
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    const std::size_t dot = std::min(path.find('.', from), path.size());
+    const std::string part = path.substr(from, dot - from);
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 4) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(std::stoi(part));
+    if (k >= level->size()) return nullptr;
+    item = &(*level)[k];
+    level = &item->items;
+    from = dot + 1;
+  }
+  return item;
+}
+
 }  // namespace
 
 extern "C" {
@@ -495,6 +565,66 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_follow(int id, int channel) {
     w->logic->FeedLink(*sent);
   }
   return Changes(*w);
+}
+
+// The window menu as the window stands now.
+EMSCRIPTEN_KEEPALIVE const char* hradla_menu(int id) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  w->menu = kit::WindowMenu(*w->logic, {w->palette, MenuLanguages()});
+  web::Json j;
+  MenuOf(j, w->menu, "", w->logic->layout().commands);
+  return Answer(j.Text());
+}
+
+// Runs the entry at `path` of the menu as last given, with the file the page has put at
+// `file` for a command that opens or saves one: what changed, with "error" for the user
+// to read and "act" (what the page does itself: the picture saved or copied, the language
+// chosen, the about box).
+EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const char* file) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const kit::MenuItem* item = ItemAt(w->menu, path);
+  if (item == nullptr || !item->enabled) return "";
+  std::string error;
+  bool whole = false;
+  switch (item->act) {
+    case kit::MenuAct::Command: error = w->logic->RunCommand(item->index, file); break;
+    case kit::MenuAct::FollowAgain: w->logic->FollowAgain(); break;
+    case kit::MenuAct::Quiz:
+      w->logic->quiz().SetOn(!w->logic->quiz().on());
+      whole = true;
+      break;
+    case kit::MenuAct::Palette:
+      w->palette = static_cast<kit::Palette>(item->index);
+      w->scene->SetPalette(w->palette);
+      whole = true;
+      break;
+    case kit::MenuAct::Language: {
+      const std::vector<kit::Language> languages = MenuLanguages();
+      if (item->index >= 0 && item->index < static_cast<int>(languages.size())) {
+        Speak(*w->texts, languages[static_cast<std::size_t>(item->index)].code);
+        w->scene->Relayout();
+        w->logic->Retranslated();
+        whole = true;
+      }
+      break;
+    }
+    default: break;
+  }
+  if (!error.empty()) error = w->texts->Tr(error);
+  w->logic->Publish();
+  const std::vector<int> changed = w->logic->circuit().TakeChanges();
+  std::vector<kit::Box> stale = w->scene->Apply(changed);
+  if (w->logic->quiz().Changed(changed)) whole = true;
+  std::string reply = Reply(*w, std::move(stale), whole);
+  // The reply is an object: what the page does itself goes in front.
+  web::Json extra;
+  extra.Object().Key("act").String(ActName(item->act)).Key("error").String(error).Key("language").String(w->texts->code());
+  extra.End();
+  std::string text = extra.Text();
+  text.pop_back();
+  return Answer(text + "," + reply.substr(1));
 }
 
 // A text of the page in the window's language: the Czech text where the catalogue has none.

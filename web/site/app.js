@@ -116,6 +116,169 @@ function close(win) {
   carry();
 }
 
+// The window menu (right click, the Menu key), as the core describes it: entries run by
+// the module, the page doing what only it can (files, the picture, the language kept).
+function openMenu(win, x, y) {
+  closeMenu();
+  const menu = document.createElement("div");
+  menu.className = "menu";
+  menu.setAttribute("role", "menu");
+  menu.setAttribute("aria-label", win.d.name);
+  const add = (items, into) => {
+    for (const item of items) {
+      if (item.items) {
+        const group = document.createElement("div");
+        group.setAttribute("role", "group");
+        group.setAttribute("aria-label", item.text.replace(/&/g, ""));
+        const heading = document.createElement("div");
+        heading.className = "heading";
+        heading.textContent = item.text.replace(/&/g, "");
+        group.append(heading);
+        add(item.items, group);
+        into.append(group);
+        continue;
+      }
+      const entry = document.createElement("button");
+      entry.type = "button";
+      entry.setAttribute("role", item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem");
+      if (item.checkable) entry.setAttribute("aria-checked", item.checked ? "true" : "false");
+      entry.disabled = !item.enabled;
+      entry.textContent = item.text.replace(/&/g, "");
+      if (item.shortcut) {
+        const key = document.createElement("span");
+        key.className = "key";
+        key.textContent = item.shortcut;
+        entry.append(key);
+        entry.setAttribute("aria-keyshortcuts", item.shortcut);
+      }
+      entry.addEventListener("click", () => {
+        closeMenu();
+        runEntry(win, item);
+      });
+      into.append(entry);
+      if (item.separatorAfter) into.append(Object.assign(document.createElement("hr"), { role: "separator" }));
+    }
+  };
+  add(json("hradla_menu", win.id), menu);
+  document.body.append(menu);
+  menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
+  menu.style.top = Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight)) + "px";
+  menu.addEventListener("keydown", (event) => {
+    const entries = [...menu.querySelectorAll("button:not(:disabled)")];
+    const at = entries.indexOf(document.activeElement);
+    if (event.key === "Escape") closeMenu(win);
+    else if (event.key === "ArrowDown") entries[(at + 1) % entries.length].focus();
+    else if (event.key === "ArrowUp") entries[(at - 1 + entries.length) % entries.length].focus();
+    else return;
+    event.preventDefault();
+  });
+  const first = menu.querySelector("button:not(:disabled)");
+  if (first) first.focus();
+}
+function closeMenu(win) {
+  for (const m of document.querySelectorAll("body > .menu")) m.remove();
+  if (win) win.client.querySelector("button, output")?.focus();
+}
+document.addEventListener("pointerdown", (event) => {
+  if (!event.target.closest(".menu")) closeMenu();
+});
+
+const FILES = "/files";
+async function runEntry(win, item) {
+  let file = "";
+  if (item.act === "command" && item.file === "open") {
+    const picked = await pickFile(item.filter);
+    if (!picked) return;
+    M.FS.mkdirTree(FILES);
+    file = FILES + "/" + picked.name.replace(/[\\/]/g, "_");
+    M.FS.writeFile(file, new Uint8Array(await picked.arrayBuffer()));
+  } else if (item.act === "command" && item.file === "save") {
+    const suffix = (item.filter.match(/\*(\.[A-Za-z0-9]+)/) || ["", ".txt"])[1];
+    M.FS.mkdirTree(FILES);
+    file = FILES + "/" + win.d.program + suffix;
+  }
+  const changes = M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, item.path, file]);
+  if (!changes) return;
+  const reply = JSON.parse(changes);
+  settle(win, reply);
+  carry();
+  if (reply.error) refuseIn(win, reply.error);
+  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(file)]), file.split("/").pop());
+  if (reply.act === "language") await speak(win, reply.language);
+  if (reply.act === "save-picture") win.canvas.toBlob((blob) => download(blob, win.d.program + ".png"));
+  if (reply.act === "copy-picture")
+    win.canvas.toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
+  if (reply.act === "about") refuseIn(win, "Hradla " + document.getElementById("version").dataset.version);
+}
+
+function pickFile(filter) {
+  return new Promise((resolve) => {
+    const input = document.createElement("input");
+    input.type = "file";
+    const kinds = [...filter.matchAll(/\*(\.[A-Za-z0-9]+)/g)].map((m) => m[1]);
+    if (kinds.length) input.accept = kinds.join(",");
+    input.addEventListener("change", () => resolve(input.files[0] || null));
+    input.addEventListener("cancel", () => resolve(null));
+    input.click();
+  });
+}
+
+function download(blob, name) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+// A message of a window for its user, in one alert beside it.
+function refuseIn(win, text) {
+  let box = win.element.querySelector(".message");
+  if (!box) {
+    box = document.createElement("p");
+    box.className = "message";
+    box.setAttribute("role", "alert");
+    box.addEventListener("click", () => box.remove());
+    win.element.append(box);
+  }
+  box.textContent = text;
+}
+
+// The language chosen in a menu: kept in the browser, spoken by every window of the page.
+async function speak(chosen, code) {
+  try {
+    localStorage.setItem(LANGUAGE_KEY, code);
+  } catch (e) {
+    // a browser that keeps nothing still switches the windows open now
+  }
+  for (const win of windows.values()) {
+    if (win !== chosen) {
+      const entry = findEntry(json("hradla_menu", win.id), (m) => m.act === "language" && languageOf(m) === code);
+      if (entry) M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, entry.path, ""]);
+    }
+    win.d.language = code;
+    win.element.lang = code;
+    win.d.name = json("hradla_describe", win.id).name;
+    win.element.setAttribute("aria-label", win.d.name);
+    const symbols = json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
+    await HradlaDraw.loadSymbols(symbols, code, symbolIndex);
+    win.drawn.clear();
+    settle(win, json("hradla_scale", win.id, win.ratio));
+  }
+}
+function findEntry(items, test) {
+  for (const item of items) {
+    if (test(item)) return item;
+    const inner = item.items && findEntry(item.items, test);
+    if (inner) return inner;
+  }
+  return null;
+}
+// A language entry's code: the page's languages in the order the menu lists them.
+function languageOf(item) {
+  return ["cs", ...LANGUAGES][Number(item.path.split(".").pop())];
+}
+
 // Moves a window by its title bar, whole pixels.
 function movable(win) {
   win.title.addEventListener("pointerdown", (event) => {
@@ -166,6 +329,10 @@ function build(id, d) {
   element.append(title, client);
   const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map() };
   closer.addEventListener("click", () => close(win));
+  element.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    openMenu(win, event.clientX, event.clientY);
+  });
   element.addEventListener("pointerdown", () => toFront(win), true);
   movable(win);
   // A pointer's click on the picture is served at its point; buttons serve their own.
@@ -317,7 +484,7 @@ async function main() {
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
-                      "hradla_quiz", "hradla_predict", "hradla_check",
+                      "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
                       hradla_text: ["number", "string"] };

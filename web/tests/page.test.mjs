@@ -333,3 +333,52 @@ test("the computer runs its program on its own timer after Běh, and stops on a 
     await page.context().close();
   }
 });
+
+async function menuEntry(page, program, text) {
+  await page.locator(`[data-program="${program}"] [data-client] canvas`).click({ button: "right", position: { x: 5, y: 5 } });
+  await page.locator(".menu [role^=menuitem]", { hasText: text }).first().click();
+}
+
+test("the window menu: English for every window and kept, the colour-safe palette, and the computer's program saved and opened again", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    await clickButton(page, "nibblecpu", "RAM 15, bit 0");
+    const download = page.waitForEvent("download");
+    await menuEntry(page, "nibblecpu", "Uložit…");
+    const saved = await (await download).path();
+    const text = fs.readFileSync(saved, "utf8");
+    assert.match(text, /\n/, "a program file");
+    // Opened again into a fresh window: RAM 15's bit 0 comes back with it.
+    await page.goto(`${server.url}index.html#nibblecpu`);
+    await page.waitForSelector("body[data-ready]");
+    const bit = page.locator('[data-program=nibblecpu] [data-client] > button[aria-label="RAM 15, bit 0"]');
+    assert.equal(await bit.getAttribute("aria-pressed"), "false");
+    const chooser = page.waitForEvent("filechooser");
+    await menuEntry(page, "nibblecpu", "Otevřít…");
+    await (await chooser).setFiles(saved);
+    await page.waitForFunction(() =>
+      document.querySelector('button[aria-label="RAM 15, bit 0"]').getAttribute("aria-pressed") === "true");
+
+    await menuEntry(page, "nibblecpu", "modrá / oranžová");
+    const wires = await page.evaluate(() => {
+      const c = document.querySelector("[data-program=nibblecpu] canvas");
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let k = 0; k < d.length; k += 4) seen.add((d[k] << 16) | (d[k + 1] << 8) | d[k + 2]);
+      return [seen.has(0xff0000), seen.has(0x0044cc) || seen.has(0xee7700)];
+    });
+    assert.deepEqual(wires, [false, true], "no red wire left, the safe colours instead");
+
+    await menuEntry(page, "nibblecpu", "English");
+    await page.waitForFunction(() => document.querySelector("[data-program=nibblecpu]").lang === "en");
+    assert.equal(await page.locator("[data-program=nibblecpu]").getAttribute("aria-label"), "four-bit computer");
+    assert.ok(await page.locator('[data-client] > button[aria-label="Clock"]').count() +
+              await page.locator('[data-client] > button[aria-label="Step"]').count() > 0, "its buttons in English");
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    assert.equal(await page.locator("[data-program=nibblecpu]").getAttribute("lang"), "en", "the choice is kept");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
