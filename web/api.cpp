@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/check_command.h"
 #include "app/programs.h"
 #include "kit/core/access.h"
 #include "kit/core/command_line.h"
@@ -625,6 +627,45 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const
   std::string text = extra.Text();
   text.pop_back();
   return Answer(text + "," + reply.substr(1));
+}
+
+// `hradla check` over the words given with hradla_arg (its options and files, as on its
+// command line), in `language`: {"status", "out", "err"}, what it would print.
+EMSCRIPTEN_KEEPALIVE const char* hradla_check_files(const char* language) {
+  std::vector<std::string> argv{"hradla", "check"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  args.clear();
+  kit::Catalogue texts;
+  Speak(texts, language);
+  const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), Languages()});
+  web::Json j;
+  j.Object();
+  if (const auto* refused = std::get_if<kit::Refusal>(&parsed)) {
+    j.Key("status").Int(2).Key("out").String("").Key("err").String(refused->line + "\n").End();
+    return Answer(j.Text());
+  }
+  const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) return "";
+  const int status = line.action == kit::CommandLine::Action::Check ? app::RunCheck(line.check, texts, out, err) : 2;
+  const auto read = [](std::FILE* f) {
+    std::string text;
+    std::rewind(f);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+  };
+  j.Key("status").Int(status).Key("out").String(read(out)).Key("err").String(read(err)).End();
+  return Answer(j.Text());
+}
+
+// A text of the page in `language`: the Czech text where its catalogue has none.
+EMSCRIPTEN_KEEPALIVE const char* hradla_tr(const char* language, const char* czech) {
+  kit::Catalogue texts;
+  Speak(texts, language);
+  return Answer(texts.Tr(czech));
 }
 
 // A text of the page in the window's language: the Czech text where the catalogue has none.

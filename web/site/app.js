@@ -476,6 +476,85 @@ function carry() {
   for (const start of json("hradla_starts")) open([start.program, ...start.arguments], start.channel);
 }
 
+// The teacher's page (#check): an exercise and students' solutions, picked or dropped,
+// checked by `hradla check` in the page, its lines shown and its JSON and CSV offered.
+// Nothing leaves the computer.
+function checkPage(options) {
+  const language = options.get("lang") || storedLanguage();
+  const tr = (czech) => M.ccall("hradla_tr", "string", ["string", "string"], [language, czech]);
+  const page = document.createElement("section");
+  page.className = "check";
+  page.lang = language;
+  page.setAttribute("aria-label", "hradla check");
+  const pick = (text, multiple) => {
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.type = "file";
+    input.multiple = multiple;
+    label.append(tr(text) + " ", input);
+    page.append(label);
+    return input;
+  };
+  const exercise = pick("Cvičení", false);
+  exercise.dataset.check = "exercise";
+  const solutions = pick("Řešení", true);
+  solutions.dataset.check = "solutions";
+  const folder = pick("Složka s řešeními", true);
+  folder.webkitdirectory = true;
+  folder.dataset.check = "folder";
+  const run = document.createElement("button");
+  run.type = "button";
+  run.textContent = tr("Zkontrolovat");
+  const results = document.createElement("ol");
+  results.setAttribute("aria-live", "polite");
+  const downloads = document.createElement("p");
+  page.append(run, results, downloads);
+  document.getElementById("desk").append(page);
+  let dropped = [];
+  page.addEventListener("dragover", (event) => event.preventDefault());
+  page.addEventListener("drop", (event) => {
+    event.preventDefault();
+    dropped = [...event.dataTransfer.files];
+    if (!exercise.files.length && dropped.length) run.click();
+  });
+  run.addEventListener("click", async () => {
+    // The exercise first, then the solutions, each under the name it was picked by.
+    const files = [...exercise.files, ...solutions.files, ...folder.files, ...dropped];
+    if (!files.length) return;
+    M.FS.mkdirTree("/check");
+    M.FS.chdir("/check");
+    const names = [];
+    for (const f of files) {
+      const name = (f.webkitRelativePath || f.name).split("/").filter((p) => p && p !== "." && p !== "..").join("/");
+      const dir = name.split("/").slice(0, -1).join("/");
+      if (dir) M.FS.mkdirTree("/check/" + dir);
+      M.FS.writeFile("/check/" + name, new Uint8Array(await f.arrayBuffer()));
+      names.push(name);
+    }
+    const check = (format) => {
+      if (format) call("hradla_arg", format);
+      call("hradla_arg", "--");
+      for (const n of names) call("hradla_arg", n);
+      return JSON.parse(M.ccall("hradla_check_files", "string", ["string"], [language]));
+    };
+    const lines = check("");
+    results.replaceChildren(...(lines.out + lines.err).split("\n").filter((l) => l).map((l) => {
+      const item = document.createElement("li");
+      item.setAttribute("data-check-result", "");
+      item.textContent = l;
+      return item;
+    }));
+    downloads.replaceChildren();
+    for (const [format, suffix, type] of [["--json", ".json", "application/json"], ["--csv", ".csv", "text/csv"]]) {
+      const a = document.createElement("a");
+      a.href = URL.createObjectURL(new Blob([check(format).out], { type }));
+      a.download = "hradla-check" + suffix;
+      a.textContent = "hradla-check" + suffix;
+      downloads.append(a, " ");
+    }
+  });
+}
+
 async function main() {
   const version = document.getElementById("version");
   version.textContent = version.dataset.version;
@@ -500,7 +579,8 @@ async function main() {
   LANGUAGES.forEach((code, k) => {
     for (const [czech, text] of Object.entries(catalogues[k])) call("hradla_catalogue", code, czech, text);
   });
-  await open(wordsOf(location.hash));
+  if (/^#check(\?|$)/.test(location.hash)) checkPage(new URLSearchParams(location.hash.replace(/^#check\??/, "")));
+  else await open(wordsOf(location.hash));
   watchRatio();
   document.body.dataset.ready = "";
 }

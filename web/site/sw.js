@@ -1,7 +1,7 @@
 // Keeps the site for use with no network: every file is cached on the first visit and
-// served from the cache after, the cache named by the suite's version.
+// served from the cache after, the cache named by the suite's version and the site's contents.
 "use strict";
-const CACHE = "hradla-@PROJECT_VERSION@";
+const CACHE = "hradla-@PROJECT_VERSION@-/* the site's revision */";
 const FILES = [/* the site's files */];
 
 self.addEventListener("install", (event) => {

@@ -4,7 +4,7 @@
 // desktop's offscreen render pixel for pixel outside its texts.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -377,6 +377,38 @@ test("the window menu: English for every window and kept, the colour-safe palett
     await page.reload();
     await page.waitForSelector("body[data-ready]");
     assert.equal(await page.locator("[data-program=nibblecpu]").getAttribute("lang"), "en", "the choice is kept");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("the teacher's page checks solutions with the lines `hradla check` prints, and offers its JSON and CSV", async () => {
+  const dir = process.env.HRADLA_EXERCISES;
+  const exercise = "03-sedm-plus-ctyri.hrx";
+  const solutions = fs.readdirSync(path.join(dir, "solutions")).filter((f) => f.startsWith("03-")).sort();
+  // The desktop's command over the same files, named as the page names them.
+  const work = fs.mkdtempSync(path.join(scratch, "check-"));
+  fs.copyFileSync(path.join(dir, exercise), path.join(work, exercise));
+  for (const s of solutions) fs.copyFileSync(path.join(dir, "solutions", s), path.join(work, s));
+  const run = (format) => spawnSync(process.env.HRADLA_BINARY, ["check", ...format, exercise, ...solutions],
+                                    { cwd: work, encoding: "utf8" });
+  const lines = (text) => text.split("\n").filter((l) => l);
+  const page = await openPage(browser, `${server.url}index.html#check`);
+  try {
+    await page.locator("input[data-check=exercise]").setInputFiles(path.join(work, exercise));
+    await page.locator("input[data-check=solutions]").setInputFiles(solutions.map((s) => path.join(work, s)));
+    await page.locator(".check button").click();
+    await page.locator("[data-check-result]").first().waitFor();
+    const shown = await page.locator("[data-check-result]").allTextContents();
+    const want = run([]);
+    assert.deepEqual(shown, lines(want.stdout + want.stderr));
+    assert.ok(shown.length >= solutions.length);
+    for (const [format, suffix] of [["--json", ".json"], ["--csv", ".csv"]]) {
+      const download = page.waitForEvent("download");
+      await page.locator(`.check a[download$="${suffix}"]`).click();
+      assert.equal(fs.readFileSync(await (await download).path(), "utf8"), run([format]).stdout, format);
+    }
     assert.deepEqual(page.errors, []);
   } finally {
     await page.context().close();
