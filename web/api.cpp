@@ -125,13 +125,15 @@ int nextWindow = 0;
 // Each language the page has loaded: Czech text to its own.
 std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> catalogues;
 
+// The languages besides Czech, each named in itself, as the page registered them.
+std::map<std::string, std::string, std::less<>> languageNames;
+
 kit::LanguageSet Languages() {
   std::vector<std::string> codes{"cs"};
   std::string said = "cs (čeština)";
-  for (const auto& [code, entries] : catalogues) {
+  for (const auto& [code, name] : languageNames) {
     codes.push_back(code);
-    const auto name = entries.find(std::string_view("čeština"));
-    said += ", " + code + " (" + (name != entries.end() ? name->second : code) + ")";
+    said += ", " + code + " (" + name + ")";
   }
   return kit::LanguageSet::Of(codes, said);
 }
@@ -317,10 +319,7 @@ const char* Changes(Window& w) {
 // The languages there are, each named in itself, Czech first.
 std::vector<kit::Language> MenuLanguages() {
   std::vector<kit::Language> languages{{"cs", "čeština"}};
-  for (const auto& [code, entries] : catalogues) {
-    const auto name = entries.find(std::string_view("čeština"));
-    languages.push_back({code, name != entries.end() ? name->second : code});
-  }
+  for (const auto& [code, name] : languageNames) languages.push_back({code, name});
   return languages;
 }
 
@@ -385,7 +384,10 @@ const kit::MenuItem* ItemAt(const std::vector<kit::MenuItem>& items, const std::
 
 extern "C" {
 
-// The page's catalogue of language `code`: one entry at a time, Czech text and its own.
+// A language the page can load, named in itself; its catalogue comes when it is needed,
+// one entry at a time (Czech text and its own).
+EMSCRIPTEN_KEEPALIVE void hradla_language(const char* code, const char* name) { languageNames[code] = name; }
+
 EMSCRIPTEN_KEEPALIVE void hradla_catalogue(const char* code, const char* czech, const char* text) {
   catalogues[code][czech] = text;
 }

@@ -3,7 +3,7 @@
 // open a sibling to buttons, read-outs to outputs. Nothing here knows a circuit.
 "use strict";
 
-const LANGUAGES = @WEB_LANGUAGES@;  // the catalogues besides Czech, made from translations/
+let LANGUAGES = [];  // the codes of the languages besides Czech (lang/index.json)
 const LANGUAGE_KEY = "hradla.language";
 
 let M = null;  // the module
@@ -197,6 +197,7 @@ async function runEntry(win, item) {
     M.FS.mkdirTree(FILES);
     file = FILES + "/" + win.d.program + suffix;
   }
+  if (item.act === "language") await loadCatalogue(languageOf(item));
   const changes = M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, item.path, file]);
   if (!changes) return;
   const reply = JSON.parse(changes);
@@ -476,6 +477,15 @@ function carry() {
   for (const start of json("hradla_starts")) open([start.program, ...start.arguments], start.channel);
 }
 
+const loaded = new Set(["cs"]);
+// A language's catalogue, fetched the first time it is spoken.
+async function loadCatalogue(code) {
+  if (loaded.has(code) || !LANGUAGES.includes(code)) return;
+  const entries = await fetch("lang/" + code + ".json").then((r) => r.json());
+  for (const [czech, text] of Object.entries(entries)) call("hradla_catalogue", code, czech, text);
+  loaded.add(code);
+}
+
 // The teacher's page (#check): an exercise and students' solutions, picked or dropped,
 // checked by `hradla check` in the page, its lines shown and its JSON and CSV offered.
 // Nothing leaves the computer.
@@ -564,21 +574,26 @@ async function main() {
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
                       "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu",
-                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text"]) {
+                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text",
+                      "hradla_language"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
+                      hradla_language: ["string", "string"],
                       hradla_text: ["number", "string"] };
     const types = numbers[name] || [];
-    const returns = ["hradla_open"].includes(name) ? "number" : ["hradla_arg", "hradla_close", "hradla_catalogue"].includes(name) ? null : "string";
+    const returns = ["hradla_open"].includes(name) ? "number"
+      : ["hradla_arg", "hradla_close", "hradla_catalogue", "hradla_language"].includes(name) ? null : "string";
     api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);
   }
-  const [index, ...catalogues] = await Promise.all([
+  const [index, languages] = await Promise.all([
     fetch("symbols/index.json").then((r) => r.json()),
-    ...LANGUAGES.map((code) => fetch("lang/" + code + ".json").then((r) => r.json())),
+    fetch("lang/index.json").then((r) => r.json()),
   ]);
   symbolIndex = index;
-  LANGUAGES.forEach((code, k) => {
-    for (const [czech, text] of Object.entries(catalogues[k])) call("hradla_catalogue", code, czech, text);
-  });
+  LANGUAGES = languages.map((l) => l.code);
+  for (const { code, name } of languages) call("hradla_language", code, name);
+  // The catalogue the page starts in, from the address or the kept choice.
+  const asked = new URLSearchParams(location.hash.replace(/^[^?]*\??/, "")).get("lang") || storedLanguage();
+  await loadCatalogue(asked);
   if (/^#check(\?|$)/.test(location.hash)) checkPage(new URLSearchParams(location.hash.replace(/^#check\??/, "")));
   else await open(wordsOf(location.hash));
   watchRatio();
