@@ -177,6 +177,10 @@ std::vector<Box> Bands(std::vector<Box>& boxes) {
 }
 }  // namespace
 
+Box Reach(const Component& c, const Box& box) {
+  return c.kind == Kind::Label ? Box{box.left - 1, box.top, box.width + 2, box.height} : box;
+}
+
 std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
   std::vector<Box> boxes;
   boxes.reserve(changed.size() * 2);
@@ -185,15 +189,47 @@ std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
     const Component& c = layout[id];
     if (c.isButton()) continue;
     const std::size_t i = static_cast<std::size_t>(id);
-    boxes.push_back(deviceBoxes_[i]);
+    boxes.push_back(Reach(c, deviceBoxes_[i]));
     if (c.kind == Kind::Label) {
       boxes_[i] = MeasureLabel(id);
       deviceBoxes_[i] = DeviceBox(id);
-      boxes.push_back(deviceBoxes_[i]);
+      boxes.push_back(Reach(c, deviceBoxes_[i]));
     }
   }
   if (static_cast<int>(boxes.size()) > kExactBoxes) return Bands(boxes);
   return boxes;
+}
+
+std::vector<Box> Scene::QuizStale() const {
+  std::vector<Box> boxes;
+  if (quiz_ == nullptr) return boxes;
+  const WindowLayout& layout = circuit_->layout();
+  const auto level = [](Meaning m) { return m == Meaning::Idle || m == Meaning::Lit || m == Meaning::Floating; };
+  for (int id = 0; id < layout.size(); ++id) {
+    const Component& c = layout[id];
+    if (c.kind == Kind::Picture && c.look != Look::Symbol && c.veil != Component::Veil::Keep && level(c.meaning) &&
+        circuit_->IsLit(id))
+      boxes.push_back(deviceBoxes_[static_cast<std::size_t>(id)]);
+  }
+  const QuizSheet& sheet = layout.quiz;
+  for (const std::vector<int>* hidden : {&sheet.derived, &sheet.fresh})
+    for (int id : *hidden) boxes.push_back(Reach(layout[id], deviceBoxes_[static_cast<std::size_t>(id)]));
+  for (int i = 0; i < quiz_->count(); ++i) {
+    const int asked = quiz_->asked(i).component;
+    boxes.push_back(Reach(layout[asked], deviceBoxes_[static_cast<std::size_t>(asked)]));
+    boxes.push_back(Scaled(QuizItemBox(i)));
+    boxes.push_back(Scaled(QuizMarkBox(i)));
+  }
+  boxes.push_back(Scaled(TallyBox()));
+  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
+  std::vector<Box> bands = Bands(boxes);
+  // Wires all over the window: one rectangle costs less to clip against than their bands.
+  if (static_cast<int>(bands.size()) > kExactBoxes) {
+    Box all{};
+    for (const Box& band : bands) all = Union(all, band);
+    return {all};
+  }
+  return bands;
 }
 
 namespace {
@@ -256,7 +292,7 @@ void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
   for (const Box& r : clip) Fill(out, r, background, Meaning::Background);
   for (int id = 0; id < layout.size(); ++id) {
     const Component& c = layout[id];
-    const Box& box = deviceBoxes_[static_cast<std::size_t>(id)];
+    const Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
     if (!Intersects(box, bounds) || !Meets(clip, box)) {
       // A prediction may run past its read-out's box.
       if (!veiled || c.kind != Kind::Label || quiz_->IndexOf(id) < 0) continue;

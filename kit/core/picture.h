@@ -79,6 +79,10 @@ bool Intersects(const Box& a, const Box& b);
 // Whether any rectangle of `area` (one that is not empty) meets `box`.
 bool Meets(std::span<const Box> area, const Box& box);
 
+// What a component's drawing may touch, given its box: a label's text may ink a pixel past
+// its advance at either end.
+Box Reach(const Component& c, const Box& box);
+
 class Scene {
  public:
   // Composes `circuit` with its texts in the language of `texts`, measured by `meter`; all
@@ -124,6 +128,10 @@ class Scene {
   // small boxes are merged into a few bands, which cost less to paint. Their union is
   // what to repaint.
   std::vector<Box> Apply(const std::vector<int>& changed);
+  // The device boxes whose look the quiz's hiding or showing of the answer changes: every
+  // shown wire, what it hides whole or in part, the predictions, marks and tags, the tally.
+  // Merged into bands as Apply merges them.
+  std::vector<Box> QuizStale() const;
   // Measures every label again, after the language changed.
   void Relayout();
 

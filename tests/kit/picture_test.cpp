@@ -119,13 +119,31 @@ TEST(Picture, AHiddenAnswerShowsEveryWireAliveAndThePredictionInItsOwnColour) {
   EXPECT_EQ(f.scene.DeviceHeight(), 134);
 }
 
+TEST(Picture, HidingTheAnswerMakesStaleWhatTellsItAndNothingElse) {
+  Fixture f;
+  f.scene.SetQuiz(&f.quiz);
+  f.quiz.SetOn(true);
+  const std::vector<Box> stale = f.scene.QuizStale();
+  const auto covered = [&stale](const Box& b) {
+    for (const Box& s : stale)
+      if (kit::Intersection(s, b) == b) return true;
+    return false;
+  };
+  EXPECT_TRUE(covered(Layout()[f.Id("lit")].box));
+  EXPECT_TRUE(covered({99, 10, 8, 20}));  // the read-out and a pixel of ink either side
+  EXPECT_TRUE(covered(f.scene.TallyBox()));
+  EXPECT_FALSE(kit::Meets(stale, Layout()[f.Id("ink")].box));
+  EXPECT_TRUE(covered(Layout()[f.Id("dark") - 1].box));  // its trace turns neutral too
+}
+
 TEST(Picture, AChangedLabelMakesItsOldAndNewBoxStale) {
   Fixture f;
   const int sum = f.Id("sum");
   EXPECT_EQ(f.scene.BoxOf(sum), (Box{100, 10, 6, 20}));
   f.circuit.SetCaption(sum, "123");
   const std::vector<Box> stale = f.scene.Apply(f.circuit.TakeChanges());
-  EXPECT_EQ(stale, (std::vector<Box>{{100, 10, 6, 20}, {100, 10, 18, 20}}));
+  // With a pixel either side, where a glyph's ink may reach past the text.
+  EXPECT_EQ(stale, (std::vector<Box>{{99, 10, 8, 20}, {99, 10, 20, 20}}));
   f.scene.SetScale(1.5);
   // At a scale a label covers its scaled box and its text at the scaled face.
   EXPECT_EQ(f.scene.DeviceBoxOf(sum), (Box{150, 15, 27, 30}));
