@@ -1,6 +1,7 @@
 // Teachers' command lines keep working: every switch of every window of the registry has a
 // name of its own that --set and links take, and every name --set has ever taken
-// (switch_names.tsv, one "program<TAB>name" a line) still sets the same switch.
+// (switch_names.tsv, one "program<TAB>name" a line, as the registry's walk wrote it; a new
+// switch adds its line, and none is ever taken out) still sets a switch.
 #include <gtest/gtest.h>
 
 #include <fstream>
