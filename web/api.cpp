@@ -305,15 +305,43 @@ const char* Reply(const Window& w, std::vector<kit::Box> stale, bool whole, bool
   return Answer(j.Text());
 }
 
-// What a pass changed, as the page takes it.
-const char* Changes(Window& w) {
+// Boxes that do not overlap, as the picture's clip must be: any two that meet become
+// their union, until none do.
+std::vector<kit::Box> Disjoint(std::vector<kit::Box> boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < boxes.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < boxes.size() && !merged; ++b)
+        if (kit::Intersects(boxes[a], boxes[b])) {
+          boxes[a] = kit::Union(boxes[a], boxes[b]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+  }
+  return boxes;
+}
+
+// What a pass changed, as the page takes it; a timer's pass keeps the quiz's predictions.
+const char* Changes(Window& w, bool byTimer = false) {
   kit::CircuitLogic& logic = *w.logic;
   logic.Publish();
   const std::vector<int> changed = logic.circuit().TakeChanges();
   std::vector<kit::Box> stale = w.scene->Apply(changed);
-  // A quiz that hides the answer changes every wire's look.
-  const bool hides = logic.quiz().Changed(changed);
-  return Reply(w, std::move(stale), hides);
+  switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
+    case kit::QuizTurn::Hidden: {
+      // Every wire changes its look, and what tells the answer goes.
+      const std::vector<kit::Box> quiz = w.scene->QuizStale();
+      stale.insert(stale.end(), quiz.begin(), quiz.end());
+      break;
+    }
+    case kit::QuizTurn::Again:
+      // The predictions start again, and the diagram's new column may grow.
+      for (int i = 0; i < logic.quiz().count(); ++i) stale.push_back(w.scene->Scaled(w.scene->QuizItemBox(i)));
+      for (int id : logic.layout().quiz.fresh) stale.push_back(w.scene->DeviceBoxOf(id));
+      break;
+    case kit::QuizTurn::None: break;
+  }
+  return Reply(w, Disjoint(std::move(stale)), false);
 }
 
 // The languages there are, each named in itself, Czech first.
@@ -472,7 +500,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_predict(int id, int component) {
   quiz.Cycle(index);
   std::vector<kit::Box> stale;
   for (int i : kit::PredictionChanges(quiz, index)) stale.push_back(w->scene->Scaled(w->scene->QuizItemBox(i)));
-  return Reply(*w, std::move(stale), false);
+  return Reply(*w, Disjoint(std::move(stale)), false);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hradla_check(int id) {
@@ -508,7 +536,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int fo
     }
   w->pressed = pressed;
   w->focused = focused;
-  return Reply(*w, std::move(stale), false);
+  return Reply(*w, Disjoint(std::move(stale)), false);
 }
 
 // The picture at `scale` device pixels a layout pixel (the screen's ratio): all of it again.
@@ -538,7 +566,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_tick(int id, int timer) {
   Window* w = Find(id);
   if (w == nullptr || timer < 0 || timer >= static_cast<int>(w->logic->layout().timers.size())) return "";
   w->logic->Tick(timer);
-  return Changes(*w);
+  return Changes(*w, true);
 }
 
 // The siblings asked for since last asked: [{program, arguments, channel}].
@@ -617,11 +645,14 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const
     default: break;
   }
   if (!error.empty()) error = w->texts->Tr(error);
-  w->logic->Publish();
-  const std::vector<int> changed = w->logic->circuit().TakeChanges();
-  std::vector<kit::Box> stale = w->scene->Apply(changed);
-  if (w->logic->quiz().Changed(changed)) whole = true;
-  std::string reply = Reply(*w, std::move(stale), whole);
+  std::string reply;
+  if (whole) {
+    w->logic->Publish();
+    w->scene->Apply(w->logic->circuit().TakeChanges());
+    reply = Reply(*w, {}, true);
+  } else {
+    reply = Changes(*w);
+  }
   // The reply is an object: what the page does itself goes in front.
   web::Json extra;
   extra.Object().Key("act").String(ActName(item->act)).Key("error").String(error).Key("language").String(w->texts->code());
