@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -210,6 +211,7 @@ void PartsOf(web::Json& j, const Window& w) {
     j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
     j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
     j.Key("checked").Bool(heard.checked);
+    if (part.kind == kit::Part::Kind::Button) j.Key("shortcut").String(w.logic->layout()[part.index].shortcut);
     j.End();
   }
   j.End();
@@ -221,6 +223,14 @@ void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
     j.Array().Bool(logic.circuit().TimerEnabled(t)).Int(logic.circuit().TimerInterval(t)).Int(
         static_cast<int>(logic.circuit().TimerStarts(t))).End();
   j.End();
+}
+
+// What the focus frame round picture `id` may cover: its box and two pixels of the
+// screen round it, and the frame's own thickness.
+kit::Box FocusBox(const Window& w, int id) {
+  const kit::Box box = w.scene->Scaled(w.logic->layout()[id].box);
+  const int grow = static_cast<int>(std::lround(3 * w.scene->scale())) + 1;
+  return {box.left - grow, box.top - grow, box.width + 2 * grow, box.height + 2 * grow};
 }
 
 // The drawing operations within `clip`, as the page's executor reads them.
@@ -239,6 +249,11 @@ void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
     if (kit::Meets(clip, box))
       w.scene->ComposeButton(faces, box, kit::CheckButton(w.scene->CheckButtonBox()), {w.pressed == kCheck, w.focused == kCheck});
   }
+  // The dotted frame round a launching picture or an asked output that has the focus.
+  const kit::WindowLayout& layout = w.logic->layout();
+  if (w.focused >= 0 && w.focused < layout.size() && !layout[w.focused].isButton() &&
+      kit::Meets(clip, FocusBox(w, w.focused)))
+    w.scene->ComposePictureFocus(faces, w.focused, w.scene->scale());
   ops.insert(ops.end(), faces.begin(), faces.end());
   j.Key("clip").Array();
   for (const kit::Box& b : clip) BoxOf(j, b);
@@ -523,15 +538,18 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
   return Changes(*w);
 }
 
-// A button held down or let go, or given the keyboard's focus (-1: none has it): the
-// faces that change, as a pass's changes are told.
+// A button held down or let go, or a button, launching picture or asked output given the
+// keyboard's focus (-1: none has it): the faces and frames that change, as a pass's
+// changes are told.
 EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int focused) {
   Window* w = Find(id);
   if (w == nullptr) return "";
   std::vector<kit::Box> stale;
   for (int b : {w->pressed, w->focused, pressed, focused})
     if (b == kCheck || (b >= 0 && b < w->logic->layout().size())) {
-      const kit::Box box = w->scene->Scaled(b == kCheck ? w->scene->CheckButtonBox() : w->logic->layout()[b].box);
+      const kit::Box box = b == kCheck                            ? w->scene->Scaled(w->scene->CheckButtonBox())
+                           : w->logic->layout()[b].isButton() ? w->scene->Scaled(w->logic->layout()[b].box)
+                                                                : FocusBox(*w, b);
       if (std::find(stale.begin(), stale.end(), box) == stale.end()) stale.push_back(box);
     }
   w->pressed = pressed;

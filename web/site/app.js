@@ -330,6 +330,22 @@ function build(id, d) {
   element.append(title, client);
   const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map() };
   closer.addEventListener("click", () => close(win));
+  // Keys of the window's buttons and of its menu's entries, while the window is in use.
+  element.addEventListener("keydown", (event) => {
+    const key = keyOf(event);
+    if (!key) return;
+    const part = win.partsNow.find((p) => p.shortcut && sameKey(p.shortcut, key));
+    if (part) {
+      event.preventDefault();
+      serve(win, "hradla_click", win.id, part.index);
+      return;
+    }
+    const item = findEntry(json("hradla_menu", win.id), (m) => m.shortcut && sameKey(m.shortcut, key) && m.enabled && !m.items);
+    if (item) {
+      event.preventDefault();
+      runEntry(win, item);
+    }
+  });
   element.addEventListener("contextmenu", (event) => {
     event.preventDefault();
     openMenu(win, event.clientX, event.clientY);
@@ -356,17 +372,21 @@ function partElement(win, part) {
       element = document.createElement("button");
       element.type = "button";
       element.className = part.kind === "button" ? "switch" : part.kind;
-      if (part.kind === "button" || part.kind === "check") {
-        // The face is drawn down while it is held and framed while it has the focus.
+      if (["button", "check", "picture", "readout"].includes(part.kind)) {
+        // A face is drawn down while it is held, and what has the focus framed.
         const self = part.kind === "check" ? -2 : part.index;
         const state = (pressed) => {
-          const focused = document.activeElement === element ? self : -1;
+          // A launching picture or an asked output shows its frame for the keyboard only.
+          const shown = part.kind === "button" || part.kind === "check" || element.matches(":focus-visible");
+          const focused = document.activeElement === element && shown ? self : -1;
           const changes = json("hradla_button_state", win.id, pressed ? self : -1, focused);
           if (changes) settle(win, changes);
         };
-        element.addEventListener("pointerdown", () => state(true));
-        element.addEventListener("pointerup", () => state(false));
-        element.addEventListener("pointerleave", () => state(false));
+        if (part.kind === "button" || part.kind === "check") {
+          element.addEventListener("pointerdown", () => state(true));
+          element.addEventListener("pointerup", () => state(false));
+          element.addEventListener("pointerleave", () => state(false));
+        }
         element.addEventListener("focus", () => state(false));
         element.addEventListener("blur", () => state(false));
       }
@@ -391,7 +411,35 @@ function partElement(win, part) {
   return element;
 }
 
+// A key as the core writes one ("T", "Ctrl+Z", "Ctrl+Shift+S", "F"); none for a bare
+// modifier, or a plain key typed in a field of the page.
+function keyOf(event) {
+  if (["Control", "Shift", "Alt", "Meta"].includes(event.key)) return "";
+  if (event.target.closest("input, textarea")) return "";
+  const named = { " ": "Space", Enter: "Return", Escape: "Esc", "+": "+", "-": "-" };
+  let key = named[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  // Space and Return press the focused button itself.
+  if ((key === "Space" || key === "Return") && !event.ctrlKey && !event.altKey) return "";
+  if (event.shiftKey && event.key.length !== 1) key = "Shift+" + key;
+  else if (event.shiftKey && (event.ctrlKey || event.altKey)) key = "Shift+" + key;
+  if (event.altKey) key = "Alt+" + key;
+  if (event.ctrlKey || event.metaKey) key = "Ctrl+" + key;
+  return key;
+}
+
+// The same key whatever order its modifiers are written in.
+function sameKey(a, b) {
+  const norm = (k) => {
+    const plus = k.endsWith("++");
+    const parts = (plus ? k.slice(0, -2) : k).split("+").filter((p) => p);
+    const key = plus ? "+" : parts.pop();
+    return [...parts.sort(), key].join("+");
+  };
+  return norm(a) === norm(b);
+}
+
 function showParts(win, parts) {
+  win.partsNow = parts;
   const seen = new Set();
   let previous = win.canvas;
   for (const part of parts) {

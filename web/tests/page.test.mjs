@@ -414,3 +414,30 @@ test("the teacher's page checks solutions with the lines `hradla check` prints, 
     await page.context().close();
   }
 });
+
+test("keys: a button's key presses it, Ctrl+Z steps back, a menu entry's key runs it, Tab reaches the launching pictures", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const steps = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="kroky"]');
+    await page.locator('[data-program=nibblecpu] [data-client] > button[aria-label="Takt"]').focus();
+    await page.keyboard.press("t");
+    await page.keyboard.press("t");
+    assert.equal(await steps.textContent(), "2");
+    await page.keyboard.press("Control+z");
+    assert.equal(await steps.textContent(), "1");
+    const download = page.waitForEvent("download");
+    await page.keyboard.press("Control+s");
+    assert.ok(await (await download).path());
+    await page.goto(`${server.url}index.html#pairsum`);
+    await page.waitForSelector("body[data-ready]");
+    await page.locator('[data-program=pairsum] [data-client] > button[aria-label="A1"]').focus();
+    // After the switches and the adder's button come the gates, in the window's order.
+    for (let k = 0; k < 6; ++k) await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.className), "picture");
+    await page.keyboard.press("Enter");
+    await page.locator("[data-program=strokegate]").waitFor();
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
