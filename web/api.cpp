@@ -115,6 +115,7 @@ struct Window {
   std::vector<std::uint32_t> symbol;  // the last symbol drawn for the page
   kit::Palette palette = kit::Palette::RedGreen;
   std::vector<kit::MenuItem> menu;  // the window menu as last given to the page
+  std::vector<kit::CircuitLogic::ContextItem> context;  // a component's entries, the same
 };
 
 std::vector<std::string> args;
@@ -625,6 +626,32 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu(int id) {
   web::Json j;
   MenuOf(j, w->menu, "", w->logic->layout().commands);
   return Answer(j.Text());
+}
+
+// What the menu of the component at layout point x, y (or of the focused component, for a
+// key; -1 and -1 for the window alone) offers before the window menu: [{text, checked}].
+EMSCRIPTEN_KEEPALIVE const char* hradla_context(int id, int component, int x, int y) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const bool pointer = x >= 0 && y >= 0;
+  const int at = pointer ? w->scene->ComponentAt({x, y}) : component;
+  w->context = kit::ContextMenu(*w->logic, at, pointer, x, y);
+  web::Json j;
+  j.Array();
+  for (const kit::CircuitLogic::ContextItem& item : w->context)
+    j.Object().Key("text").String(item.text).Key("checked").Bool(item.checked).End();
+  j.End();
+  return Answer(j.Text());
+}
+
+// Runs entry `index` of the component's menu as last given: what changed.
+EMSCRIPTEN_KEEPALIVE const char* hradla_context_run(int id, int index) {
+  Window* w = Find(id);
+  if (w == nullptr || index < 0 || index >= static_cast<int>(w->context.size())) return "";
+  const auto run = w->context[static_cast<std::size_t>(index)].run;
+  w->context.clear();
+  if (run) run();
+  return Changes(*w);
 }
 
 // Runs the entry at `path` of the menu as last given, with the file the page has put at

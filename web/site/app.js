@@ -118,7 +118,7 @@ function close(win) {
 
 // The window menu (right click, the Menu key), as the core describes it: entries run by
 // the module, the page doing what only it can (files, the picture, the language kept).
-function openMenu(win, x, y) {
+function openMenu(win, x, y, at) {
   closeMenu();
   const menu = document.createElement("div");
   menu.className = "menu";
@@ -159,6 +159,21 @@ function openMenu(win, x, y) {
       if (item.separatorAfter) into.append(Object.assign(document.createElement("hr"), { role: "separator" }));
     }
   };
+  // The component's own entries first (a breakpoint, a part to open), then the window's.
+  const own = json("hradla_context", win.id, at.component, at.x, at.y) || [];
+  own.forEach((item, k) => {
+    const entry = document.createElement("button");
+    entry.type = "button";
+    entry.setAttribute("role", "menuitemcheckbox");
+    entry.setAttribute("aria-checked", item.checked ? "true" : "false");
+    entry.textContent = item.text;
+    entry.addEventListener("click", () => {
+      closeMenu();
+      serve(win, "hradla_context_run", win.id, k);
+    });
+    menu.append(entry);
+    if (k === own.length - 1) menu.append(Object.assign(document.createElement("hr"), { role: "separator" }));
+  });
   add(json("hradla_menu", win.id), menu);
   document.body.append(menu);
   menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
@@ -348,7 +363,13 @@ function build(id, d) {
   });
   element.addEventListener("contextmenu", (event) => {
     event.preventDefault();
-    openMenu(win, event.clientX, event.clientY);
+    // A pointer's menu is of the point; the Menu key's, of the part with the focus.
+    const r = canvas.getBoundingClientRect();
+    const inside = event.button === 2 && event.clientX >= r.left && event.clientY >= r.top;
+    const focused = document.activeElement?.dataset?.component;
+    const at = inside ? { component: -1, x: Math.floor(event.clientX - r.left), y: Math.floor(event.clientY - r.top) }
+                      : { component: focused !== undefined ? Number(focused) : -1, x: -1, y: -1 };
+    openMenu(win, event.clientX, event.clientY, at);
   });
   element.addEventListener("pointerdown", () => toFront(win), true);
   movable(win);
@@ -406,6 +427,7 @@ function partElement(win, part) {
       element.className = "readout";
       element.setAttribute("aria-live", "polite");
     }
+    if (["button", "picture", "readout"].includes(part.kind)) element.dataset.component = part.index;
     win.parts.set(key, element);
   }
   return element;
@@ -621,7 +643,8 @@ async function main() {
   M = await HradlaModule();
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
-                      "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu",
+                      "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu", "hradla_context",
+                      "hradla_context_run",
                       "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text",
                       "hradla_language"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],

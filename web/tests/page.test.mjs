@@ -441,3 +441,25 @@ test("keys: a button's key presses it, Ctrl+Z steps back, a menu entry's key run
     await page.context().close();
   }
 });
+
+test("a component's own menu entries come first: a breakpoint set on a RAM row of the computer", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const row = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="RAM 3"]');
+    const box = await row.boundingBox();
+    const at = { button: "right", position: { x: box.x + box.width / 2, y: box.y + box.height / 2 } };
+    const canvas = page.locator("[data-program=nibblecpu] canvas");
+    const origin = await canvas.boundingBox();
+    const point = { button: "right", position: { x: at.position.x - origin.x, y: at.position.y - origin.y } };
+    await canvas.click(point);
+    const entry = page.locator(".menu [role=menuitemcheckbox]").first();
+    assert.match(await entry.textContent(), /3/);
+    assert.equal(await entry.getAttribute("aria-checked"), "false");
+    await entry.click();
+    await canvas.click(point);
+    assert.equal(await page.locator(".menu [role=menuitemcheckbox]").first().getAttribute("aria-checked"), "true");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
