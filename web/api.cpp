@@ -234,58 +234,62 @@ kit::Box FocusBox(const Window& w, int id) {
   return {box.left - grow, box.top - grow, box.width + 2 * grow, box.height + 2 * grow};
 }
 
-// The drawing operations within `clip`, as the page's executor reads them.
-void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
-  kit::DrawList ops;
-  w.scene->Compose(clip, ops);
-  // The switches' faces over the picture, as the desktop paints them.
-  kit::DrawList faces;
+// The faces the page's buttons stand for and the focus frame, over the picture within
+// `clip`, as the desktop paints them: the switches, the quiz's "Ověřit", the frame round a
+// focused launching picture or asked output.
+void ComposeControls(const Window& w, const std::vector<kit::Box>& clip, kit::DrawList& out) {
   for (int id : w.access->buttons()) {
     if (!kit::Meets(clip, w.scene->Scaled(w.logic->layout()[id].box))) continue;
-    w.scene->ComposeSwitch(faces, id, {id == w.pressed, id == w.focused});
+    w.scene->ComposeSwitch(out, id, {id == w.pressed, id == w.focused});
   }
-  // The quiz's "Ověřit" in its strip below the circuit.
   if (w.scene->StripHeight() > 0) {
     const kit::Box box = w.scene->Scaled(w.scene->CheckButtonBox());
     if (kit::Meets(clip, box))
-      w.scene->ComposeButton(faces, box, kit::CheckButton(w.scene->CheckButtonBox()), {w.pressed == kCheck, w.focused == kCheck});
+      w.scene->ComposeButton(out, box, kit::CheckButton(w.scene->CheckButtonBox()), {w.pressed == kCheck, w.focused == kCheck});
   }
-  // The dotted frame round a launching picture or an asked output that has the focus.
   const kit::WindowLayout& layout = w.logic->layout();
   if (w.focused >= 0 && w.focused < layout.size() && !layout[w.focused].isButton() &&
       kit::Meets(clip, FocusBox(w, w.focused)))
-    w.scene->ComposePictureFocus(faces, w.focused, w.scene->scale());
-  ops.insert(ops.end(), faces.begin(), faces.end());
+    w.scene->ComposePictureFocus(out, w.focused, w.scene->scale());
+}
+
+// One drawing operation as the page's executor reads it: its kind, then its fields.
+struct OpJson {
+  web::Json& j;
+  void operator()(const kit::FillOp& o) const {
+    j.Array().String("fill").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(o.colour).End();
+  }
+  void operator()(const kit::SymbolOp& o) const {
+    j.Array().String("symbol").String(o.symbol.name ? o.symbol.name : "").Int(o.at.x).Int(o.at.y).Int(o.width);
+    j.Int(o.height).Int(o.component).End();
+  }
+  void operator()(const kit::TextOp& o) const {
+    j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(o.font.colour).Int(o.at.x).Int(o.at.y);
+    j.Bool(o.centred);
+    BoxOf(j, o.box);
+    j.Bool(o.spill).End();
+  }
+  void operator()(const kit::FrameOp& o) const {
+    j.Array().String("frame").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(o.colour);
+    j.Bool(o.dotted).End();
+  }
+  void operator()(const kit::StrokeOp& o) const {
+    j.Array().String("stroke").Int(o.thickness).Int(o.colour).Array();
+    for (const kit::Point& p : o.points) j.Int(p.x).Int(p.y);
+    j.End().End();
+  }
+};
+
+// The drawing operations within `clip`, the picture's and then the controls'.
+void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
+  kit::DrawList ops;
+  w.scene->Compose(clip, ops);
+  ComposeControls(w, clip, ops);
   j.Key("clip").Array();
   for (const kit::Box& b : clip) BoxOf(j, b);
   j.End();
   j.Key("ops").Array();
-  for (const kit::DrawOp& op : ops) {
-    std::visit(
-        [&](const auto& o) {
-          using Op = std::decay_t<decltype(o)>;
-          if constexpr (std::is_same_v<Op, kit::FillOp>) {
-            j.Array().String("fill").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(
-                static_cast<long long>(o.colour)).End();
-          } else if constexpr (std::is_same_v<Op, kit::SymbolOp>) {
-            j.Array().String("symbol").String(o.symbol.name ? o.symbol.name : "").Int(o.at.x).Int(o.at.y).Int(o.width).Int(
-                o.height).Int(o.component).End();
-          } else if constexpr (std::is_same_v<Op, kit::TextOp>) {
-            j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(
-                static_cast<long long>(o.font.colour)).Int(o.at.x).Int(o.at.y).Bool(o.centred);
-            BoxOf(j, o.box);
-            j.Bool(o.spill).End();
-          } else if constexpr (std::is_same_v<Op, kit::FrameOp>) {
-            j.Array().String("frame").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(
-                static_cast<long long>(o.colour)).Bool(o.dotted).End();
-          } else {
-            j.Array().String("stroke").Int(o.thickness).Int(static_cast<long long>(o.colour)).Array();
-            for (const kit::Point& p : o.points) j.Int(p.x).Int(p.y);
-            j.End().End();
-          }
-        },
-        op);
-  }
+  for (const kit::DrawOp& op : ops) std::visit(OpJson{j}, op);
   j.End();
 }
 
@@ -422,6 +426,35 @@ const kit::MenuItem* ItemAt(const std::vector<kit::MenuItem>& items, const std::
     from = dot + 1;
   }
   return item;
+}
+
+// What a menu entry does in the module (the page does the rest): what went wrong, for the
+// user to read; `whole` set where all of the picture changes.
+std::string RunAct(Window& w, const kit::MenuItem& item, const char* file, bool& whole) {
+  switch (item.act) {
+    case kit::MenuAct::Command: return w.logic->RunCommand(item.index, file);
+    case kit::MenuAct::FollowAgain: w.logic->FollowAgain(); break;
+    case kit::MenuAct::Quiz:
+      w.logic->quiz().SetOn(!w.logic->quiz().on());
+      whole = true;
+      break;
+    case kit::MenuAct::Palette:
+      w.palette = static_cast<kit::Palette>(item.index);
+      w.scene->SetPalette(w.palette);
+      whole = true;
+      break;
+    case kit::MenuAct::Language: {
+      const std::vector<kit::Language> languages = MenuLanguages();
+      if (item.index < 0 || item.index >= static_cast<int>(languages.size())) break;
+      Speak(*w.texts, languages[static_cast<std::size_t>(item.index)].code);
+      w.scene->Relayout();
+      w.logic->Retranslated();
+      whole = true;
+      break;
+    }
+    default: break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -663,32 +696,8 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const
   if (w == nullptr) return "";
   const kit::MenuItem* item = ItemAt(w->menu, path);
   if (item == nullptr || !item->enabled) return "";
-  std::string error;
   bool whole = false;
-  switch (item->act) {
-    case kit::MenuAct::Command: error = w->logic->RunCommand(item->index, file); break;
-    case kit::MenuAct::FollowAgain: w->logic->FollowAgain(); break;
-    case kit::MenuAct::Quiz:
-      w->logic->quiz().SetOn(!w->logic->quiz().on());
-      whole = true;
-      break;
-    case kit::MenuAct::Palette:
-      w->palette = static_cast<kit::Palette>(item->index);
-      w->scene->SetPalette(w->palette);
-      whole = true;
-      break;
-    case kit::MenuAct::Language: {
-      const std::vector<kit::Language> languages = MenuLanguages();
-      if (item->index >= 0 && item->index < static_cast<int>(languages.size())) {
-        Speak(*w->texts, languages[static_cast<std::size_t>(item->index)].code);
-        w->scene->Relayout();
-        w->logic->Retranslated();
-        whole = true;
-      }
-      break;
-    }
-    default: break;
-  }
+  std::string error = RunAct(*w, *item, file, whole);
   if (!error.empty()) error = w->texts->Tr(error);
   std::string reply;
   if (whole) {

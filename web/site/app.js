@@ -118,66 +118,53 @@ function close(win) {
 
 // The window menu (right click, the Menu key), as the core describes it: entries run by
 // the module, the page doing what only it can (files, the picture, the language kept).
-function openMenu(win, x, y, at) {
-  closeMenu();
-  const menu = document.createElement("div");
-  menu.className = "menu";
-  menu.setAttribute("role", "menu");
-  menu.setAttribute("aria-label", win.d.name);
-  const add = (items, into) => {
-    for (const item of items) {
-      if (item.items) {
-        const group = document.createElement("div");
-        group.setAttribute("role", "group");
-        group.setAttribute("aria-label", item.text.replace(/&/g, ""));
-        const heading = document.createElement("div");
-        heading.className = "heading";
-        heading.textContent = item.text.replace(/&/g, "");
-        group.append(heading);
-        add(item.items, group);
-        into.append(group);
-        continue;
-      }
-      const entry = document.createElement("button");
-      entry.type = "button";
-      entry.setAttribute("role", item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem");
-      if (item.checkable) entry.setAttribute("aria-checked", item.checked ? "true" : "false");
-      entry.disabled = !item.enabled;
-      entry.textContent = item.text.replace(/&/g, "");
-      if (item.shortcut) {
-        const key = document.createElement("span");
-        key.className = "key";
-        key.textContent = item.shortcut;
-        entry.append(key);
-        entry.setAttribute("aria-keyshortcuts", item.shortcut);
-      }
-      entry.addEventListener("click", () => {
-        closeMenu();
-        runEntry(win, item);
-      });
-      into.append(entry);
-      if (item.separatorAfter) into.append(Object.assign(document.createElement("hr"), { role: "separator" }));
-    }
-  };
-  // The component's own entries first (a breakpoint, a part to open), then the window's.
-  const own = json("hradla_context", win.id, at.component, at.x, at.y) || [];
-  own.forEach((item, k) => {
-    const entry = document.createElement("button");
-    entry.type = "button";
-    entry.setAttribute("role", "menuitemcheckbox");
-    entry.setAttribute("aria-checked", item.checked ? "true" : "false");
-    entry.textContent = item.text;
-    entry.addEventListener("click", () => {
-      closeMenu();
-      serve(win, "hradla_context_run", win.id, k);
-    });
-    menu.append(entry);
-    if (k === own.length - 1) menu.append(Object.assign(document.createElement("hr"), { role: "separator" }));
+// One entry of a menu: a button with its role, check and key, that closes the menu and runs.
+function menuEntry(text, { role = "menuitem", checked, enabled = true, shortcut = "" }, run) {
+  const entry = document.createElement("button");
+  entry.type = "button";
+  entry.setAttribute("role", role);
+  if (checked !== undefined) entry.setAttribute("aria-checked", checked ? "true" : "false");
+  entry.disabled = !enabled;
+  entry.textContent = text.replace(/&/g, "");
+  if (shortcut) {
+    const key = document.createElement("span");
+    key.className = "key";
+    key.textContent = shortcut;
+    entry.append(key);
+    entry.setAttribute("aria-keyshortcuts", shortcut);
+  }
+  entry.addEventListener("click", () => {
+    closeMenu();
+    run();
   });
-  add(json("hradla_menu", win.id), menu);
-  document.body.append(menu);
-  menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
-  menu.style.top = Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight)) + "px";
+  return entry;
+}
+const separator = () => Object.assign(document.createElement("hr"), { role: "separator" });
+
+// The window menu's entries into `into`, each submenu a group under its heading.
+function addEntries(win, items, into) {
+  for (const item of items) {
+    if (item.items) {
+      const group = document.createElement("div");
+      group.setAttribute("role", "group");
+      group.setAttribute("aria-label", item.text.replace(/&/g, ""));
+      const heading = document.createElement("div");
+      heading.className = "heading";
+      heading.textContent = item.text.replace(/&/g, "");
+      group.append(heading);
+      addEntries(win, item.items, group);
+      into.append(group);
+      continue;
+    }
+    const role = item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem";
+    into.append(menuEntry(item.text, { role, checked: item.checkable ? item.checked : undefined, enabled: item.enabled,
+                                       shortcut: item.shortcut }, () => runEntry(win, item)));
+    if (item.separatorAfter) into.append(separator());
+  }
+}
+
+// Arrows walk the entries, Escape closes the menu.
+function menuKeys(menu, win) {
   menu.addEventListener("keydown", (event) => {
     const entries = [...menu.querySelectorAll("button:not(:disabled)")];
     const at = entries.indexOf(document.activeElement);
@@ -187,6 +174,26 @@ function openMenu(win, x, y, at) {
     else return;
     event.preventDefault();
   });
+}
+
+// The menu at page point x, y: the component's own entries first (a breakpoint, a part to
+// open), then the window's.
+function openMenu(win, x, y, at) {
+  closeMenu();
+  const menu = document.createElement("div");
+  menu.className = "menu";
+  menu.setAttribute("role", "menu");
+  menu.setAttribute("aria-label", win.d.name);
+  const own = json("hradla_context", win.id, at.component, at.x, at.y) || [];
+  own.forEach((item, k) =>
+    menu.append(menuEntry(item.text, { role: "menuitemcheckbox", checked: item.checked },
+                          () => serve(win, "hradla_context_run", win.id, k))));
+  if (own.length) menu.append(separator());
+  addEntries(win, json("hradla_menu", win.id), menu);
+  document.body.append(menu);
+  menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
+  menu.style.top = Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight)) + "px";
+  menuKeys(menu, win);
   const first = menu.querySelector("button:not(:disabled)");
   if (first) first.focus();
 }
@@ -597,42 +604,45 @@ function checkPage(options) {
     dropped = [...event.dataTransfer.files];
     if (!exercise.files.length && dropped.length) run.click();
   });
-  run.addEventListener("click", async () => {
-    // The exercise first, then the solutions, each under the name it was picked by.
-    const files = [...exercise.files, ...solutions.files, ...folder.files, ...dropped];
-    if (!files.length) return;
-    M.FS.mkdirTree("/check");
-    M.FS.chdir("/check");
-    const names = [];
-    for (const f of files) {
-      const name = (f.webkitRelativePath || f.name).split("/").filter((p) => p && p !== "." && p !== "..").join("/");
-      const dir = name.split("/").slice(0, -1).join("/");
-      if (dir) M.FS.mkdirTree("/check/" + dir);
-      M.FS.writeFile("/check/" + name, new Uint8Array(await f.arrayBuffer()));
-      names.push(name);
-    }
-    const check = (format) => {
-      if (format) call("hradla_arg", format);
-      call("hradla_arg", "--");
-      for (const n of names) call("hradla_arg", n);
-      return JSON.parse(M.ccall("hradla_check_files", "string", ["string"], [language]));
-    };
-    const lines = check("");
-    results.replaceChildren(...(lines.out + lines.err).split("\n").filter((l) => l).map((l) => {
-      const item = document.createElement("li");
-      item.setAttribute("data-check-result", "");
-      item.textContent = l;
-      return item;
-    }));
-    downloads.replaceChildren();
-    for (const [format, suffix, type] of [["--json", ".json", "application/json"], ["--csv", ".csv", "text/csv"]]) {
-      const a = document.createElement("a");
-      a.href = URL.createObjectURL(new Blob([check(format).out], { type }));
-      a.download = "hradla-check" + suffix;
-      a.textContent = "hradla-check" + suffix;
-      downloads.append(a, " ");
-    }
-  });
+  run.addEventListener("click", () =>
+    runCheck([...exercise.files, ...solutions.files, ...folder.files, ...dropped], language, results, downloads));
+}
+
+// Checks `files` (the exercise first, then the solutions, each under the name it was
+// picked by) as `hradla check` would in the page's folder: its lines, its JSON and CSV.
+async function runCheck(files, language, results, downloads) {
+  if (!files.length) return;
+  M.FS.mkdirTree("/check");
+  M.FS.chdir("/check");
+  const names = [];
+  for (const f of files) {
+    const name = (f.webkitRelativePath || f.name).split("/").filter((p) => p && p !== "." && p !== "..").join("/");
+    const dir = name.split("/").slice(0, -1).join("/");
+    if (dir) M.FS.mkdirTree("/check/" + dir);
+    M.FS.writeFile("/check/" + name, new Uint8Array(await f.arrayBuffer()));
+    names.push(name);
+  }
+  const check = (format) => {
+    if (format) call("hradla_arg", format);
+    call("hradla_arg", "--");
+    for (const n of names) call("hradla_arg", n);
+    return JSON.parse(M.ccall("hradla_check_files", "string", ["string"], [language]));
+  };
+  const lines = check("");
+  results.replaceChildren(...(lines.out + lines.err).split("\n").filter((l) => l).map((l) => {
+    const item = document.createElement("li");
+    item.setAttribute("data-check-result", "");
+    item.textContent = l;
+    return item;
+  }));
+  downloads.replaceChildren();
+  for (const [format, suffix, type] of [["--json", ".json", "application/json"], ["--csv", ".csv", "text/csv"]]) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([check(format).out], { type }));
+    a.download = "hradla-check" + suffix;
+    a.textContent = "hradla-check" + suffix;
+    downloads.append(a, " ");
+  }
 }
 
 async function main() {
