@@ -2,7 +2,8 @@
 // buttons named (as the accessibility bus names them) in order, and writes what the
 // desktop shows then: OUT/names.json (the window's name and each child of its accessible
 // tree: role, name, value, checked) and OUT/picture.png (its client area at ratio 1, or SUITE_DEVICE_RATIO).
-// Usage: desktop_window OUT PROGRAM [BUTTON...]; desktop_window --list prints the programs.
+// Usage: desktop_window OUT PROGRAM [--lang CODE] [--quiz] [BUTTON...]; desktop_window --list
+// prints the programs.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "kit/core/access.h"
 #include "kit/view/circuit_window.h"
 #include "kit/view/fonts.h"
+#include "kit/view/language.h"
 
 namespace {
 
@@ -71,11 +73,22 @@ int main(int argc, char** argv) {
   kit::LoadFonts();
   assets::RegisterSuiteArt();
   kit::SetShowsLookup(Shows);
+  int first = 3;
+  kit::Catalogue texts;
+  bool quiz = false;
+  for (; first < argc; ++first) {
+    const std::string word = argv[first];
+    if (word == "--lang" && first + 1 < argc) kit::UseLanguage(texts, QString::fromLocal8Bit(argv[++first]));
+    else if (word == "--quiz") quiz = true;
+    else break;
+  }
   std::unique_ptr<kit::CircuitLogic> logic = program->make();
+  logic->UseCatalogue(texts);
   logic->SetLauncher([](std::string_view) {});
   kit::CircuitWindow window(*logic);
+  if (quiz) window.SetQuiz(true);
   window.show();
-  for (int i = 3; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     int pressed = -1;
     for (int id : window.access().buttons())
       if (window.access().Describe({kit::Part::Kind::Button, id}).name == argv[i]) pressed = id;

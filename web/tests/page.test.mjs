@@ -463,3 +463,20 @@ test("a component's own menu entries come first: a breakpoint set on a RAM row o
     await page.context().close();
   }
 });
+
+test("in English and with the quiz on, every window's picture equals the desktop's outside its texts", async () => {
+  const failed = [];
+  for (const [options, words] of [["lang=en", ["--lang", "en"]], ["quiz", ["--quiz"]]])
+    for (const program of programs) {
+      const page = await openPage(browser, `${server.url}index.html#${program}?${options}`);
+      try {
+        // A window that asks nothing refuses --quiz, as on the desktop.
+        if (options === "quiz" && (await page.locator("[role=alert]").count()) === 1) continue;
+        const differ = await pictureDifferences(page, program, desktop(program, words).picture);
+        if (differ.length) failed.push(`${program}?${options}: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      } finally {
+        await page.context().close();
+      }
+    }
+  assert.deepEqual(failed, []);
+});
