@@ -348,12 +348,9 @@ const char* Changes(Window& w, bool byTimer = false) {
   const std::vector<int> changed = logic.circuit().TakeChanges();
   std::vector<kit::Box> stale = w.scene->Apply(changed);
   switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
-    case kit::QuizTurn::Hidden: {
-      // Every wire changes its look, and what tells the answer goes.
-      const std::vector<kit::Box> quiz = w.scene->QuizStale();
-      stale.insert(stale.end(), quiz.begin(), quiz.end());
-      break;
-    }
+    case kit::QuizTurn::Hidden:
+      // Every wire changes its look.
+      return Reply(w, {}, true);
     case kit::QuizTurn::Again:
       // The predictions start again, and the diagram's new column may grow.
       for (int i = 0; i < logic.quiz().count(); ++i) stale.push_back(w.scene->Scaled(w.scene->QuizItemBox(i)));

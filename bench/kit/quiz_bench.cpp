@@ -1,7 +1,7 @@
 // The quiz against the served-click goal (100 µs at 100 %): in every window that asks, a
 // switch's click that hides a checked answer, served with its repaint, and "Ověřit", which
-// reveals and marks it, with its repaint. Both repaint what changes look, every shown wire
-// among it, so the window with wires all over is the heaviest.
+// reveals and marks it, with its repaint. Both repaint the whole client area, so the
+// window of most components is the heaviest.
 #include <QApplication>
 #include <cstdlib>
 #include <string>

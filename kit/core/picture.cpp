@@ -200,38 +200,6 @@ std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
   return boxes;
 }
 
-std::vector<Box> Scene::QuizStale() const {
-  std::vector<Box> boxes;
-  if (quiz_ == nullptr) return boxes;
-  const WindowLayout& layout = circuit_->layout();
-  const auto level = [](Meaning m) { return m == Meaning::Idle || m == Meaning::Lit || m == Meaning::Floating; };
-  for (int id = 0; id < layout.size(); ++id) {
-    const Component& c = layout[id];
-    if (c.kind == Kind::Picture && c.look != Look::Symbol && c.veil != Component::Veil::Keep && level(c.meaning) &&
-        circuit_->IsLit(id))
-      boxes.push_back(deviceBoxes_[static_cast<std::size_t>(id)]);
-  }
-  const QuizSheet& sheet = layout.quiz;
-  for (const std::vector<int>* hidden : {&sheet.derived, &sheet.fresh})
-    for (int id : *hidden) boxes.push_back(Reach(layout[id], deviceBoxes_[static_cast<std::size_t>(id)]));
-  for (int i = 0; i < quiz_->count(); ++i) {
-    const int asked = quiz_->asked(i).component;
-    boxes.push_back(Reach(layout[asked], deviceBoxes_[static_cast<std::size_t>(asked)]));
-    boxes.push_back(Scaled(QuizItemBox(i)));
-    boxes.push_back(Scaled(QuizMarkBox(i)));
-  }
-  boxes.push_back(Scaled(TallyBox()));
-  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
-  std::vector<Box> bands = Bands(boxes);
-  // Wires all over the window: one rectangle costs less to clip against than their bands.
-  if (static_cast<int>(bands.size()) > kExactBoxes) {
-    Box all{};
-    for (const Box& band : bands) all = Union(all, band);
-    return {all};
-  }
-  return bands;
-}
-
 namespace {
 // Thickness in device pixels of a stroke `n` layout pixels thick. Lit overlays round up
 // and everything else down, so an overlay laid one pixel off its trace still covers it.

@@ -128,10 +128,6 @@ class Scene {
   // small boxes are merged into a few bands, which cost less to paint. Their union is
   // what to repaint.
   std::vector<Box> Apply(const std::vector<int>& changed);
-  // The device boxes whose look the quiz's hiding or showing of the answer changes: every
-  // shown wire, what it hides whole or in part, the predictions, marks and tags, the tally.
-  // Merged into bands as Apply merges them.
-  std::vector<Box> QuizStale() const;
   // Measures every label again, after the language changed.
   void Relayout();
 

@@ -93,12 +93,6 @@ QRegion Canvas::Apply(const std::vector<int>& changed) {
   return region;
 }
 
-QRegion Canvas::QuizStale() const {
-  QRegion region;
-  for (const Box& box : scene_.QuizStale()) region += ToQRect(box);
-  return region;
-}
-
 QImage Canvas::Render() const {
   QImage image(DeviceSize(), QImage::Format_RGB32);
   QPainter p(&image);

@@ -60,8 +60,6 @@ class Canvas {
   QRect DeviceBoxOf(int id) const { return ToQRect(scene_.DeviceBoxOf(id)); }
   // The device region that the given changes make stale.
   QRegion Apply(const std::vector<int>& changed);
-  // The device region whose look hiding or showing the quiz's answer changes.
-  QRegion QuizStale() const;
   void Relayout() { scene_.Relayout(); }
   std::string Shown(int id) const { return scene_.Shown(id); }
   int ComponentAt(QPoint point) const { return scene_.ComponentAt({point.x(), point.y()}); }

@@ -320,8 +320,8 @@ void CircuitWindow::Flush() {
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (turn == QuizTurn::Hidden) {
-    // Every wire changes its look, and what tells the answer goes.
-    lastRepaint_ += canvas_.QuizStale();
+    // Every wire changes its look: one rectangle costs less to clip against than their boxes.
+    lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
     QuizShown(true);
   } else if (turn == QuizTurn::Again) {
     // The predictions start again, and the diagram's new column may grow.
@@ -401,11 +401,6 @@ void CircuitWindow::RebuildFocusItems() {
   pictureIndex_ = kept != focusItems_.end() ? static_cast<int>(kept - focusItems_.begin()) : 0;
   setFocusPolicy(focusItems_.empty() ? Qt::NoFocus : Qt::TabFocus);
   if (focusItems_.empty() && hasFocus()) focusNextChild();
-  // The frame moves with the focus, where the rest of the window need not be repainted.
-  if (const int now = FocusedPicture(); now != was) {
-    if (was >= 0) update(FocusFrame(was).adjusted(-1, -1, 2, 2));
-    if (now >= 0) update(FocusFrame(now).adjusted(-1, -1, 2, 2));
-  }
 }
 
 void CircuitWindow::MovePictureFocus(int index) {
@@ -822,8 +817,8 @@ void CircuitWindow::CheckQuiz() {
   if (!quiz.hidden()) return;
   quiz.Check(logic_->circuit());
   QuizShown(true);
-  lastRepaint_ = canvas_.QuizStale();
-  update(ToLogical(lastRepaint_, Ratio()));
+  lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
+  update();
 }
 
 void CircuitWindow::QuizShown(bool whole) {

@@ -119,23 +119,6 @@ TEST(Picture, AHiddenAnswerShowsEveryWireAliveAndThePredictionInItsOwnColour) {
   EXPECT_EQ(f.scene.DeviceHeight(), 134);
 }
 
-TEST(Picture, HidingTheAnswerMakesStaleWhatTellsItAndNothingElse) {
-  Fixture f;
-  f.scene.SetQuiz(&f.quiz);
-  f.quiz.SetOn(true);
-  const std::vector<Box> stale = f.scene.QuizStale();
-  const auto covered = [&stale](const Box& b) {
-    for (const Box& s : stale)
-      if (kit::Intersection(s, b) == b) return true;
-    return false;
-  };
-  EXPECT_TRUE(covered(Layout()[f.Id("lit")].box));
-  EXPECT_TRUE(covered({99, 10, 8, 20}));  // the read-out and a pixel of ink either side
-  EXPECT_TRUE(covered(f.scene.TallyBox()));
-  EXPECT_FALSE(kit::Meets(stale, Layout()[f.Id("ink")].box));
-  EXPECT_TRUE(covered(Layout()[f.Id("dark") - 1].box));  // its trace turns neutral too
-}
-
 TEST(Picture, AChangedLabelMakesItsOldAndNewBoxStale) {
   Fixture f;
   const int sum = f.Id("sum");
