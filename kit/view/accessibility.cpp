@@ -57,15 +57,16 @@ QString QtAction(Act act) {
   return QAccessibleActionInterface::setFocusAction();
 }
 
-const Offer* Offered(const Heard& heard, const QString& action) {
+// A copy: what the core offers is described anew at every question, and gone with it.
+std::optional<Offer> Offered(const Heard& heard, const QString& action) {
   for (const Offer& offer : heard.actions)
-    if (QtAction(offer.act) == action) return &offer;
-  return nullptr;
+    if (QtAction(offer.act) == action) return offer;
+  return std::nullopt;
 }
 
 QStringList Keys(const Heard& heard, const QString& action) {
   QStringList keys;
-  if (const Offer* offer = Offered(heard, action))
+  if (const std::optional<Offer> offer = Offered(heard, action))
     for (std::string_view key : offer->keys) keys << QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
   return keys;
 }
@@ -138,7 +139,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleTextInterf
   }
   void doAction(const QString& action) override {
     if (!window_) return;
-    if (const Offer* offer = Offered(Shape(), action)) window_->Perform(part_, offer->act);
+    if (const std::optional<Offer> offer = Offered(Shape(), action)) window_->Perform(part_, offer->act);
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     return window_ ? Keys(Shape(), action) : QStringList{};
@@ -224,8 +225,8 @@ class SwitchAccessible : public QAccessibleWidget {
   void doAction(const QString& action) override {
     CircuitWindow* w = owner();
     if (w == nullptr || !widget()->isEnabled()) return;
-    const Offer* offer = Offered(Now(*w, false), action);
-    if (offer == nullptr) return;
+    const std::optional<Offer> offer = Offered(Now(*w, false), action);
+    if (!offer) return;
     if (offer->act == Act::Focus) QAccessibleWidget::doAction(action);
     else w->Perform(Self(), offer->act);
   }
