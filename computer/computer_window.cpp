@@ -235,7 +235,8 @@ struct ComputerWindow::Pieces {
   // While the microprogram is edited: a mark at each crossing with no dot, each row's
   // words, and a mark beside each row that differs from the standard.
   std::array<std::array<int, control::kMicrocodeColumns>, kWords> crossings{};
-  std::array<int, kWords> rowWords{}, rowChanged{};
+  std::array<std::array<int, 2>, kWords> rowWords{};  // the upper line, then the lower
+  std::array<int, kWords> rowChanged{};
   std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
@@ -317,9 +318,13 @@ void AddControlUnit(WindowLayout& l, Pieces& p) {
   }
 }
 
-// The crossings as switches while the microprogram is edited, over the matrix.
+// The crossings as switches while the microprogram is edited, over the matrix. Each row's
+// words stand between the last column and the row decoder, as a `.micro` line spells them;
+// a row of four signals takes two lines, the first over the second, both under the row
+// above's line.
 constexpr Rgb kCrossingGrey = 0xA0A0A0;
 constexpr int kRowWordsLeft = 358;
+constexpr int kRowWordsLineHeight = 9;
 void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
   for (int r = 0; r < kWords; ++r) {
     const auto row = static_cast<std::size_t>(r);
@@ -331,9 +336,12 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
       l.components[static_cast<std::size_t>(p.matrix.dots[row][c].idle)].accessibleName =
           control::CrossingName(r, static_cast<control::Column>(col));
     }
-    Component words = Label("RowWords" + std::to_string(r), kRowWordsLeft, control::RowY(r) - 12, "", kStripFont, true);
-    words.worded = true;
-    p.rowWords[row] = l.Add(std::move(words));
+    for (std::size_t line = 0; line < p.rowWords[row].size(); ++line) {
+      const int top = control::RowY(r) - 12 - kRowWordsLineHeight * static_cast<int>(p.rowWords[row].size() - 1 - line);
+      Component words = Label("RowWords" + std::to_string(r) + (line == 0 ? "Above" : ""), kRowWordsLeft, top, "", kStripFont, true);
+      words.worded = true;
+      p.rowWords[row][line] = l.Add(std::move(words));
+    }
     p.rowChanged[row] = l.Add(SolidPicture("RowChanged" + std::to_string(r), {52, control::RowY(r) - 2, 6, 6}, kBlue, 6, 6, false));
   }
 }
@@ -1150,6 +1158,15 @@ void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs, const M
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
 }
 
+// A row's words as its `.micro` line spells them: one line, or the first two signals over
+// the rest where all four of STOP, a source, a destination and PC/I would not fit.
+std::array<std::string, 2> RowWordLines(RowDots dots) {
+  std::string words = RowItems(dots, " ");
+  if (std::count(words.begin(), words.end(), ' ') < 3) return {"", words};
+  const std::size_t second = words.find(' ', words.find(' ') + 1);
+  return {words.substr(0, second), words.substr(second + 1)};
+}
+
 // While the microprogram is edited: the empty crossings marked (on the rows the student
 // may change), each row's words; always, a mark beside each row the standard does not have.
 void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bool editing, std::uint16_t open) {
@@ -1159,7 +1176,8 @@ void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bo
     for (int col = 0; col < control::kMicrocodeColumns; ++col)
       c.SetLit(p.crossings[row][static_cast<std::size_t>(col)],
                editing && ((open >> r) & 1) && !micro.Has(r, static_cast<control::Column>(col)));
-    c.SetCaption(p.rowWords[row], editing ? RowItems(micro.rows[row], ", ") : "");
+    const std::array<std::string, 2> words = editing ? RowWordLines(micro.rows[row]) : std::array<std::string, 2>{};
+    for (std::size_t line = 0; line < words.size(); ++line) c.SetCaption(p.rowWords[row][line], words[line]);
     c.SetLit(p.rowChanged[row], ((changed >> r) & 1) != 0);
   }
 }
