@@ -747,7 +747,7 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
   if (!Examples().empty()) {
     if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) {
       runner_.Load(*words);
-      savedRam_ = *words;
+      Saved();
     }
   }
   Show();
@@ -776,7 +776,7 @@ void ComputerWindow::LoadProgram(const Memory& words) {
   runner_.Load(words);
   beforeNew_.clear();
   Forget();
-  savedRam_ = words;
+  Saved();
   Show();
 }
 
@@ -787,18 +787,21 @@ void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
   exerciseText_ = std::move(text);
+  Saved();
   Show();
 }
 
 void ComputerWindow::NewProgram() {
   StopRun();
-  beforeNew_.push_back({std::move(exercise_), std::move(exerciseText_), savedRam_, std::move(predicted_), predictedRight_});
+  beforeNew_.push_back(
+      {std::move(exercise_), std::move(exerciseText_), savedRam_, savedMicro_, std::move(predicted_), predictedRight_});
   runner_.LoadUndoable(Memory{});
   // The oldest go once the history no longer holds their entries.
   const std::size_t held = runner_.UndoableLoads();
   if (beforeNew_.size() > held) beforeNew_.erase(beforeNew_.begin(), beforeNew_.end() - static_cast<std::ptrdiff_t>(held));
   Forget();
-  savedRam_ = {};
+  // The microprogram stays: a new program may use the instructions just made.
+  Saved();
   Show();
 }
 
@@ -886,6 +889,7 @@ void ComputerWindow::ZpetClick() {
     exercise_ = std::move(back.exercise);
     exerciseText_ = std::move(back.exerciseText);
     savedRam_ = back.savedRam;
+    savedMicro_ = back.savedMicro;
     predicted_ = std::move(back.predicted);
     predictedRight_ = back.predictedRight;
     beforeNew_.pop_back();
@@ -959,6 +963,7 @@ std::string ComputerWindow::Open(std::string_view text, const std::string& fileN
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));
+  Saved();
   Show();
   return {};
 }
@@ -1052,7 +1057,7 @@ std::string ComputerWindow::Save(const std::string& path) {
                 : FormatProgram(machine().ram(), texts()) + FormatMicroLines(micro);
   std::string error;
   if (!SaveProgramText(WithProgramExtension(path), text, &error, texts())) return error;
-  savedRam_ = machine().ram();
+  Saved();
   return {};
 }
 
@@ -1078,7 +1083,17 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
   return {};
 }
 
-bool ComputerWindow::LosesWork(int index) const { return index != kSave && index != kPredict && Unsaved(); }
+bool ComputerWindow::LosesWork(int index) const {
+  // Saving, predicting and the microprogram's own entries keep the program; Zpět takes
+  // back "Výchozí mikroprogram".
+  const bool keeps = index == kSave || index == kPredict || index == kEditMicro || index == kStandardMicro;
+  return !keeps && Unsaved();
+}
+
+void ComputerWindow::Saved() {
+  savedRam_ = machine().ram();
+  savedMicro_ = machine().microprogram();
+}
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.

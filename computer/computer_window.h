@@ -46,8 +46,8 @@ class ComputerWindow : public kit::CircuitLogic {
                     const MicroLines& micro = {});
   // "Nový": an empty RAM, no exercise; "Zpět" takes it back.
   void NewProgram();
-  // The RAM differs from the program last opened, saved or started new.
-  bool Unsaved() const { return machine().ram() != savedRam_; }
+  // The RAM or the microprogram differs from the program last opened, saved or started new.
+  bool Unsaved() const { return machine().ram() != savedRam_ || machine().microprogram() != savedMicro_; }
   const std::optional<Exercise>& exercise() const { return exercise_; }
   // "Zkontrolovat": a copy of the machine runs the program from reset; the window stays.
   void ZkontrolovatClick();
@@ -131,13 +131,18 @@ class ComputerWindow : public kit::CircuitLogic {
   bool standstill_ = false;
   std::optional<Exercise> exercise_;
   std::string exerciseText_;  // the file the exercise came from: a hand-in repeats its directives
-  // The RAM as last opened, saved or started new: anything else is unsaved work.
+  // The RAM and the microprogram as last opened, saved or started new: anything else is
+  // unsaved work.
   Memory savedRam_{};
+  Microprogram savedMicro_ = Microprogram::Standard();
+  // Both as they stand now are what is saved.
+  void Saved();
   // What each "Nový" the runner can still take back replaced, beside the machine.
   struct BeforeNew {
     std::optional<Exercise> exercise;
     std::string exerciseText;
     Memory savedRam{};
+    Microprogram savedMicro;
     std::set<std::uint64_t> predicted;
     int predictedRight = 0;
   };

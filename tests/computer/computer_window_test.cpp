@@ -946,6 +946,53 @@ TEST_F(ComputerMicroprogramTest, ASaveWritesTheRowsThatDifferAndTheFileReopensWi
   EXPECT_EQ(reopened.machine().microprogram(), computer::Microprogram::Standard());
 }
 
+// A dot changed is work as a RAM bit changed is: what would drop it asks first; saving,
+// predicting and the microprogram's own entries drop nothing.
+TEST_F(ComputerMicroprogramTest, AnEditedMicroprogramIsUnsavedWork) {
+  const auto asks = [&] {
+    std::string said;
+    for (int command : {int{ComputerWindow::kNew}, int{ComputerWindow::kOpen}, ComputerWindow::FirstExercise(), -1,
+                        int{ComputerWindow::kSave}, int{ComputerWindow::kPredict}, int{ComputerWindow::kEditMicro},
+                        int{ComputerWindow::kStandardMicro}})
+      said += logic.LosesWork(command) ? "1" : "0";
+    return said;
+  };
+  EXPECT_EQ(asks(), "00000000");
+  logic.SetEditingMicroprogram(true);
+  EXPECT_EQ(asks(), "00000000") << "edit mode alone changes nothing";
+  logic.CrossingClick(12, control::PcInc);
+  EXPECT_EQ(asks(), "11110000");
+  logic.Click("Zpet");
+  EXPECT_EQ(asks(), "00000000") << "the dot taken back";
+  MakeLdb();
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("ldb.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  EXPECT_EQ(asks(), "00000000") << "saved";
+  logic.RunCommand(ComputerWindow::kStandardMicro, {});
+  EXPECT_EQ(asks(), "11110000") << "the standard is a change of the saved LDB";
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
+  EXPECT_EQ(asks(), "00000000") << "as opened";
+  // Nový keeps the microprogram for the next program; Zpět brings back what was unsaved.
+  logic.CrossingClick(0, control::Stop);
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  EXPECT_TRUE(logic.machine().microprogram().Has(0, control::Stop));
+  EXPECT_EQ(asks(), "00000000");
+  logic.Click("Zpet");
+  EXPECT_EQ(asks(), "11110000");
+
+  // The window's own question, on closing.
+  testsupport::OffscreenWindow view(logic);
+  view.window().show();
+  EXPECT_FALSE(view.window().close());
+  auto* box = view.window().findChild<QMessageBox*>("ask-save");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(), "Uložit změny v programu?");
+  box->findChild<QAbstractButton*>("discard")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view.window().isVisible());
+}
+
 // The dots a block's link sends, read back in a control unit window of its own.
 TEST_F(ComputerMicroprogramTest, TheControlUnitsWindowGetsTheEditedDots) {
   MakeLdb();
