@@ -417,6 +417,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Copy Picture</translation>
         </message>
         <message>
+            <source>Kratší LDA</source>
+            <comment>a window</comment>
+            <translation>A shorter LDA</translation>
+        </message>
+        <message>
             <source>LDA</source>
             <comment>a window</comment>
             <translation>LDA</translation>
@@ -472,6 +477,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Could not open: %1.</translation>
         </message>
         <message>
+            <source>Nová instrukce LDB</source>
+            <comment>a window</comment>
+            <translation>A new instruction LDB</translation>
+        </message>
+        <message>
             <source>Nový</source>
             <comment>a window</comment>
             <translation>New</translation>
@@ -512,6 +522,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Odčítání přičtením doplňku</source>
             <comment>a window</comment>
             <translation>Subtraction by adding the complement</translation>
+        </message>
+        <message>
+            <source>Oprava mikroprogramu</source>
+            <comment>a window</comment>
+            <translation>Repairing the microprogram</translation>
         </message>
         <message>
             <source>Oprava programu</source>
@@ -842,6 +857,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>VSTUP ZE SBĚRNICE</source>
             <comment>a window</comment>
             <translation>INPUT FROM BUS</translation>
+        </message>
+        <message>
+            <source>Vlastní instrukce</source>
+            <comment>a window</comment>
+            <translation>An instruction of your own</translation>
         </message>
         <message>
             <source>VÝSTUP DO SČÍTAČKY</source>
@@ -1262,6 +1282,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>má být %1</source>
             <comment>a window</comment>
             <translation>should be %1</translation>
+        </message>
+        <message>
+            <source>má být Z</source>
+            <comment>a window</comment>
+            <translation>should be Z</translation>
         </message>
         <message>
             <source>na disku není místo</source>

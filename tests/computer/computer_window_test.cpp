@@ -993,6 +993,49 @@ TEST_F(ComputerMicroprogramTest, AnEditedMicroprogramIsUnsavedWork) {
   EXPECT_FALSE(view.window().isVisible());
 }
 
+// The LDB exercise as a student does it: MOV's rows clicked into LDB, the locked rows
+// refusing, the check passing, and the hand-in reopening with every open row.
+TEST_F(ComputerMicroprogramTest, TheLdbExerciseIsSolvedByClickingDotsAndItsHandInReopens) {
+  int ldb = -1;
+  for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k)
+    if (computer::Exercises()[static_cast<std::size_t>(k)].file == "11-ldb.hrx") ldb = ComputerWindow::FirstExercise() + k;
+  ASSERT_GE(ldb, 0);
+  ASSERT_EQ(logic.RunCommand(ldb, {}), "");
+  testsupport::OffscreenWindow view(logic);
+  logic.RunCommand(ComputerWindow::kEditMicro, {});
+  // Only the rows the exercise opens are switches.
+  EXPECT_EQ(DotPixel(view, 11, control::PcInc), view.Pixel(4, 4));
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), kCrossingGrey);
+  ClickCrossing(view, 11, control::PcInc);
+  EXPECT_EQ(Row(11), computer::StandardRow(11));
+  for (Column c : {control::Src1, control::Dst1, control::Dst0, control::PcInc}) ClickCrossing(view, 12, c);
+  for (Column c : {control::Src0, control::Dst1, control::Dst0}) ClickCrossing(view, 13, c);
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Caption("Result0"), "splněno");
+  // Run in the window, LDB loads B from the next word.
+  logic.Click("Beh");
+  for (int tick = 0; tick < 100 && logic.Running(); ++tick) logic.Tick(0);
+  EXPECT_TRUE(logic.machine().Stopped());
+  EXPECT_EQ(logic.machine().registers().b, 5);
+  EXPECT_EQ(logic.machine().registers().a, 7);
+
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("odevzdani.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  QFile file(QString::fromStdString(saved));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(".micro 12 PC/I\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 13 RAM/R B/W PC/I\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 14 RAM/R IR/W\n")) << "an open row unchanged is stated too";
+  ComputerWindow reopened;
+  ASSERT_EQ(reopened.RunCommand(ComputerWindow::kOpen, saved), "");
+  ASSERT_TRUE(reopened.exercise());
+  EXPECT_EQ(reopened.machine().microprogram(), logic.machine().microprogram());
+  reopened.Click("Zkontrolovat");
+  EXPECT_EQ(reopened.circuit().Caption(reopened.layout().Id("Result0")), "splněno");
+}
+
 // The dots a block's link sends, read back in a control unit window of its own.
 TEST_F(ComputerMicroprogramTest, TheControlUnitsWindowGetsTheEditedDots) {
   MakeLdb();
