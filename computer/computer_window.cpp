@@ -501,7 +501,9 @@ class Buttons {
     return AddNamed(l_, std::move(c), accessible);
   }
   int Bit(const std::string& name, Box box, const std::string& accessible) {
-    return AddNamed(l_, PushButton(name, box, "0", kBold11, tab_++), accessible);
+    Component c = PushButton(name, box, "0", kBold11, tab_++);
+    c.input = accessible;
+    return AddNamed(l_, std::move(c), accessible);
   }
   int Run(const char* name, const char* caption, Box box, const char* key) {
     Component c = PushButton(name, box, caption, kBold11, tab_++);

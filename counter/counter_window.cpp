@@ -188,7 +188,7 @@ Built Build() {
   l.quiz.spoken.push_back("časový diagram");
 
   l.Add(BitButton("BitBtn1", {40, 296, 25, 25}, "0", kBold19, 0));
-  l.Name("BitBtn1", "in");
+  l.NameSwitch("BitBtn1", "in");
   l.Add(PushButton("Button1", {80, 296, 75, 25}, "NULOVÁNÍ", kBold11, 1));
   l.AddTimer("Timer1", 500);
   return b;

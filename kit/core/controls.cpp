@@ -9,7 +9,7 @@ std::vector<int> AddSwitches(WindowLayout& layout, const std::vector<Control>& s
     const int tab = firstTab + static_cast<int>(ids.size());
     ids.push_back(layout.Add(kind == Kind::BitButton ? BitButton(s.name, s.box, s.caption, font, tab)
                                                      : PushButton(s.name, s.box, s.caption, font, tab)));
-    layout.Name(s.name, s.signal);
+    layout.NameSwitch(s.name, s.signal);
     if (!s.note.empty()) layout.Describe(s.name, s.note);
   }
   return ids;

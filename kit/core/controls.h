@@ -9,8 +9,8 @@
 
 namespace kit {
 
-// A switch or a read-out: its layout name, what assistive technology calls it (the input
-// a switch sets, what a read-out shows), its box, its caption at start and, for a switch,
+// A switch or a read-out: its layout name, what it is called (the input a switch sets, by
+// which links and --set know it too; what a read-out shows), its box, its caption at start and, for a switch,
 // a note that is read as its description.
 struct Control {
   std::string name;

@@ -58,6 +58,12 @@ void WindowLayout::Name(std::string_view component, std::string accessible) {
   components[static_cast<std::size_t>(Id(component))].accessibleName = std::move(accessible);
 }
 
+void WindowLayout::NameSwitch(std::string_view component, std::string input) {
+  Component& c = components[static_cast<std::size_t>(Id(component))];
+  c.accessibleName = input;
+  c.input = std::move(input);
+}
+
 void WindowLayout::Describe(std::string_view component, std::string description) {
   components[static_cast<std::size_t>(Id(component))].accessibleDescription = std::move(description);
 }

@@ -104,6 +104,9 @@ struct Component {
   // Empty for static labels and unnamed pieces. A note that a screen reader should read
   // too is named by its own text.
   std::string accessibleName;
+  // A switch's own name for the input it sets, which links and --set know it by: it stays
+  // when what a person hears of the switch is worded otherwise (see SwitchName).
+  std::string input;
   // What the window says about it beside its name: a switch's note ("hodiny"), the
   // instruction written beside a row, the title on a block that opens a program.
   std::string accessibleDescription;
@@ -223,6 +226,9 @@ class WindowLayout {
   int TimerId(std::string_view name) const;
   // Gives the named component its accessible name.
   void Name(std::string_view component, std::string accessible);
+  // Gives the named switch its input's name, which it is also called by until Name words
+  // what a person hears otherwise.
+  void NameSwitch(std::string_view component, std::string input);
   void Describe(std::string_view component, std::string description);
   // Gives the named launching picture the links its sibling follows.
   void SetLinks(std::string_view component, std::vector<Link> links);
@@ -243,6 +249,10 @@ class WindowLayout {
   const Component& operator[](int id) const { return components[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(components.size()); }
 };
+
+// What links and --set call a switch: the name of its input, or for a switch that names
+// none, what a person hears.
+inline const std::string& SwitchName(const Component& c) { return c.input.empty() ? c.accessibleName : c.input; }
 
 // What the window is called: its accessible name, or its title where it has none.
 std::string WindowName(const WindowLayout& layout);

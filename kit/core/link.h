@@ -22,7 +22,7 @@ Probe LitProbe(int piece);
 Probe DarkProbe(int piece);
 Probe ConstantProbe(bool level);
 
-// One setting of a child's switch: its name (the switch's accessible name) and the
+// One setting of a child's switch: its name (the name of the switch's input) and the
 // parent's level it takes.
 struct Follow {
   std::string input;

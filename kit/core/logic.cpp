@@ -143,7 +143,7 @@ bool IsSwitch(const Component& c) {
 int CircuitLogic::SwitchNamed(std::string_view name) const {
   for (int id = 0; id < layout_->size(); ++id) {
     const Component& c = (*layout_)[id];
-    if (IsSwitch(c) && c.accessibleName == name && clickHandlers_[static_cast<std::size_t>(id)]) return id;
+    if (IsSwitch(c) && SwitchName(c) == name && clickHandlers_[static_cast<std::size_t>(id)]) return id;
   }
   for (std::size_t k = 0; k < settings_.size(); ++k)
     if (settings_[k].name == name) return layout_->size() + static_cast<int>(k);
@@ -166,9 +166,9 @@ std::vector<std::string> CircuitLogic::SwitchNames() const {
   std::set<std::string_view> seen;
   for (int id = 0; id < layout_->size(); ++id) {
     const Component& c = (*layout_)[id];
-    if (IsSwitch(c) && !c.accessibleName.empty() && clickHandlers_[static_cast<std::size_t>(id)] &&
-        seen.insert(c.accessibleName).second)
-      names.push_back(c.accessibleName);
+    if (IsSwitch(c) && !SwitchName(c).empty() && clickHandlers_[static_cast<std::size_t>(id)] &&
+        seen.insert(SwitchName(c)).second)
+      names.push_back(SwitchName(c));
   }
   return names;
 }

@@ -56,8 +56,8 @@ class CircuitLogic {
   void UserClick(int component);
   void UserClickAt(int component, int x, int y);
 
-  // The window's switches: the buttons captioned "0" or "1", by accessible name; after
-  // them, past the layout's ids, the window's other settings (OnSetting).
+  // The window's switches: the buttons captioned "0" or "1", by SwitchName; after them,
+  // past the layout's ids, the window's other settings (OnSetting).
   int SwitchNamed(std::string_view name) const;
   std::vector<std::string> SwitchNames() const;
   // Every name a link or --set may set: the switches, then the other settings.
@@ -92,6 +92,8 @@ class CircuitLogic {
   // Follows again from the part's state as the link last told it; only while detached.
   void FollowAgain();
   LinkState linkState() const { return linkState_; }
+  // What the window was opened from; empty for a window opened on its own.
+  const std::string& source() const { return source_; }
   // The title bar's text: the layout's while free; what the window follows and whether
   // it follows it while linked.
   std::string Title() const;

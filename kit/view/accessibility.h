@@ -1,36 +1,31 @@
-// What assistive technology sees of a circuit window: the window named after its title,
-// its switches as checkable buttons named after their inputs, its read-outs as labels
-// whose text is their caption (or, for what only the picture shows, the layout's words
-// for it), and every launching picture as a button that opens it.
+// Qt's accessibility for a circuit window, built from what the core says a person meets
+// (kit/core/access.h): the window named after its title, its buttons, its read-outs and
+// its launching pictures, each with the role, texts and actions the core gives it.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "kit/core/access.h"
 
 namespace kit {
 
 class CircuitWindow;
-struct Component;
 class Catalogue;
 class WindowLayout;
 
 // Registers the suite's accessibility factory once; needs a QApplication.
 void InstallAccessibility();
 
-// The window's name: its accessible name from the layout, or its title.
+// A key as Qt words it for a person on this platform.
+std::string NativeKey(std::string_view portable);
+
+// The window's name, and a launching picture's, as the core words them.
 QString AccessibleWindowName(const WindowLayout& layout, const Catalogue& texts);
-// What a picture that opens `program` is called, as the suite's program registry says;
-// empty for a program it does not know.
-using ShowsLookup = std::string_view (*)(std::string_view program);
-void SetShowsLookup(ShowsLookup lookup);
-// A launching picture's name: its own from the layout, else what it opens as the
-// registry calls it ("dekodér 3 na 8"), else the bare program name.
 QString AccessibleLaunchName(const Component& picture, const Catalogue& texts);
-// A read-out is a label the layout names, whose text is its caption, or a named lamp (a
-// wire's lit piece that launches nothing), whose text is "1" while it is lit, else "0".
-bool IsReadout(const Component& component);
 
 // Tells assistive technology, if it has met the window, of every read-out whose text a
 // pass changed (`changed`: the components it changed).

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "kit/core/access.h"
 #include "kit/core/text.h"
 #include "kit/view/fonts.h"
 #include "kit/view/language.h"
@@ -119,8 +120,7 @@ QRect Canvas::StartBox(int id) const {
 }
 
 std::string Canvas::Shown(int id) const {
-  const std::string& caption = circuit_->Caption(id);
-  return layout()[id].worded ? caption : texts_->Tr(caption);
+  return ShownCaption(layout()[id], circuit_->Caption(id), *texts_);
 }
 
 QRect Canvas::BoxOf(int id) const { return boxes_[static_cast<std::size_t>(id)]; }

@@ -83,29 +83,20 @@ void DottedFrame(QPainter& p, const QRect& outer, int t, const QColor* under = n
 }
 }  // namespace
 
-SwitchButton::SwitchButton(int id, const Component& c, const Catalogue& texts, QWidget* parent)
+SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
     : QAbstractButton(parent),
       component_(id),
-      texts_(&texts),
       font_(c.font),
       // A push button writes in the button-text colour whatever its font says.
       captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
-  setText(c.worded ? QString::fromStdString(c.caption) : T(c.caption));
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
   setFocusPolicy(Qt::StrongFocus);
   // A bit switch's state is its bit, a toggle's its shown flag; the other push buttons
   // only act.
-  if (c.toggle) {
-    setCheckable(true);
-    setChecked(c.shown);
-  } else if (c.caption == "0" || c.caption == "1") {
-    setCheckable(true);
-    setChecked(c.caption == "1");
-  }
+  setCheckable(IsCheckable(c));
   toggle_ = c.toggle;
-  Retranslate(c);
 }
 
 QString CircuitWindow::T(std::string_view czech) const { return kit::T(logic_->texts(), czech); }
@@ -113,15 +104,18 @@ QString CircuitWindow::T(std::string_view pattern, std::initializer_list<std::st
   return kit::T(logic_->texts(), pattern, args);
 }
 
-QString SwitchButton::T(std::string_view czech) const { return kit::T(*texts_, czech); }
+void SwitchButton::Show(const Access::Face& face) {
+  setText(QString::fromStdString(face.value));
+  if (isCheckable()) setChecked(face.checked);
+  if (face.shown != !isHidden()) setVisible(face.shown);
+}
 
-void SwitchButton::Retranslate(const Component& c) {
-  if (!c.shortcut.empty()) {
-    const QString key = QKeySequence(QString::fromStdString(c.shortcut)).toString(QKeySequence::NativeText);
-    setToolTip(QStringLiteral("%1 (%2)").arg(T(c.caption), key));
-  }
-  setAccessibleName(T(c.accessibleName.empty() ? c.caption : c.accessibleName));
-  setAccessibleDescription(T(c.accessibleDescription));
+void SwitchButton::Retranslate(const Heard& heard, const std::string& tooltip) {
+  setText(QString::fromStdString(heard.value));
+  if (isCheckable()) setChecked(heard.checked);
+  if (!tooltip.empty()) setToolTip(QString::fromStdString(tooltip));
+  setAccessibleName(QString::fromStdString(heard.name));
+  setAccessibleDescription(QString::fromStdString(heard.description));
 }
 
 // The window paints the button under it (see PaintFace): a button is transparent, so
@@ -169,7 +163,7 @@ void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool foc
 }
 
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
-    : QWidget(parent), logic_(&logic), canvas_(logic.circuit(), logic.texts()) {
+    : QWidget(parent), logic_(&logic), canvas_(logic.circuit(), logic.texts()), access_(logic, NativeKey) {
   // Before any child exists: Qt keeps the first interface it makes for an object.
   InstallAccessibility();
   const WindowLayout& layout = logic.layout();
@@ -181,20 +175,11 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   // Buttons are created in tab order: the focus chain follows creation, and the
   // stacking among them never shows since buttons do not overlap.
   buttons_.assign(layout.components.size(), nullptr);
-  std::vector<int> order;
-  for (int id = 0; id < layout.size(); ++id)
-    if (layout[id].isButton()) order.push_back(id);
-  std::stable_sort(order.begin(), order.end(),
-                   [&layout](int a, int b) { return layout[a].tabOrder < layout[b].tabOrder; });
-  for (int id : order) {
-    auto* button = new SwitchButton(id, layout[id], logic.texts(), this);
+  for (int id : access_.buttons()) {
+    auto* button = new SwitchButton(id, layout[id], this);
     // A window whose logic drew its state before the window existed shows that state.
-    if (const std::string& caption = logic.circuit().Caption(id); caption != layout[id].caption) {
-      button->setText(layout[id].worded ? QString::fromStdString(caption) : T(caption));
-      if (button->isCheckable() && !layout[id].toggle) button->setChecked(caption == "1");
-    }
-    if (layout[id].toggle) button->setChecked(logic.circuit().IsLit(id));
-    if (layout[id].hides) button->setVisible(logic.circuit().IsLit(id));
+    button->Retranslate(access_.Describe({Part::Kind::Button, id}), Tooltip(layout[id], logic.texts(), NativeKey));
+    button->Show(access_.FaceOf(id));
     connect(button, &QAbstractButton::clicked, this, [this, id] { Serve(id); });
     if (!layout[id].shortcut.empty()) {
       auto* key = new QShortcut(QKeySequence(QString::fromStdString(layout[id].shortcut)), this);
@@ -202,25 +187,18 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     }
     buttons_[static_cast<std::size_t>(id)] = button;
   }
-  buttonOrder_ = std::move(order);
 
   // Launching pictures take the keyboard focus after the buttons, in reading order; the
   // window holds that focus itself and draws the frame of the picture that has it.
-  for (int id = 0; id < layout.size(); ++id)
-    if (layout[id].kind == Kind::Picture && !layout[id].launches.empty()) launchPictures_.push_back(id);
-  std::stable_sort(launchPictures_.begin(), launchPictures_.end(), [&layout](int a, int b) {
-    const Box& x = layout[a].box;
-    const Box& y = layout[b].box;
-    return x.top != y.top ? x.top < y.top : x.left < y.left;
-  });
-  if (!launchPictures_.empty()) setMouseTracking(true);  // the pointing hand over launching pictures
+  if (!access_.launchPictures().empty()) setMouseTracking(true);  // the pointing hand over launching pictures
   if (logic.quiz().offered()) {
     canvas_.SetQuiz(&logic.quiz());
     // Below the circuit while the quiz is on; created last, so Tab reaches it after the switches.
     const QRect at = canvas_.CheckButtonRect();
-    checkComponent_ = PushButton("Ověřit", {at.x(), at.y(), at.width(), at.height()}, "Ověřit", kBold11, 0);
-    checkComponent_.shortcut = "Return";
-    check_ = new SwitchButton(-1, checkComponent_, logic_->texts(), this);
+    checkComponent_ = kit::CheckButton({at.x(), at.y(), at.width(), at.height()});
+    check_ = new SwitchButton(-1, checkComponent_, this);
+    check_->Retranslate(access_.Describe({Part::Kind::Check, -1}, &checkComponent_),
+                        Tooltip(checkComponent_, logic.texts(), NativeKey));
     check_->setVisible(false);
     connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
     // Enter checks while the answer is hidden; otherwise it opens the focused picture.
@@ -230,12 +208,8 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
       connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); });
       checkKeys_.push_back(shortcut);
     }
-    quizAction_ = new QAction(T("Zkoušet"), this);
-    quizAction_->setCheckable(true);
-    quizAction_->setShortcut(QKeySequence(Qt::Key_F));
-    connect(quizAction_, &QAction::toggled, this, [this](bool on) { SetQuiz(on); });
-    addAction(quizAction_);
   }
+  AddKeyedEntries(DescribeMenu());
   RebuildFocusItems();
 
   for (std::size_t t = 0; t < layout.timers.size(); ++t) {
@@ -253,9 +227,6 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
   zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
   zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
-  AddPictureActions();
-  // The menu holds the keys of the window's own commands, so they work from the start.
-  if (!layout.commands.empty()) WindowMenu();
   // A start fails on its own thread; the window says so on its own.
   logic.WakeOnLaunchFailure(this, [this] {
     QMetaObject::invokeMethod(this, [this] { ShowLaunchFailures(); }, Qt::QueuedConnection);
@@ -312,6 +283,42 @@ QRect CircuitWindow::DeviceBox(int id) const {
 }
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
+
+QRect CircuitWindow::PartBox(const Part& part) const {
+  switch (part.kind) {
+    case Part::Kind::Readout: {
+      const Quiz& quiz = logic_->quiz();
+      const int asked = quiz.hidden() ? quiz.IndexOf(part.index) : -1;
+      return asked >= 0 ? canvas_.Scaled(canvas_.QuizItemRect(asked)) : canvas_.DeviceBoxOf(part.index);
+    }
+    case Part::Kind::Spoken:
+      return canvas_.Scaled(ToQRect(logic_->layout().spoken[static_cast<std::size_t>(part.index)].box));
+    case Part::Kind::Tally: return canvas_.Scaled(canvas_.TallyRect());
+    case Part::Kind::Check: return canvas_.Scaled(canvas_.CheckButtonRect());
+    case Part::Kind::Button:
+    case Part::Kind::Picture: break;
+  }
+  return canvas_.DeviceBoxOf(part.index);
+}
+
+void CircuitWindow::Perform(const Part& part, Act act) {
+  if (act == Act::Focus) {
+    if (part.kind == Part::Kind::Readout || part.kind == Part::Kind::Picture) FocusPicture(part.index);
+    else if (QAbstractButton* b = part.kind == Part::Kind::Check ? check_ : button(part.index)) b->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  switch (part.kind) {
+    case Part::Kind::Button:
+    case Part::Kind::Picture: Serve(part.index); break;
+    // A button of the window's own, not of its layout, acts as clicked.
+    case Part::Kind::Check: check_->click(); break;
+    case Part::Kind::Readout:
+      if (const Quiz& quiz = logic_->quiz(); quiz.hidden() && quiz.IndexOf(part.index) >= 0) Predict(quiz.IndexOf(part.index));
+      break;
+    case Part::Kind::Spoken:
+    case Part::Kind::Tally: break;
+  }
+}
 
 void CircuitWindow::SetPalette(Palette palette) {
   if (palette == canvas_.palette()) return;
@@ -403,24 +410,16 @@ void CircuitWindow::Flush() {
   if (const QString title = QString::fromStdString(logic_->Title()); title != windowTitle()) setWindowTitle(title);
   lastChanges_ = logic_->circuit().TakeChanges();
   const Circuit& circuit = logic_->circuit();
-  for (int id : lastChanges_) {
-    if (QAbstractButton* b = button(id)) {
-      const std::string& caption = circuit.Caption(id);
-      b->setText(logic_->layout()[id].worded ? QString::fromStdString(caption) : T(caption));
-      if (logic_->layout()[id].toggle) b->setChecked(circuit.IsLit(id));
-      else if (b->isCheckable()) b->setChecked(caption == "1");
-      if (logic_->layout()[id].hides) b->setVisible(circuit.IsLit(id));
-    }
-  }
-  const bool wasHidden = logic_->quiz().hidden();
-  const bool hides = !ticking_ && logic_->quiz().Changed(lastChanges_);
+  for (int id : lastChanges_)
+    if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
+  const QuizTurn turn = QuizAfterPass(logic_->quiz(), lastChanges_, ticking_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
-  if (hides) {
+  if (turn == QuizTurn::Hidden) {
     // Every wire changes its look: one rectangle costs less to clip against than their boxes.
     lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
     QuizShown(true);
-  } else if (wasHidden && !lastChanges_.empty() && !ticking_) {
+  } else if (turn == QuizTurn::Again) {
     // The predictions start again, and the diagram's new column may grow.
     for (int i = 0; i < logic_->quiz().count(); ++i) lastRepaint_ += canvas_.Scaled(canvas_.QuizItemRect(i));
     for (int id : logic_->layout().quiz.fresh) lastRepaint_ += canvas_.DeviceBoxOf(id);
@@ -455,7 +454,7 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
 
 void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion& clip, bool focusFrames) const {
   canvas.Paint(p, clip);
-  for (int id : buttonOrder_) {
+  for (int id : access_.buttons()) {
     const QRect box = canvas.Scaled(ToQRect(logic_->layout()[id].box));
     if (clip.intersects(box) && button(id)->isVisibleTo(this))
       static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
@@ -495,11 +494,7 @@ int CircuitWindow::FocusedPicture() const {
 
 void CircuitWindow::RebuildFocusItems() {
   const int was = FocusedPicture();
-  focusItems_.clear();
-  const Quiz& quiz = logic_->quiz();
-  if (quiz.hidden())
-    for (int i = 0; i < quiz.count(); ++i) focusItems_.push_back(quiz.asked(i).component);
-  focusItems_.insert(focusItems_.end(), launchPictures_.begin(), launchPictures_.end());
+  focusItems_ = access_.FocusOrder();
   const auto kept = std::find(focusItems_.begin(), focusItems_.end(), was);
   pictureIndex_ = kept != focusItems_.end() ? static_cast<int>(kept - focusItems_.begin()) : 0;
   setFocusPolicy(focusItems_.empty() ? Qt::NoFocus : Qt::TabFocus);
@@ -551,13 +546,14 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (const int asked = focused >= 0 && logic_->quiz().hidden() ? logic_->quiz().IndexOf(focused) : -1; asked >= 0) {
-        Predict(asked);
-        return;
-      }
+      // The focused part does what it offers for the key.
       if (focused >= 0) {
-        Serve(focused);
-        return;
+        const Part part = access_.FocusPart(focused);
+        if (const std::optional<Act> act =
+                Access::KeyAct(access_.Describe(part, nullptr, false), event->key() == Qt::Key_Space ? "Space" : "Return")) {
+          Perform(part, *act);
+          return;
+        }
       }
       break;
     case Qt::Key_Menu: {
@@ -575,7 +571,7 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 int CircuitWindow::ComponentUnder(QPoint point) const {
-  for (int id : buttonOrder_)
+  for (int id : access_.buttons())
     if (logic_->layout()[id].box.contains(point.x(), point.y())) return id;
   return canvas_.ComponentAt(point);
 }
@@ -587,19 +583,7 @@ void CircuitWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool pointer) {
-  std::vector<CircuitLogic::ContextItem> items;
-  if (pointer) items = logic_->ContextItems(component, point.x(), point.y());
-  // A block of several parts opens each from here too: the keyboard and a screen reader
-  // have no point to click nearest to.
-  if (component >= 0) {
-    const Component& c = logic_->layout()[component];
-    if (c.links.size() > 1)
-      for (std::size_t i = 0; i < c.links.size(); ++i)
-        items.push_back({logic_->texts().Tr("Otevřít: %1, %2", {AccessibleLaunchName(c, logic_->texts()).toStdString(),
-                                                               logic_->texts().Tr(c.links[i].part)}),
-                         false,
-                         [this, component, i] { logic_->OpenPart(component, i); }});
-  }
+  std::vector<CircuitLogic::ContextItem> items = ContextMenu(*logic_, component, pointer, point.x(), point.y());
   if (items.empty()) {
     WindowMenu().popup(global);
     return;
@@ -608,7 +592,7 @@ void CircuitWindow::PopupMenu(int component, QPoint point, QPoint global, bool p
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (CircuitLogic::ContextItem& item : items) {
-    QAction* action = menu->addAction(T(item.text));
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
     connect(action, &QAction::triggered, this, [this, run = std::move(item.run)] {
@@ -642,7 +626,7 @@ QString DefaultSuffix(const QString& filter) {
 
 bool CircuitWindow::RunCommandNow(int index) {
   const Command& command = logic_->layout().commands[static_cast<std::size_t>(index)];
-  const QString title = T(command.text).remove(QChar('&')).remove(QStringLiteral("…"));
+  const QString title = QString::fromStdString(CommandTitle(command, logic_->texts()));
   QString path;
   if (command.kind != CommandKind::Action) {
     SpeakQtDialogs(logic_->texts().code());
@@ -765,8 +749,8 @@ bool CircuitWindow::event(QEvent* event) {
     const QPointF at = QPointF(help->pos()) / zoom_;
     if (const int id = LaunchPictureAt(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
         id >= 0) {
-      QToolTip::showText(help->globalPos(), T("Otevře: %1", {AccessibleLaunchName(logic_->layout()[id], logic_->texts()).toStdString()}),
-                         this, FocusFrame(id));
+      QToolTip::showText(help->globalPos(), QString::fromStdString(LaunchTip(logic_->layout()[id], logic_->texts())), this,
+                         FocusFrame(id));
     } else {
       QToolTip::hideText();
       event->ignore();
@@ -779,27 +763,19 @@ bool CircuitWindow::event(QEvent* event) {
 void CircuitWindow::Retranslate() {
   setWindowTitle(QString::fromStdString(logic_->Title()));
   const WindowLayout& layout = logic_->layout();
-  const Circuit& circuit = logic_->circuit();
-  for (int id : buttonOrder_) {
-    auto* b = static_cast<SwitchButton*>(button(id));
-    b->setText(layout[id].worded ? QString::fromStdString(circuit.Caption(id)) : T(circuit.Caption(id)));
-    b->Retranslate(layout[id]);
-  }
-  if (check_ != nullptr) {
-    check_->setText(T(checkComponent_.caption));
-    check_->Retranslate(checkComponent_);
-    quizAction_->setText(T("Zkoušet"));
-  }
-  savePicture_->setText(T("Uložit obrázek…"));
-  copyPicture_->setText(T("Kopírovat obrázek"));
-  // The menu may be the one whose entry chose the language: it goes once its event is over,
-  // and its keys leave the window now.
+  for (int id : access_.buttons())
+    static_cast<SwitchButton*>(button(id))
+        ->Retranslate(access_.Describe({Part::Kind::Button, id}), Tooltip(layout[id], logic_->texts(), NativeKey));
+  if (check_ != nullptr)
+    check_->Retranslate(access_.Describe({Part::Kind::Check, -1}, &checkComponent_),
+                        Tooltip(checkComponent_, logic_->texts(), NativeKey));
+  RetextEntries(DescribeMenu());
+  // The menu may be the one whose entry chose the language: it goes once its event is over.
   if (menu_ != nullptr) {
-    for (QAction* action : actions())
-      if (action->parent() != this) removeAction(action);
     menu_->deleteLater();
     menu_ = nullptr;
-    if (!layout.commands.empty()) WindowMenu();
+    entries_.clear();
+    separators_.clear();
   }
   logic_->Retranslated();
   (void)logic_->circuit().TakeChanges();
@@ -810,99 +786,132 @@ void CircuitWindow::Retranslate() {
   update();
 }
 
-QMenu& CircuitWindow::WindowMenu() {
-  if (menu_ != nullptr) return *menu_;
-  menu_ = new QMenu(this);
-  // The window's own entries first, each in its submenu where it names one.
-  const std::vector<Command>& commands = logic_->layout().commands;
-  std::vector<std::pair<QAction*, int>> own;
-  std::map<std::string, QMenu*> submenus;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const Command& command = commands[i];
-    QMenu* in = menu_;
-    if (!command.submenu.empty()) {
-      QMenu*& sub = submenus[command.submenu];
-      if (sub == nullptr) sub = menu_->addMenu(T(command.submenu));
-      in = sub;
-    }
-    QAction* action = in->addAction(T(command.text));
-    if (!command.shortcut.empty()) {
-      action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
-      // Keys work while the menu is closed too.
-      addAction(action);
-    }
-    const int index = static_cast<int>(i);
-    connect(action, &QAction::triggered, this, [this, index] { RunCommand(index); });
-    own.emplace_back(action, index);
-  }
-  if (!own.empty()) menu_->addSeparator();
-  // In a window opened from a part of another, while that one is open; it acts once the
-  // window is detached.
-  if (logic_->linkState() != CircuitLogic::LinkState::Free) {
-    QAction* followAgain = menu_->addAction(T("Sledovat znovu"));
-    QAction* followSeparator = menu_->addSeparator();
-    connect(followAgain, &QAction::triggered, this, [this] {
-      logic_->FollowAgain();
-      Flush();
-    });
-    const auto showFollow = [this, followAgain, followSeparator] {
-      const CircuitLogic::LinkState state = logic_->linkState();
-      followAgain->setVisible(state != CircuitLogic::LinkState::Free);
-      followSeparator->setVisible(state != CircuitLogic::LinkState::Free);
-      followAgain->setEnabled(state == CircuitLogic::LinkState::Detached);
-    };
-    showFollow();
-    connect(menu_, &QMenu::aboutToShow, this, showFollow);
-  }
-  if (quizAction_ != nullptr) {
-    menu_->addAction(quizAction_);
-    menu_->addSeparator();
-  }
-  menu_->addAction(savePicture_);
-  menu_->addAction(copyPicture_);
-  menu_->addSeparator();
-  connect(menu_, &QMenu::aboutToShow, this, [this, own] {
-    for (const auto& [action, index] : own) {
-      const bool checked = logic_->CommandChecked(index);
-      action->setCheckable(checked);
-      action->setChecked(checked);
-    }
-  });
-  auto* palettes = new QActionGroup(menu_);
-  palettes->setExclusive(true);
-  const std::pair<const char*, Palette> choices[] = {{"Barvy: červená / zelená", Palette::RedGreen},
-                                                       {"Barvy: modrá / oranžová", Palette::ColourSafe}};
-  for (const auto& [text, palette] : choices) {
-    QAction* action = menu_->addAction(T(text));
-    action->setCheckable(true);
-    action->setActionGroup(palettes);
-    const Palette chosen = palette;
-    connect(action, &QAction::triggered, this, [this, chosen] {
-      SetPalette(chosen);
-      SavePalette(chosen);
-    });
-  }
-  // The marks follow the window's palette whenever the menu opens.
-  connect(menu_, &QMenu::aboutToShow, this, [this, palettes] {
-    palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
-  });
-  palettes->actions()[WirePalette() == Palette::RedGreen ? 0 : 1]->setChecked(true);
-  menu_->addSeparator();
-  // Each language named in itself; the choice is every window's, and is kept.
-  QMenu* languages = menu_->addMenu(T("Jazyk"));
-  languages->setObjectName(QStringLiteral("languages"));
-  for (const QString& code : Languages()) {
-    QAction* action = languages->addAction(LanguageName(code));
-    action->setCheckable(true);
-    action->setChecked(code == QString::fromStdString(logic_->texts().code()));
+MenuFacts CircuitWindow::Facts() const {
+  MenuFacts facts{WirePalette(), {}};
+  for (const QString& code : Languages()) facts.languages.push_back({code.toStdString(), LanguageName(code).toStdString()});
+  return facts;
+}
+
+std::vector<MenuItem> CircuitWindow::DescribeMenu() const { return kit::WindowMenu(*logic_, Facts()); }
+
+QAction* CircuitWindow::EntryAction(const MenuItem& item, QObject* owner) {
+  auto* action = new QAction(QString::fromStdString(item.text), owner);
+  const MenuAct act = item.act;
+  const int index = item.index;
+  if (act == MenuAct::Quiz) {
+    connect(action, &QAction::toggled, this, [this](bool on) { SetQuiz(on); });
+  } else if (act == MenuAct::Language) {
+    const QString code = QString::fromStdString(menuLanguages_[static_cast<std::size_t>(index)].code);
     connect(action, &QAction::triggered, this, [code] {
       SaveLanguage(code);
       SpeakEverywhere(code);
     });
+  } else {
+    connect(action, &QAction::triggered, this, [this, act, index] { RunEntry(act, index); });
   }
-  menu_->addSeparator();
-  connect(menu_->addAction(T("O programu")), &QAction::triggered, this, [this] { ShowAbout(); });
+  if (!item.shortcut.empty()) {
+    action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+    // Keys work while the menu is closed too.
+    addAction(action);
+  }
+  return action;
+}
+
+void CircuitWindow::AddKeyedEntries(const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    AddKeyedEntries(item.items);
+    if (item.shortcut.empty() || item.act == MenuAct::Submenu) continue;
+    QAction* action = EntryAction(item, this);
+    action->setCheckable(item.checkable);
+    action->setChecked(item.checked);
+    keyed_[{item.act, item.index}] = action;
+    if (item.act == MenuAct::Quiz) quizAction_ = action;
+  }
+}
+
+void CircuitWindow::AddEntries(QMenu& menu, const std::vector<MenuItem>& items) {
+  QActionGroup* group = nullptr;
+  for (const MenuItem& item : items) {
+    QAction* action = nullptr;
+    if (item.act == MenuAct::Submenu) {
+      QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
+      if (!item.name.empty()) sub->setObjectName(QString::fromStdString(item.name));
+      AddEntries(*sub, item.items);
+      action = sub->menuAction();
+    } else {
+      const auto keyed = keyed_.find({item.act, item.index});
+      action = keyed != keyed_.end() ? keyed->second : EntryAction(item, &menu);
+      menu.addAction(action);
+      entries_[{item.act, item.index}] = action;
+    }
+    if (item.radio) {
+      if (group == nullptr) {
+        group = new QActionGroup(&menu);
+        group->setExclusive(true);
+      }
+      action->setActionGroup(group);
+    } else {
+      group = nullptr;
+    }
+    if (item.separatorAfter) separators_[{item.act, item.index}] = menu.addSeparator();
+  }
+  UpdateEntries(items);
+}
+
+void CircuitWindow::UpdateEntries(const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    UpdateEntries(item.items);
+    const EntryKey key{item.act, item.index};
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+      QAction* action = found->second;
+      action->setCheckable(item.checkable);
+      action->setChecked(item.checked);
+      action->setEnabled(item.enabled);
+      action->setVisible(item.visible);
+    }
+    if (const auto found = separators_.find(key); found != separators_.end()) found->second->setVisible(item.visible);
+  }
+}
+
+void CircuitWindow::RetextEntries(const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    RetextEntries(item.items);
+    if (const auto found = keyed_.find({item.act, item.index}); found != keyed_.end())
+      found->second->setText(QString::fromStdString(item.text));
+  }
+}
+
+QMenu& CircuitWindow::WindowMenu() {
+  if (menu_ != nullptr) return *menu_;
+  menu_ = new QMenu(this);
+  const MenuFacts facts = Facts();
+  menuLanguages_ = facts.languages;
+  AddEntries(*menu_, kit::WindowMenu(*logic_, facts));
+  // The checks and marks follow the window whenever the menu opens.
+  connect(menu_, &QMenu::aboutToShow, this, [this] { UpdateEntries(DescribeMenu()); });
   return *menu_;
+}
+
+void CircuitWindow::RunEntry(MenuAct act, int index) {
+  switch (act) {
+    case MenuAct::Command: RunCommand(index); break;
+    case MenuAct::FollowAgain:
+      logic_->FollowAgain();
+      Flush();
+      break;
+    case MenuAct::Quiz: SetQuiz(!logic_->quiz().on()); break;
+    case MenuAct::SavePicture: SavePictureAs(); break;
+    case MenuAct::CopyPicture: CopyPicture(); break;
+    case MenuAct::Palette: {
+      const auto chosen = static_cast<Palette>(index);
+      SetPalette(chosen);
+      SavePalette(chosen);
+      break;
+    }
+    case MenuAct::About: ShowAbout(); break;
+    case MenuAct::Language:
+    case MenuAct::Submenu: break;
+  }
 }
 
 void CircuitWindow::ShowAbout() {
@@ -967,14 +976,11 @@ void CircuitWindow::Predict(int index) {
   Quiz& quiz = logic_->quiz();
   if (!quiz.hidden()) return;
   quiz.Cycle(index);
-  const AskedOutput& asked = quiz.asked(index);
-  // A decoder's pick changes every line of its group.
   std::vector<int> changed;
-  for (int i = 0; i < quiz.count(); ++i)
-    if (i == index || (asked.group >= 0 && quiz.asked(i).group == asked.group)) {
-      update(ToLogical(canvas_.Scaled(canvas_.QuizItemRect(i)), Ratio()));
-      changed.push_back(quiz.asked(i).component);
-    }
+  for (int i : PredictionChanges(quiz, index)) {
+    update(ToLogical(canvas_.Scaled(canvas_.QuizItemRect(i)), Ratio()));
+    changed.push_back(quiz.asked(i).component);
+  }
   NotifyChanges(*this, changed);
 }
 
@@ -991,11 +997,7 @@ void CircuitWindow::QuizShown(bool whole) {
   const Quiz& quiz = logic_->quiz();
   for (QShortcut* key : checkKeys_) key->setEnabled(quiz.hidden());
   if (whole) RebuildFocusItems();
-  std::vector<int> changed;
-  for (int i = 0; i < quiz.count(); ++i) changed.push_back(quiz.asked(i).component);
-  const QuizSheet& sheet = logic_->layout().quiz;
-  changed.insert(changed.end(), sheet.derived.begin(), sheet.derived.end());
-  NotifyQuiz(*this, changed);
+  NotifyQuiz(*this, QuizRetold(logic_->layout(), quiz));
 }
 
 QImage CircuitWindow::Snapshot() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }

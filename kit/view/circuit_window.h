@@ -10,10 +10,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
-#include "kit/view/canvas.h"
+#include "kit/core/access.h"
 #include "kit/core/logic.h"
+#include "kit/core/window_menu.h"
+#include "kit/view/canvas.h"
 #include "kit/view/palette.h"
 
 class QAction;
@@ -30,12 +34,13 @@ namespace kit {
 // checked while its caption is "1"; only the window's pass sets that state.
 class SwitchButton : public QAbstractButton {
  public:
-  // Its texts in the language of `texts`, which must outlive it.
-  SwitchButton(int id, const Component& component, const Catalogue& texts, QWidget* parent);
+  SwitchButton(int id, const Component& component, QWidget* parent);
 
   int component() const { return component_; }
-  // Its tooltip and accessible texts in the window's language.
-  void Retranslate(const Component& component);
+  // Its caption and check as the core says them.
+  void Show(const Access::Face& face);
+  // The same, with its tooltip and accessible texts.
+  void Retranslate(const Heard& heard, const std::string& tooltip);
   // Paints the button into `device` (device pixels, painter untransformed) at `scale`
   // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
   // frame is drawn only where `focusFrame` is set.
@@ -46,10 +51,7 @@ class SwitchButton : public QAbstractButton {
   void nextCheckState() override {}
 
  private:
-  QString T(std::string_view czech) const;
-
   int component_;
-  const Catalogue* texts_;
   bool toggle_ = false;
   Font font_;
   QColor captionColour_;
@@ -69,6 +71,11 @@ class CircuitWindow : public QWidget {
   // Benchmarks and tests set the canvas's scale themselves, with no screen behind it.
   Canvas& canvas() { return canvas_; }
   QAbstractButton* button(int id) const;
+  // What assistive technology meets in the window, and its layout box in device pixels.
+  const Access& access() const { return access_; }
+  QRect PartBox(const Part& part) const;
+  // Does what a part offers, as a person's click or key would.
+  void Perform(const Part& part, Act act);
 
   // Paints the wires in the palette's colours from now on; buttons keep theirs.
   void SetPalette(Palette palette);
@@ -104,8 +111,8 @@ class CircuitWindow : public QWidget {
   // Buttons in tab order, and the launching pictures in reading order (top to bottom,
   // left to right); Tab reaches the pictures after the buttons, and while the quiz hides
   // the answer, its asked outputs before the pictures.
-  const std::vector<int>& ButtonOrder() const { return buttonOrder_; }
-  const std::vector<int>& LaunchPictures() const { return launchPictures_; }
+  const std::vector<int>& ButtonOrder() const { return access_.buttons(); }
+  const std::vector<int>& LaunchPictures() const { return access_.launchPictures(); }
   // The picture (or asked output) with the keyboard focus, or -1 while the window's focus
   // is elsewhere.
   int FocusedPicture() const;
@@ -120,6 +127,8 @@ class CircuitWindow : public QWidget {
   void CheckQuiz();
   // The button "Ověřit" (null in a window that asks nothing) and the menu's "Zkoušet".
   QAbstractButton* CheckButton() const;
+  // What "Ověřit" is, where the quiz is offered; null elsewhere.
+  const Component* CheckComponent() const { return check_ != nullptr ? &checkComponent_ : nullptr; }
   QAction* QuizAction() const { return quizAction_; }
 
   Palette WirePalette() const { return canvas_.palette(); }
@@ -130,6 +139,8 @@ class CircuitWindow : public QWidget {
   // first; what went wrong is shown in a dialog. One that would throw away work not saved
   // asks first whether to save it.
   void RunCommand(int index);
+  // Runs an entry of the window menu.
+  void RunEntry(MenuAct act, int index);
   // "Uložit obrázek…": asks for a file and its type, then saves the picture; what went
   // wrong is shown in a dialog. "Kopírovat obrázek": the PNG on the clipboard.
   void SavePictureAs();
@@ -180,8 +191,17 @@ class CircuitWindow : public QWidget {
   void ShowLaunchFailures();
   // Watches the children the window feeds for their hang-up, as they come and go.
   void WatchChildren();
-  // The picture entries: made with the window, so their keys work before the menu exists.
-  void AddPictureActions();
+  // The window menu as the core describes it now, and what only the view knows of it.
+  std::vector<MenuItem> DescribeMenu() const;
+  MenuFacts Facts() const;
+  // The entries that take a key: made with the window, so their keys work before the menu
+  // exists, and kept while it is made again.
+  void AddKeyedEntries(const std::vector<MenuItem>& items);
+  QAction* EntryAction(const MenuItem& item, QObject* owner);
+  void AddEntries(QMenu& menu, const std::vector<MenuItem>& items);
+  // Gives every entry the checks, marks and visibility the core says it has now.
+  void UpdateEntries(const std::vector<MenuItem>& items);
+  void RetextEntries(const std::vector<MenuItem>& items);
   // Fits the zoom to the screen and lays the window out at device ratio x zoom.
   void Rescale();
   double Ratio() const;
@@ -197,8 +217,7 @@ class CircuitWindow : public QWidget {
   QRegion lastRepaint_;
   std::vector<int> lastChanges_;
   int pressed_ = -1;
-  std::vector<int> buttonOrder_;
-  std::vector<int> launchPictures_;
+  Access access_;
   std::vector<int> focusItems_;  // asked outputs while hidden, then launchPictures_
   int pictureIndex_ = 0;  // into focusItems_, while the window has the focus
   int pressedAsked_ = -1;
@@ -215,8 +234,11 @@ class CircuitWindow : public QWidget {
   bool closing_ = false;  // asked, and the answer was to close
   QTimer* retry_ = nullptr;  // runs while a following child's socket is full
   bool retryPending_ = false;
-  QAction* savePicture_ = nullptr;
-  QAction* copyPicture_ = nullptr;
+  using EntryKey = std::pair<MenuAct, int>;
+  std::map<EntryKey, QAction*> keyed_;    // the entries with keys, on the window
+  std::map<EntryKey, QAction*> entries_;  // every entry of the menu as it was made
+  std::map<EntryKey, QAction*> separators_;  // the separator after an entry
+  std::vector<Language> menuLanguages_;   // the languages the menu was made with
   int pictureType_ = 0;  // the save dialog's file type last chosen
   QString lastFolder_;
   int zoomStep_ = 0;

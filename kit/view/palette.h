@@ -5,11 +5,9 @@
 #include <QImage>
 
 #include "kit/core/layout.h"
+#include "kit/core/palette.h"
 
 namespace kit {
-
-// Print is never a window's palette: pictures saved for paper take it, black on white.
-enum class Palette { RedGreen, ColourSafe, Print };
 
 // Orange for 0 and blue for 1: they stay far apart for the common colour-vision
 // deficiencies (red/green blindness of either kind and blue/yellow blindness).

@@ -67,18 +67,10 @@ QString WithPictureSuffix(const QString& path, PictureFormat format) {
 }
 
 QKeySequence SavePictureKey(const WindowLayout& layout) {
-  const QKeySequence plain(Qt::CTRL | Qt::Key_S);
-  const auto takes = [&plain](const std::string& key) {
-    return !key.empty() && QKeySequence(QString::fromStdString(key)) == plain;
-  };
-  for (const Command& command : layout.commands)
-    if (takes(command.shortcut)) return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-  for (const Component& c : layout.components)
-    if (takes(c.shortcut)) return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-  return plain;
+  return QKeySequence(QString::fromStdString(SavePictureShortcut(layout)));
 }
 
-QKeySequence CopyPictureKey() { return QKeySequence(Qt::CTRL | Qt::Key_C); }
+QKeySequence CopyPictureKey() { return QKeySequence(QString::fromUtf8(CopyPictureShortcut().data())); }
 
 QImage PictureImage(const CircuitWindow& window, bool print) {
   const Canvas canvas = PictureCanvas(window, print);
@@ -126,18 +118,6 @@ QString SavePicture(const CircuitWindow& window, const QString& path, const Pict
   }
   if (!file.commit()) return CannotSave(window.logic().texts(), path, file.errorString());
   return {};
-}
-
-void CircuitWindow::AddPictureActions() {
-  savePicture_ = new QAction(T("Uložit obrázek…"), this);
-  savePicture_->setShortcut(SavePictureKey(logic_->layout()));
-  connect(savePicture_, &QAction::triggered, this, [this] { SavePictureAs(); });
-  copyPicture_ = new QAction(T("Kopírovat obrázek"), this);
-  copyPicture_->setShortcut(CopyPictureKey());
-  connect(copyPicture_, &QAction::triggered, this, [this] { CopyPicture(); });
-  // On the window, so their keys work while the menu is closed.
-  addAction(savePicture_);
-  addAction(copyPicture_);
 }
 
 void CircuitWindow::SavePictureAs() {
