@@ -235,6 +235,7 @@ struct ComputerWindow::Pieces {
   // While the microprogram is edited: a mark at each crossing with no dot, each row's
   // words, and a mark beside each row that differs from the standard.
   std::array<std::array<int, control::kMicrocodeColumns>, kWords> crossings{};
+  std::vector<int> rowOfDot;  // by component: the row of a crossing's dot, else -1
   std::array<std::array<int, 2>, kWords> rowWords{};  // the upper line, then the lower
   std::array<int, kWords> rowChanged{};
   std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
@@ -332,9 +333,14 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
       const auto c = static_cast<std::size_t>(col);
       const Component& dot = l[p.matrix.dots[row][c].idle];
       p.crossings[row][c] = l.Add(MatrixDot({}, dot.box, kCrossingGrey, false));
-      // A screen reader meets the crossing by its dot: 1 while it is there.
-      l.components[static_cast<std::size_t>(p.matrix.dots[row][c].idle)].accessibleName =
-          control::CrossingName(r, static_cast<control::Column>(col));
+      // A screen reader meets the crossing by its dot: 1 while it is there, and while the
+      // row is edited a switch, checked while it is there.
+      const int idle = p.matrix.dots[row][c].idle;
+      Component& crossing = l.components[static_cast<std::size_t>(idle)];
+      crossing.accessibleName = control::CrossingName(r, static_cast<control::Column>(col));
+      crossing.pictureSwitch = true;
+      if (p.rowOfDot.size() <= static_cast<std::size_t>(idle)) p.rowOfDot.resize(static_cast<std::size_t>(idle) + 1, -1);
+      p.rowOfDot[static_cast<std::size_t>(idle)] = r;
     }
     for (std::size_t line = 0; line < p.rowWords[row].size(); ++line) {
       const int top = control::RowY(r) - 12 - kRowWordsLineHeight * static_cast<int>(p.rowWords[row].size() - 1 - line);
@@ -343,6 +349,15 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
       p.rowWords[row][line] = l.Add(std::move(words));
     }
     p.rowChanged[row] = l.Add(SolidPicture("RowChanged" + std::to_string(r), {52, control::RowY(r) - 2, 6, 6}, kBlue, 6, 6, false));
+    // What the row lights, and whether it differs from the standard, editing or not.
+    l.Speak("mikroprogram: řádek " + std::to_string(r), {52, control::RowY(r) - 12, 388, 16},
+            [dots = p.matrix.dots[row], changed = p.rowChanged[row]](const Circuit& c, const Catalogue& texts) {
+              RowDots lit = 0;
+              for (int col = 0; col < control::kMicrocodeColumns; ++col)
+                if (c.IsLit(dots[static_cast<std::size_t>(col)].idle)) lit |= static_cast<RowDots>(control::Bit(static_cast<control::Column>(col)));
+              const std::string words = lit == 0 ? texts.Tr("prázdný") : RowItems(lit, ", ");
+              return c.IsLit(changed) ? texts.Tr("%1 (změněn)", {words}) : words;
+            });
   }
 }
 
@@ -976,8 +991,7 @@ void ComputerWindow::SetEditingMicroprogram(bool on) {
 }
 
 void ComputerWindow::CrossingClick(int row, int column) {
-  if (!editingMicro_ || row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns) return;
-  if (exercise_ && !((exercise_->microEditable >> row) & 1)) return;
+  if (row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns || !MicroRowOpen(row)) return;
   StopRun();
   marks_.reset();
   const RowDots dots = machine().microprogram().rows[static_cast<std::size_t>(row)];
@@ -1083,6 +1097,16 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
   if (solutionRead.text && !micro.words) return micro.error;
   LoadExercise(std::move(*exercise.exercise), *exerciseRead.text, solution.words, micro.micro);
   return {};
+}
+
+bool ComputerWindow::OffersSwitch(int component) const {
+  const std::vector<int>& rows = pieces_->rowOfDot;
+  const int row = component >= 0 && static_cast<std::size_t>(component) < rows.size() ? rows[static_cast<std::size_t>(component)] : -1;
+  return row >= 0 && MicroRowOpen(row);
+}
+
+bool ComputerWindow::MicroRowOpen(int row) const {
+  return editingMicro_ && (!exercise_ || ((exercise_->microEditable >> row) & 1));
 }
 
 bool ComputerWindow::LosesWork(int index) const {

@@ -71,6 +71,8 @@ class ComputerWindow : public kit::CircuitLogic {
   std::string RunCommand(int index, const std::string& path) override;
   bool CommandChecked(int index) const override;
   bool LosesWork(int index) const override;
+  // The crossings of the rows open to editing, while the microprogram is edited.
+  bool OffersSwitch(int component) const override;
   // An exercise and a solution to open in it, or one file.
   int FilesAtStart() const override { return 2; }
   std::string OpenAtStart(const std::vector<std::string>& paths) override;
@@ -85,6 +87,8 @@ class ComputerWindow : public kit::CircuitLogic {
   void CrossingClick(int row, int column);
   // "Výchozí mikroprogram": the standard back, as one entry of the history.
   void StandardMicroprogram();
+  // Whether row `row` is a row of switches now: edited, and open in an exercise.
+  bool MicroRowOpen(int row) const;
 
   // The window menu's own entries.
   enum CommandIndex { kNew, kOpen, kSave, kPredict, kEditMicro, kStandardMicro, kFirstExample };

@@ -4,6 +4,11 @@
     <context>
         <name>hradla</name>
         <message>
+            <source>%1 (změněn)</source>
+            <comment>computer/computer_window.cpp:359</comment>
+            <translation>%1 (changed)</translation>
+        </message>
+        <message>
             <source>%1 V</source>
             <comment>a window</comment>
             <translation>%1 V</translation>
@@ -1259,6 +1264,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>max</translation>
         </message>
         <message>
+            <source>mikroprogram: řádek %1</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1</translation>
+        </message>
+        <message>
             <source>mikroprogram: řádek %1, PC/I</source>
             <comment>a window</comment>
             <translation>microprogram: row %1, PC/I</translation>
@@ -1477,6 +1487,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa</source>
             <comment>computer/model/program_file.cpp:233</comment>
             <translation>four-bit computer program: one word per line, its address after ';'</translation>
+        </message>
+        <message>
+            <source>prázdný</source>
+            <comment>computer/computer_window.cpp:358</comment>
+            <translation>empty</translation>
         </message>
         <message>
             <source>předpovědi</source>
@@ -1847,6 +1862,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>změna</source>
             <comment>app/check_command.cpp:240</comment>
             <translation>change</translation>
+        </message>
+        <message>
+            <source>změněn</source>
+            <comment>a window</comment>
+            <translation>changed</translation>
         </message>
         <message>
             <source>změněno</source>

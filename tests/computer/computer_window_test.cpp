@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include "computer/examples.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/language.h"
+#include "kit/core/access.h"
 #include "kit/core/follow.h"
 #include "tests/support/offscreen.h"
 
@@ -820,6 +823,13 @@ struct MicroFixture : Fixture {
   // switch, the dot's colour while it has one, else the background.
   Rgb DotPixel(testsupport::OffscreenWindow& view, int row, Column c) { return view.Pixel(ColumnX(c) + 2, RowY(row) - 2); }
   Rgb ChangedMark(testsupport::OffscreenWindow& view, int row) { return view.Pixel(54, RowY(row)); }
+  // The menu entry of a shipped exercise.
+  static int ExerciseCommand(const std::string& file) {
+    for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k)
+      if (computer::Exercises()[static_cast<std::size_t>(k)].file == file) return ComputerWindow::FirstExercise() + k;
+    ADD_FAILURE() << file;
+    return -1;
+  }
   void MakeLdb() {
     logic.SetEditingMicroprogram(true);
     for (Column c : {control::Src1, control::Dst1, control::Dst0, control::PcInc}) logic.CrossingClick(12, c);
@@ -996,11 +1006,7 @@ TEST_F(ComputerMicroprogramTest, AnEditedMicroprogramIsUnsavedWork) {
 // The LDB exercise as a student does it: MOV's rows clicked into LDB, the locked rows
 // refusing, the check passing, and the hand-in reopening with every open row.
 TEST_F(ComputerMicroprogramTest, TheLdbExerciseIsSolvedByClickingDotsAndItsHandInReopens) {
-  int ldb = -1;
-  for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k)
-    if (computer::Exercises()[static_cast<std::size_t>(k)].file == "11-ldb.hrx") ldb = ComputerWindow::FirstExercise() + k;
-  ASSERT_GE(ldb, 0);
-  ASSERT_EQ(logic.RunCommand(ldb, {}), "");
+  ASSERT_EQ(logic.RunCommand(ExerciseCommand("11-ldb.hrx"), {}), "");
   testsupport::OffscreenWindow view(logic);
   logic.RunCommand(ComputerWindow::kEditMicro, {});
   // Only the rows the exercise opens are switches.
@@ -1034,6 +1040,98 @@ TEST_F(ComputerMicroprogramTest, TheLdbExerciseIsSolvedByClickingDotsAndItsHandI
   EXPECT_EQ(reopened.machine().microprogram(), logic.machine().microprogram());
   reopened.Click("Zkontrolovat");
   EXPECT_EQ(reopened.circuit().Caption(reopened.layout().Id("Result0")), "splněno");
+}
+
+// While the microprogram is edited every open crossing is a switch: the keyboard reaches
+// it after the buttons, a screen reader meets a check box checked while the dot is there,
+// and Space or its toggle action changes the dot. Each row is read out in words.
+TEST_F(ComputerMicroprogramTest, TheKeyboardAndAScreenReaderReachEveryOpenCrossing) {
+  const auto id = [this](int row, Column c) {
+    for (int i = 0; i < l.size(); ++i)
+      if (l[i].accessibleName == control::CrossingName(row, c)) return i;
+    return -1;
+  };
+  kit::Access access(logic, [](std::string_view key) { return std::string(key); });
+  const auto crossingsInFocus = [&] {
+    int n = 0;
+    for (int component : access.FocusOrder()) n += l[component].pictureSwitch ? 1 : 0;
+    return n;
+  };
+  const kit::Part pcI{kit::Part::Kind::Readout, id(4, control::PcInc)};
+  EXPECT_EQ(crossingsInFocus(), 0);
+  EXPECT_TRUE(access.Describe(pcI).readOnly);
+  EXPECT_EQ(access.Describe(pcI).value, "1");
+
+  logic.SetEditingMicroprogram(true);
+  EXPECT_EQ(crossingsInFocus(), 128);
+  // Before the pictures that open programs.
+  EXPECT_TRUE(l[access.FocusOrder().front()].pictureSwitch);
+  EXPECT_FALSE(l[access.FocusOrder().back()].pictureSwitch);
+  const kit::Heard heard = access.Describe(pcI);
+  EXPECT_EQ(heard.name, "mikroprogram: řádek 4, PC/I");
+  EXPECT_EQ(heard.role, kit::Role::CheckBox);
+  EXPECT_TRUE(heard.checkable);
+  EXPECT_TRUE(heard.checked);
+  EXPECT_FALSE(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).checked);
+
+  // Through the window: Space on the focused crossing, then the screen reader's toggle.
+  testsupport::OffscreenWindow view(logic);
+  view.window().show();
+  view.window().activateWindow();
+  QApplication::setActiveWindow(&view.window());
+  QApplication::processEvents();
+  view.window().FocusPicture(pcI.index);
+  ASSERT_EQ(view.window().FocusedPicture(), pcI.index);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view.window(), &key);
+  }
+  EXPECT_FALSE(logic.machine().microprogram().Has(4, control::PcInc));
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view.window());
+  ASSERT_NE(tree, nullptr);
+  QAccessibleInterface* stop = nullptr;
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->text(QAccessible::Name) == "mikroprogram: řádek 4, STOP") stop = tree->child(i);
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(stop->role(), QAccessible::CheckBox);
+  stop->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(logic.machine().microprogram().Has(4, control::Stop));
+  EXPECT_TRUE(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).checked);
+
+  // The row in words, and whether it is the standard's.
+  const auto spoken = [&](const std::string& name) {
+    for (const kit::SpokenReadout& r : l.spoken)
+      if (r.name == name) return r.text(logic.circuit(), logic.texts());
+    return std::string("(none)");
+  };
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "STOP (změněn)");
+  EXPECT_EQ(spoken("mikroprogram: řádek 13"), "PC/I");
+  logic.CrossingClick(4, control::Stop);
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "prázdný (změněn)");
+  kit::Catalogue english;
+  ASSERT_TRUE(kit::UseLanguage(english, "en"));
+  logic.UseCatalogue(english);
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "empty (changed)");
+  EXPECT_EQ(english.Tr("mikroprogram: řádek 4"), "microprogram: row 4");
+  EXPECT_EQ(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).name, "microprogram: row 4, STOP");
+  logic.UseCatalogue(testsupport::Texts());
+
+  // Off, the crossings are read-outs again and the keyboard passes them by.
+  logic.SetEditingMicroprogram(false);
+  EXPECT_EQ(crossingsInFocus(), 0);
+  view.window().Serve(l.Id("Takt"));
+  EXPECT_TRUE(access.Describe(pcI).readOnly);
+}
+
+// In an exercise only the rows it opens are switches.
+TEST_F(ComputerMicroprogramTest, InAnExerciseOnlyItsOpenRowsAreSwitches) {
+  ASSERT_EQ(logic.RunCommand(ExerciseCommand("11-ldb.hrx"), {}), "");
+  logic.SetEditingMicroprogram(true);
+  kit::Access access(logic, [](std::string_view key) { return std::string(key); });
+  std::set<std::string> rows;
+  for (int component : access.FocusOrder())
+    if (l[component].pictureSwitch) rows.insert(l[component].accessibleName.substr(0, l[component].accessibleName.find(',')));
+  EXPECT_EQ(rows, (std::set<std::string>{"mikroprogram: řádek 12", "mikroprogram: řádek 13", "mikroprogram: řádek 14"}));
 }
 
 // The dots a block's link sends, read back in a control unit window of its own.
