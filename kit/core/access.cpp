@@ -45,6 +45,10 @@ std::string ShownCaption(const Component& label, const std::string& caption, con
   return label.worded ? caption : texts.Tr(caption);
 }
 
+Box FramedBox(const Component& c) {
+  return c.look == Look::MatrixDot ? Box{c.box.left, c.box.top, c.bitmapWidth, c.bitmapHeight} : c.box;
+}
+
 std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWords& keys) {
   if (button.shortcut.empty()) return {};
   return texts.Tr(button.caption) + " (" + keys(button.shortcut) + ")";

@@ -71,6 +71,9 @@ bool IsReadout(const Component& component);
 bool IsCheckable(const Component& button);
 // A label's caption as it is shown: a worded one as it stands, others translated.
 std::string ShownCaption(const Component& label, const std::string& caption, const Catalogue& texts);
+// What the keyboard's focus frame goes round: a matrix dot where it is drawn, at the
+// top-left of its box; any other part, its box.
+Box FramedBox(const Component& component);
 // A button's tooltip: its caption and the key that presses it; empty without a key.
 std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWords& keys);
 

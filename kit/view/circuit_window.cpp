@@ -473,7 +473,7 @@ void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion
     // screen thick: whole device pixels at any ratio.
     const int t = std::max(1, static_cast<int>(std::lround(ratio)));
     const int gap = static_cast<int>(std::lround(2 * ratio));
-    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[focused].box));
+    const QRect box = canvas.Scaled(ToQRect(FramedBox(logic_->layout()[focused])));
     const QColor white(Qt::white);
     DottedFrame(p, QRect(QPoint(box.left() - gap, box.top() - gap), QPoint(box.right() + gap, box.bottom() + gap)), t,
                 &white);
@@ -484,10 +484,7 @@ void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion
 QRect CircuitWindow::FocusFrame(int component) const {
   const int asked = logic_->quiz().hidden() ? logic_->quiz().IndexOf(component) : -1;
   const QRect item = asked >= 0 ? canvas_.QuizItemRect(asked) : QRect();
-  const Component& c = logic_->layout()[component];
-  // A dot is framed where it is drawn, at the top-left of its box.
-  const Box drawn = c.look == Look::MatrixDot ? Box{c.box.left, c.box.top, 6, 6} : c.box;
-  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : drawn;
+  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : FramedBox(logic_->layout()[component]);
   const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
   const int left = at(b.left), top = at(b.top);
   return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);

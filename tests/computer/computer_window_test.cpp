@@ -1082,6 +1082,7 @@ TEST_F(ComputerMicroprogramTest, TheKeyboardAndAScreenReaderReachEveryOpenCrossi
   QApplication::processEvents();
   view.window().FocusPicture(pcI.index);
   ASSERT_EQ(view.window().FocusedPicture(), pcI.index);
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/micro-focus.png");
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(&view.window(), &key);
