@@ -353,8 +353,10 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
     l.Speak("mikroprogram: řádek " + std::to_string(r), {52, control::RowY(r) - 12, 388, 16},
             [dots = p.matrix.dots[row], changed = p.rowChanged[row]](const Circuit& c, const Catalogue& texts) {
               RowDots lit = 0;
-              for (int col = 0; col < control::kMicrocodeColumns; ++col)
-                if (c.IsLit(dots[static_cast<std::size_t>(col)].idle)) lit |= static_cast<RowDots>(control::Bit(static_cast<control::Column>(col)));
+              for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+                const auto bit = static_cast<RowDots>(control::Bit(static_cast<control::Column>(col)));
+                if (c.IsLit(dots[static_cast<std::size_t>(col)].idle)) lit |= bit;
+              }
               const std::string words = lit == 0 ? texts.Tr("prázdný") : RowItems(lit, ", ");
               return c.IsLit(changed) ? texts.Tr("%1 (změněn)", {words}) : words;
             });
@@ -1101,7 +1103,8 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
 
 bool ComputerWindow::OffersSwitch(int component) const {
   const std::vector<int>& rows = pieces_->rowOfDot;
-  const int row = component >= 0 && static_cast<std::size_t>(component) < rows.size() ? rows[static_cast<std::size_t>(component)] : -1;
+  const auto at = static_cast<std::size_t>(component);
+  const int row = component >= 0 && at < rows.size() ? rows[at] : -1;
   return row >= 0 && MicroRowOpen(row);
 }
 

@@ -118,8 +118,10 @@ class Access {
   // The part that a component of the focus order is now: an asked output, a picture
   // offered as a switch, or a launching picture.
   Part FocusPart(int component) const;
-  // Whether a component is a picture the window offers as a switch now.
+  // Whether a component is a picture the window offers as a switch now; whether the
+  // layout has any it may offer.
   bool OfferedSwitch(int component) const;
+  bool MayOfferSwitches() const { return !pictureSwitches_.empty(); }
   // What a key ("Space", "Return") does to a part, if anything.
   static std::optional<Act> KeyAct(const Heard& heard, std::string_view key);
   // The read-outs to retell after a pass that changed `changed`: the named ones among

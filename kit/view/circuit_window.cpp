@@ -411,7 +411,7 @@ void CircuitWindow::Flush() {
   if (const QString title = QString::fromStdString(logic_->Title()); title != windowTitle()) setWindowTitle(title);
   lastChanges_ = logic_->circuit().TakeChanges();
   // A pass may offer pictures as switches or take them back (a microprogram edited).
-  if (!lastChanges_.empty() && access_.FocusOrder() != focusItems_) RebuildFocusItems();
+  if (access_.MayOfferSwitches() && !lastChanges_.empty() && access_.FocusOrder() != focusItems_) RebuildFocusItems();
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_)
     if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
