@@ -6,7 +6,7 @@ namespace adders {
 
 namespace {
 
-void DrawGateBox(QImage& image) { kit::art::GateBox(image, QRect(9, 11, 8, 10), 3); }
+void DrawGateBox(kit::art::Surface& s) { kit::art::GateBox(s, {9, 11, 8, 10}, 3); }
 
 constexpr kit::SymbolArt kGateBoxArt = kit::Art(kGateBox, DrawGateBox);
 constexpr const kit::SymbolArt* kArt[] = {&kGateBoxArt};

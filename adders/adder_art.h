@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "kit/view/symbol_art.h"
+#include "kit/core/symbol_art.h"
 
 namespace adders {
 

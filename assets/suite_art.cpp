@@ -6,7 +6,7 @@
 #include "counter/counter_art.h"
 #include "decoders/decoder_art.h"
 #include "gates/gate_art.h"
-#include "kit/view/symbol_art.h"
+#include "kit/core/symbol_art.h"
 #include "registers/register_art.h"
 
 namespace assets {

@@ -10,24 +10,24 @@ namespace {
 
 // A white box with a black outline and its title: at the top left, or upwards down the
 // middle of a tall block.
-void Block(QImage& image, const char* title, bool upward = false) {
-  art::WhiteBox(image, 2);
-  const int w = art::Width(image), h = art::Height(image);
+void Block(art::Surface& s, const char* title, bool upward = false) {
+  art::WhiteBox(s, 2);
+  const int w = art::Width(s), h = art::Height(s);
   if (upward) {
-    art::InkText(image, QRect(8, 10, w - 16, h - 20), QString::fromUtf8(title), true, 16, true);
+    art::InkText(s, {8, 10, w - 16, h - 20}, title, true, 16, true);
   } else {
-    art::Text(image, QRect(6, 4, w - 12, 16), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(title), {13, true, kBlack});
+    art::Text(s, {6, 4, w - 12, 16}, art::kLeft | art::kTop, title, {13, true, kBlack});
   }
 }
-void DrawPc(QImage& i) { Block(i, "PC"); }
-void DrawIr(QImage& i) { Block(i, "IR"); }
-void DrawA(QImage& i) { Block(i, "A"); }
-void DrawB(QImage& i) { Block(i, "B"); }
-void DrawAdder(QImage& i) { Block(i, "SČÍTAČKA"); }
-void DrawRam(QImage& i) { Block(i, "RAM"); }
-void DrawClock(QImage& i) { Block(i, "HODINY"); }
-void DrawRamDecoder(QImage& i) { Block(i, "DEKODÉR ADRESY", true); }
-void DrawControlUnit(QImage& i) { Block(i, "ŘADIČ", true); }
+void DrawPc(art::Surface& s) { Block(s, "PC"); }
+void DrawIr(art::Surface& s) { Block(s, "IR"); }
+void DrawA(art::Surface& s) { Block(s, "A"); }
+void DrawB(art::Surface& s) { Block(s, "B"); }
+void DrawAdder(art::Surface& s) { Block(s, "SČÍTAČKA"); }
+void DrawRam(art::Surface& s) { Block(s, "RAM"); }
+void DrawClock(art::Surface& s) { Block(s, "HODINY"); }
+void DrawRamDecoder(art::Surface& s) { Block(s, "DEKODÉR ADRESY", true); }
+void DrawControlUnit(art::Surface& s) { Block(s, "ŘADIČ", true); }
 
 constexpr SymbolArt kPcArt = Art(kPcBlock, DrawPc);
 constexpr SymbolArt kIrArt = Art(kIrBlock, DrawIr);

@@ -332,7 +332,9 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
     for (int col = 0; col < control::kMicrocodeColumns; ++col) {
       const auto c = static_cast<std::size_t>(col);
       const Component& dot = l[p.matrix.dots[row][c].idle];
-      p.crossings[row][c] = l.Add(MatrixDot({}, dot.box, kCrossingGrey, false));
+      Component marker = MatrixDot({}, dot.box, Meaning::Ink, false);
+      marker.colour = kCrossingGrey;
+      p.crossings[row][c] = l.Add(std::move(marker));
       // A screen reader meets the crossing by its dot: 1 while it is there, and while the
       // row is edited a switch, checked while it is there.
       const int idle = p.matrix.dots[row][c].idle;
@@ -407,8 +409,8 @@ Pieces::Word4 AddWord(WindowLayout& l, const char* name, Point lamps, Point read
   for (int bit = 3; bit >= 0; --bit) {
     const int i = 3 - bit;
     const Box lamp = column ? Box{lamps.x, lamps.y + 32 * i, 11, 11} : Box{lamps.x + 20 * i, lamps.y, 11, 11};
-    l.Add(SolidPicture({}, lamp, kIdleGreen, 11, 11));
-    w.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kLitRed, 11, 11, false));
+    l.Add(SolidPicture({}, lamp, kit::Meaning::Idle, 11, 11));
+    w.lamps[static_cast<std::size_t>(bit)] = l.Add(SolidPicture({}, lamp, kit::Meaning::Lit, 11, 11, false));
   }
   w.readout = AddNamed(l, Label(std::string("Value") + name, readout.x, readout.y, Value(0), kBold11, true), name);
   return w;

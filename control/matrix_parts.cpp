@@ -94,10 +94,10 @@ void AddDots(WindowLayout& l, MatrixPieces& p) {
     for (Column c : kColumnsByX) {
       const bool has = kMicrocode[static_cast<std::size_t>(r)].Has(c);
       const Box box{kColumnRules[c].x - 2, RowY(r) - 2, 25, 24};
-      Component idle = MatrixDot({}, box, kIdleGreen, has);
+      Component idle = MatrixDot({}, box, kit::Meaning::Idle, has);
       MatrixPieces::Dot& d = p.dots[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       d.idle = l.Add(std::move(idle));
-      d.lit = l.Add(MatrixDot({}, box, kLitRed, has && r == 0));
+      d.lit = l.Add(MatrixDot({}, box, kit::Meaning::Lit, has && r == 0));
     }
   }
 }

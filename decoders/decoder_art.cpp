@@ -11,26 +11,26 @@ namespace {
 // The memory row decoder's.
 // One 21 x 25 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper part.
-void DrawRowGate(QImage& image) { art::GateBox(image, QRect(10, 4, 8, 10)); }
+void DrawRowGate(art::Surface& s) { art::GateBox(s, {10, 4, 8, 10}); }
 
 // A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
 // ring sits flush against the gate's outline. Outside the ring is the window's grey.
-void DrawRowBubble(QImage& image) {
-  art::SmallRing(image, QRect(0, 0, 5, 5), kBorderGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
+void DrawRowBubble(art::Surface& s) {
+  art::SmallRing(s, {0, 0, 5, 5}, kBorderGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
 }
 
 // The three-to-eight decoder's.
 // One 48 x 28 picture for AND and NAND alike: white, 2 px black outline, "&" in the
 // upper middle.
-void DrawOctGate(QImage& image) { art::GateBox(image, QRect(18, 5, 13, 15)); }
+void DrawOctGate(art::Surface& s) { art::GateBox(s, {18, 5, 13, 15}); }
 
 // The NAND bubble hangs below its box: its top two rows are solid and merge with the
 // box's bottom outline, the ring below is white inside. Pixels outside the ring take
 // the window's grey so that the ring reads as round.
-void DrawOctBubble(QImage& image) {
-  art::SmallRing(image, QRect(0, -1, 8, 8), kBorderGrey,
+void DrawOctBubble(art::Surface& s) {
+  art::SmallRing(s, {0, -1, 8, 8}, kBorderGrey,
                  {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
-  art::Fill(image, QRect(0, 0, 8, 2), kBlack);
+  art::Fill(s, {0, 0, 8, 2}, kBlack);
 }
 
 constexpr SymbolArt kRowGateArt = Art(kRowGate, DrawRowGate);

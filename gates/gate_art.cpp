@@ -6,8 +6,8 @@ namespace gates {
 
 namespace {
 
-void DrawLargeAnd(QImage& image) { kit::art::GateBox(image, QRect(34, 11, 13, 15)); }
-void DrawLargeNand(QImage& image) { kit::art::GateBox(image, QRect(34, 9, 13, 15)); }
+void DrawLargeAnd(kit::art::Surface& s) { kit::art::GateBox(s, {34, 11, 13, 15}); }
+void DrawLargeNand(kit::art::Surface& s) { kit::art::GateBox(s, {34, 9, 13, 15}); }
 
 constexpr kit::SymbolArt kLargeAndArt = kit::Art(kLargeAnd, DrawLargeAnd);
 constexpr kit::SymbolArt kLargeNandArt = kit::Art(kLargeNand, DrawLargeNand);

@@ -23,6 +23,14 @@ else
   wasm_packages=(emscripten wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 fi
 
+# To build the web site (web/): emscripten, Python for its tools and dev server, fontTools
+# to cut the fonts; to test
+# it, Debian's Chromium driven by playwright-core, installed by npm from web/package-lock.json.
+web_packages=(emscripten python3 python3-fonttools python3-brotli)
+# Where node came from elsewhere with an npm of its own, Debian's npm would conflict with it.
+web_test_packages=(chromium)
+command -v npm >/dev/null || web_test_packages+=(nodejs npm)
+
 # install_missing PACKAGE...: installs those not installed yet, with apt-get.
 install_missing() {
   local missing=()

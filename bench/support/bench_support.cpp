@@ -29,8 +29,9 @@ QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>&
   const kit::Canvas& canvas = window.canvas();
   for (int id : window.LastChanges()) {
     if (canvas.layout()[id].isButton()) continue;
-    boxes += before[static_cast<std::size_t>(id)];
-    boxes += canvas.BoxOf(id);
+    const kit::Component& c = canvas.layout()[id];
+    boxes += kit::ToQRect(kit::Reach(c, kit::ToBox(before[static_cast<std::size_t>(id)])));
+    boxes += kit::ToQRect(kit::Reach(c, canvas.scene().BoxOf(id)));
   }
   return boxes;
 }

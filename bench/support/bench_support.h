@@ -28,7 +28,8 @@ std::vector<QRect> Boxes(const kit::CircuitWindow& window);
 
 // The union of the boxes of the pictures and labels the last served event changed, given
 // the boxes from before it: a label counts with its old and its new box, since a caption
-// that got shorter leaves its old text to wipe (buttons paint themselves).
+// that got shorter leaves its old text to wipe, with the pixel either side that its ink may
+// reach (buttons paint themselves).
 QRegion ChangedBoxes(const kit::CircuitWindow& window, const std::vector<QRect>& before);
 
 // A window to be shown that counts its paint events and what they cover.

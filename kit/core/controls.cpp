@@ -35,8 +35,8 @@ int AddNamedStub(WindowLayout& layout, const char* name, int labelLeft, int y, i
 
 namespace {
 // A sample of a look: a quiz that hides the wires leaves the key as it is.
-Component Sample(Box box, Rgb colour) {
-  Component c = SolidPicture({}, box, colour, box.width, box.height);
+Component Sample(Box box, Meaning meaning) {
+  Component c = SolidPicture({}, box, meaning, box.width, box.height);
   c.veil = Component::Veil::Keep;
   return c;
 }
@@ -45,14 +45,14 @@ Component Sample(Box box, Rgb colour) {
 void AddWireLegend(WindowLayout& layout, int left, int top, bool floating, bool transistors) {
   constexpr int kRun = 24, kLine = 18;
   int y = top + 6;
-  layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), kLitRed));
+  layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), Meaning::Lit));
   layout.Add(Label({}, left + kRun + 8, y - 6, "log. 1"));
   y += kLine;
-  layout.Add(Sample(HRun(y, left, left + kRun - 1, 2), kIdleGreen));
+  layout.Add(Sample(HRun(y, left, left + kRun - 1, 2), Meaning::Idle));
   layout.Add(Label({}, left + kRun + 8, y - 6, "log. 0"));
   if (floating) {
     y += kLine;
-    layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), kFloating));
+    layout.Add(Sample(HRun(y, left, left + kRun - 1, 3), Meaning::Floating));
     layout.Add(Label({}, left + kRun + 8, y - 6, "odpojeno (Z)"));
   }
   if (!transistors) return;

@@ -119,12 +119,13 @@ std::string InputName(int index, int bits) {
 }
 
 namespace {
-Component Solid(std::string name, Box box, Rgb colour, int w, int h, bool shown) {
+Component Solid(std::string name, Box box, Meaning meaning, Rgb colour, int w, int h, bool shown) {
   Component c;
   c.kind = Kind::Picture;
   c.name = std::move(name);
   c.box = box;
   c.look = Look::Solid;
+  c.meaning = meaning;
   c.colour = colour;
   c.bitmapWidth = w;
   c.bitmapHeight = h;
@@ -134,28 +135,31 @@ Component Solid(std::string name, Box box, Rgb colour, int w, int h, bool shown)
 }  // namespace
 
 Component IdleHSeg(std::string name, Box box, int strip) {
-  return Solid(std::move(name), box, kIdleGreen, strip, 2, true);
+  return Solid(std::move(name), box, Meaning::Idle, kBlack, strip, 2, true);
 }
 Component IdleVSeg(std::string name, Box box, int strip) {
-  return Solid(std::move(name), box, kIdleGreen, 2, strip, true);
+  return Solid(std::move(name), box, Meaning::Idle, kBlack, 2, strip, true);
 }
 Component LitHSeg(std::string name, Box box, bool shown, int strip) {
-  return Solid(std::move(name), box, kLitRed, strip, 3, shown);
+  return Solid(std::move(name), box, Meaning::Lit, kBlack, strip, 3, shown);
 }
 Component LitVSeg(std::string name, Box box, bool shown, int strip) {
-  return Solid(std::move(name), box, kLitRed, 3, strip, shown);
+  return Solid(std::move(name), box, Meaning::Lit, kBlack, 3, strip, shown);
 }
-Component IdleDot(std::string name, Box box) { return Solid(std::move(name), box, kIdleGreen, 4, 4, true); }
+Component IdleDot(std::string name, Box box) { return Solid(std::move(name), box, Meaning::Idle, kBlack, 4, 4, true); }
 Component LitDot(std::string name, Box box, bool shown) {
-  return Solid(std::move(name), box, kLitRed, 5, 5, shown);
+  return Solid(std::move(name), box, Meaning::Lit, kBlack, 5, 5, shown);
 }
-Component MatrixDot(std::string name, Box box, Rgb colour, bool shown) {
-  Component c = Solid(std::move(name), box, colour, 6, 6, shown);
+Component MatrixDot(std::string name, Box box, Meaning meaning, bool shown) {
+  Component c = Solid(std::move(name), box, meaning, kBlack, 6, 6, shown);
   c.look = Look::MatrixDot;
   return c;
 }
 Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, int bitmapHeight, bool shown) {
-  return Solid(std::move(name), box, colour, bitmapWidth, bitmapHeight, shown);
+  return Solid(std::move(name), box, Meaning::Ink, colour, bitmapWidth, bitmapHeight, shown);
+}
+Component SolidPicture(std::string name, Box box, Meaning meaning, int bitmapWidth, int bitmapHeight, bool shown) {
+  return Solid(std::move(name), box, meaning, kBlack, bitmapWidth, bitmapHeight, shown);
 }
 
 Component SymbolPicture(std::string name, Box box, const SymbolId& symbol, std::string launches) {

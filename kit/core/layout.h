@@ -9,21 +9,15 @@
 #include <vector>
 
 #include "kit/core/link.h"
+#include "kit/core/palette.h"
 #include "kit/core/symbol.h"
 
 namespace kit {
 
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-inline constexpr Rgb kIdleGreen = 0x008000;
-inline constexpr Rgb kLitRed = 0xFF0000;
-// A wire that no gate drives (a three-state output while it is off): neither 0 nor 1.
-inline constexpr Rgb kFloating = 0x2060FF;
-inline constexpr Rgb kBlack = 0x000000;
-inline constexpr Rgb kWhite = 0xFFFFFF;
-inline constexpr Rgb kBlue = 0x0000FF;
-// The standard scheme's active and inactive border colour.
-inline constexpr Rgb kBorderGrey = 0xD4D0C8;
+struct Point {
+  int x = 0;
+  int y = 0;
+};
 
 struct Box {
   int left = 0;
@@ -76,6 +70,8 @@ struct Component {
   // Pictures. The bitmap lies at the box's top-left and is cut to the box; at a scale
   // the view draws it again at that scale, never enlarged.
   Look look = Look::Solid;
+  // What a Solid or MatrixDot picture stands for; an ink is painted in `colour`.
+  Meaning meaning = Meaning::Ink;
   Rgb colour = kBlack;
   int bitmapWidth = 0;
   int bitmapHeight = 0;
@@ -131,6 +127,11 @@ struct Component {
 
   bool isButton() const { return kind == Kind::PushButton || kind == Kind::BitButton; }
 };
+
+// The colour a picture is painted in under a palette.
+inline Rgb PieceColour(const Component& c, Palette palette = Palette::RedGreen) {
+  return Colour(palette, c.meaning, c.colour);
+}
 
 struct WindowFrame {
   int left = 0;
@@ -278,9 +279,12 @@ Component LitHSeg(std::string name, Box box, bool shown = false, int strip = 100
 Component LitVSeg(std::string name, Box box, bool shown = false, int strip = 1000);
 Component IdleDot(std::string name, Box box);
 Component LitDot(std::string name, Box box, bool shown = false);
-Component MatrixDot(std::string name, Box box, Rgb colour, bool shown = true);
+Component MatrixDot(std::string name, Box box, Meaning meaning, bool shown = true);
 // A one-colour picture of any size (the timing diagram's black strokes).
 Component SolidPicture(std::string name, Box box, Rgb colour, int bitmapWidth, int bitmapHeight,
+                       bool shown = true);
+// The same standing for a wire's level (a lamp, a channel, a sample in a key).
+Component SolidPicture(std::string name, Box box, Meaning meaning, int bitmapWidth, int bitmapHeight,
                        bool shown = true);
 // A gate or block symbol; `launches` names the sibling a click starts ("" for none).
 Component SymbolPicture(std::string name, Box box, const SymbolId& symbol, std::string launches = {});

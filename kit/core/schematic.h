@@ -16,17 +16,11 @@
 
 namespace kit {
 
-// The top-left pixel of a trace: a 2 px trace covers x..x+1 or y..y+1, its lit overlay
-// one more.
-struct Point {
-  int x;
-  int y;
-};
-
-// A wire through the points, each step horizontal or vertical, as idle traces with their
-// lit overlays; segments reach past their end point by the trace's thickness, so corners
-// close, and a step longer than a stock strip is laid in pieces. The overlays' ids in
-// order, the first named `headName`.
+// A wire through the points, each the top-left pixel of a trace (a 2 px trace covers
+// x..x+1 or y..y+1, its lit overlay one more) and each step horizontal or vertical, as
+// idle traces with their lit overlays; segments reach past their end point by the trace's
+// thickness, so corners close, and a step longer than a stock strip is laid in pieces. The
+// overlays' ids in order, the first named `headName`.
 std::vector<int> AddWirePath(WindowLayout& layout, std::initializer_list<Point> path, bool lit = false,
                              std::string headName = {});
 

@@ -4,20 +4,20 @@ namespace kit {
 
 namespace {
 
-Component Overlay(Box box, Rgb colour, bool shown) {
-  return SolidPicture({}, box, colour, box.width, box.height, shown);
+Component Overlay(Box box, Meaning meaning, bool shown) {
+  return SolidPicture({}, box, meaning, box.width, box.height, shown);
 }
 
-Component Channel(Box box, Rgb colour, bool shown) {
-  Component c = Overlay(box, colour, shown);
+Component Channel(Box box, Meaning meaning, bool shown) {
+  Component c = Overlay(box, meaning, shown);
   c.veil = Component::Veil::Hide;
   return c;
 }
 
 TriPiece AddTri(WindowLayout& layout, Box idle, Box over, Level start) {
-  layout.Add(SolidPicture({}, idle, kIdleGreen, idle.width, idle.height));
-  const int lit = layout.Add(Overlay(over, kLitRed, start == Level::High));
-  const int floating = layout.Add(Overlay(over, kFloating, start == Level::Floating));
+  layout.Add(SolidPicture({}, idle, Meaning::Idle, idle.width, idle.height));
+  const int lit = layout.Add(Overlay(over, Meaning::Lit, start == Level::High));
+  const int floating = layout.Add(Overlay(over, Meaning::Floating, start == Level::Floating));
   return {lit, floating};
 }
 
@@ -44,10 +44,10 @@ TransistorPictures AddTransistor(WindowLayout& layout, const std::string& name, 
                                  bool conducts, bool passes) {
   TransistorPictures ids{};
   ids.symbol = layout.Add(SymbolPicture(name, {t.left, t.top, 30, 52}, t.pChannel ? kPTransistor : kNTransistor));
-  Component high = Channel(t.channel(), kLitRed, conducts && passes);
+  Component high = Channel(t.channel(), Meaning::Lit, conducts && passes);
   high.name = name + "vede1";
   ids.conductsHigh = layout.Add(high);
-  Component low = Channel(t.channel(), kIdleGreen, conducts && !passes);
+  Component low = Channel(t.channel(), Meaning::Idle, conducts && !passes);
   low.name = name + "vede0";
   ids.conductsLow = layout.Add(low);
   return ids;
@@ -68,7 +68,7 @@ void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, b
 }
 
 void AddFloatingChannel(WindowLayout& layout, TransistorPictures& pictures, const Transistor& t) {
-  pictures.conductsFloating = layout.Add(Channel(t.channel(), kFloating, false));
+  pictures.conductsFloating = layout.Add(Channel(t.channel(), Meaning::Floating, false));
 }
 
 void ShowChannel(Circuit& circuit, const TransistorPictures& t, bool conducts, Level passes) {

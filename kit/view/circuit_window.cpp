@@ -38,57 +38,7 @@
 
 namespace kit {
 
-namespace {
-// The classic scheme's 3D colours.
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-const QColor kDarkShadow(64, 64, 64);
-const QColor kFace(0xD4, 0xD0, 0xC8);
-// A toggle that is on: dark, its caption light, whatever the palette of the wires.
-const QColor kOnFace(0x30, 0x30, 0x30);
-
-// A dotted frame `t` device pixels thick just inside `outer` (painter in device pixels),
-// over a solid one in `under` where that is given: black dots as long as the line is
-// thick, as far apart.
-void DottedFrame(QPainter& p, const QRect& outer, int t, const QColor* under = nullptr) {
-  if (t == 1) {
-    QPen pen(under ? *under : QColor(Qt::black), 1);
-    pen.setCosmetic(true);
-    if (under) {
-      p.setPen(pen);
-      p.drawRect(outer.adjusted(0, 0, -1, -1));
-      pen.setColor(Qt::black);
-    }
-    pen.setStyle(Qt::DotLine);
-    p.setPen(pen);
-    p.drawRect(outer.adjusted(0, 0, -1, -1));
-    return;
-  }
-  const auto square = [&p, t](int x, int y) { p.fillRect(QRect(x, y, t, t), Qt::black); };
-  if (under) {
-    const QRect inner = outer.adjusted(t, t, -t, -t);
-    p.fillRect(QRect(outer.left(), outer.top(), outer.width(), t), *under);
-    p.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), t), *under);
-    p.fillRect(QRect(outer.left(), outer.top(), t, outer.height()), *under);
-    p.fillRect(QRect(inner.right() + 1, outer.top(), t, outer.height()), *under);
-  }
-  for (int x = outer.left(); x + t - 1 <= outer.right(); x += 2 * t) {
-    square(x, outer.top());
-    square(x, outer.bottom() - t + 1);
-  }
-  for (int y = outer.top(); y + t - 1 <= outer.bottom(); y += 2 * t) {
-    square(outer.left(), y);
-    square(outer.right() - t + 1, y);
-  }
-}
-}  // namespace
-
-SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
-    : QAbstractButton(parent),
-      component_(id),
-      font_(c.font),
-      // A push button writes in the button-text colour whatever its font says.
-      captionColour_(c.kind == Kind::BitButton ? QColor::fromRgb(art::ToQRgb(c.font.colour)) : QColor(Qt::black)) {
+SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent) : QAbstractButton(parent), component_(id) {
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
   setFont(UiFont(c.font));
@@ -96,7 +46,6 @@ SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent)
   // A bit switch's state is its bit, a toggle's its shown flag; the other push buttons
   // only act.
   setCheckable(IsCheckable(c));
-  toggle_ = c.toggle;
 }
 
 QString CircuitWindow::T(std::string_view czech) const { return kit::T(logic_->texts(), czech); }
@@ -118,49 +67,9 @@ void SwitchButton::Retranslate(const Heard& heard, const std::string& tooltip) {
   setAccessibleDescription(QString::fromStdString(heard.description));
 }
 
-// The window paints the button under it (see PaintFace): a button is transparent, so
+// The window paints the button under it (see PaintClient): a button is transparent, so
 // its repaints reach the window.
 void SwitchButton::paintEvent(QPaintEvent*) {}
-
-void SwitchButton::PaintFace(QPainter& p, const QRect& r, double scale, bool focusFrame) const {
-  const bool on = toggle_ && isChecked();
-  const bool down = isDown() || on;
-  const bool focus = focusFrame && hasFocus();
-  // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
-  const int t = std::max(1, static_cast<int>(std::lround(scale)));
-  const auto fill = [&p](QColor colour, int left, int top, int right, int bottom) {
-    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
-  };
-  const auto frame = [&fill, t](QColor colour, const QRect& f) {
-    fill(colour, f.left(), f.top(), f.right(), f.top() + t - 1);
-    fill(colour, f.left(), f.bottom() - t + 1, f.right(), f.bottom());
-    fill(colour, f.left(), f.top(), f.left() + t - 1, f.bottom());
-    fill(colour, f.right() - t + 1, f.top(), f.right(), f.bottom());
-  };
-  p.fillRect(r, on ? kOnFace : kFace);
-  QRect bevel = r;
-  if (focus) {
-    frame(Qt::black, r);
-    bevel = r.adjusted(t, t, -t, -t);
-  }
-  const int l = bevel.left(), top = bevel.top(), rr = bevel.right(), b = bevel.bottom();
-  if (down) {
-    frame(kShadow, bevel);
-  } else {
-    fill(kHighlight, l, top, rr - t, top + t - 1);
-    fill(kHighlight, l, top, l + t - 1, b - t);
-    fill(kDarkShadow, l, b - t + 1, rr, b);
-    fill(kDarkShadow, rr - t + 1, top, rr, b);
-    fill(kShadow, l + t, b - 2 * t + 1, rr - t, b - t);
-    fill(kShadow, rr - 2 * t + 1, top + t, rr - t, b - t);
-  }
-  Font caption = font_;
-  caption.px = static_cast<int>(std::lround(caption.px * scale));
-  p.setFont(UiFont(caption));
-  p.setPen(on ? QColor(Qt::white) : captionColour_);
-  p.drawText(down ? r.translated(t, t) : r, Qt::AlignCenter | Qt::TextDontClip, text());
-  if (focus) DottedFrame(p, r.adjusted(4 * t, 4 * t, -4 * t, -4 * t), t);
-}
 
 CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     : QWidget(parent), logic_(&logic), canvas_(logic.circuit(), logic.texts()), access_(logic, NativeKey) {
@@ -457,27 +366,25 @@ void CircuitWindow::paintEvent(QPaintEvent* event) {
 
 void CircuitWindow::PaintClient(QPainter& p, const Canvas& canvas, const QRegion& clip, bool focusFrames) const {
   canvas.Paint(p, clip);
+  canvas.Execute(p, ComposeControls(canvas, clip, focusFrames));
+}
+
+DrawList CircuitWindow::ComposeControls(const Canvas& canvas, const QRegion& clip, bool focusFrames) const {
+  DrawList ops;
+  const Scene& scene = canvas.scene();
   for (int id : access_.buttons()) {
-    const QRect box = canvas.Scaled(ToQRect(logic_->layout()[id].box));
-    if (clip.intersects(box) && button(id)->isVisibleTo(this))
-      static_cast<const SwitchButton*>(button(id))->PaintFace(p, box, canvas.scale(), focusFrames);
+    if (!clip.intersects(canvas.Scaled(ToQRect(logic_->layout()[id].box)))) continue;
+    const QAbstractButton* b = button(id);
+    scene.ComposeSwitch(ops, id, {b->isDown(), focusFrames && b->hasFocus()});
   }
   if (check_ != nullptr && canvas.StripHeight() > 0) {
     const QRect box = canvas.Scaled(canvas.CheckButtonRect());
-    if (clip.intersects(box)) check_->PaintFace(p, box, canvas.scale(), focusFrames);
+    if (clip.intersects(box))
+      scene.ComposeButton(ops, ToBox(box), checkComponent_, {check_->isDown(), focusFrames && check_->hasFocus()});
   }
-  if (!focusFrames) return;
-  if (const int focused = FocusedPicture(); focused >= 0) {
-    const double ratio = Ratio();
-    // A dotted frame 2 px outside the picture's box, black dots on white, a pixel of the
-    // screen thick: whole device pixels at any ratio.
-    const int t = std::max(1, static_cast<int>(std::lround(ratio)));
-    const int gap = static_cast<int>(std::lround(2 * ratio));
-    const QRect box = canvas.Scaled(ToQRect(FramedBox(logic_->layout()[focused])));
-    const QColor white(Qt::white);
-    DottedFrame(p, QRect(QPoint(box.left() - gap, box.top() - gap), QPoint(box.right() + gap, box.bottom() + gap)), t,
-                &white);
-  }
+  if (focusFrames)
+    if (const int focused = FocusedPicture(); focused >= 0) scene.ComposePictureFocus(ops, focused, Ratio());
+  return ops;
 }
 
 // In widget coordinates, so the frame follows the picture at any zoom.

@@ -28,9 +28,9 @@ class QSocketNotifier;
 
 namespace kit {
 
-// A push button or bit button drawn in the classic raised style, caption centred. The
-// window paints it with the pictures, in device pixels, so no widget style is ever loaded
-// and its edges fall on whole device pixels at any scale. A bit switch is checkable and
+// A push button or bit button. The window paints it with the pictures, as the scene
+// composes its face (Scene::ComposeSwitch), so no widget style is ever loaded and its
+// edges fall on whole device pixels at any scale. A bit switch is checkable and
 // checked while its caption is "1"; only the window's pass sets that state.
 class SwitchButton : public QAbstractButton {
  public:
@@ -41,10 +41,6 @@ class SwitchButton : public QAbstractButton {
   void Show(const Access::Face& face);
   // The same, with its tooltip and accessible texts.
   void Retranslate(const Heard& heard, const std::string& tooltip);
-  // Paints the button into `device` (device pixels, painter untransformed) at `scale`
-  // device pixels a layout pixel: every bevel line one thickness, whole pixels. The focus
-  // frame is drawn only where `focusFrame` is set.
-  void PaintFace(QPainter& painter, const QRect& device, double scale, bool focusFrame = true) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,9 +48,6 @@ class SwitchButton : public QAbstractButton {
 
  private:
   int component_;
-  bool toggle_ = false;
-  Font font_;
-  QColor captionColour_;
 };
 
 class CircuitWindow : public QWidget {
@@ -104,6 +97,9 @@ class CircuitWindow : public QWidget {
   // `painter` (device pixels, untransformed): the one paint path of the screen and of saved
   // pictures. Focus frames are drawn only where `focusFrames` is set.
   void PaintClient(QPainter& painter, const Canvas& canvas, const QRegion& clip, bool focusFrames) const;
+  // What PaintClient draws above the picture: the switches that `clip` meets, in their
+  // present state, and the focus frames where `focusFrames` is set.
+  DrawList ComposeControls(const Canvas& canvas, const QRegion& clip, bool focusFrames) const;
   // What the last served event repainted, and the components it changed.
   const QRegion& LastRepaint() const { return lastRepaint_; }
   const std::vector<int>& LastChanges() const { return lastChanges_; }

@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "kit/core/layout.h"
+#include "kit/core/picture.h"
 
 namespace kit {
 
@@ -15,5 +16,7 @@ void UseOwnFontsOnly();
 // Registers the bundled face; safe to call more than once.
 void LoadFonts();
 QFont UiFont(const Font& font);
+// Text measured in that face, for the core that lays the picture out.
+const TextMeter& UiTextMeter();
 
 }  // namespace kit

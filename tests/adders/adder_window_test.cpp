@@ -158,7 +158,7 @@ TEST_P(Adder, GatePicturesLaunchTheNandWindowAndChangeNothing) {
 
 enum class Shape { None, Dot, Horizontal, Vertical };
 Shape ShapeOf(const kit::Component& c, kit::Rgb colour, int thickness) {
-  if (c.kind != kit::Kind::Picture || c.look != kit::Look::Solid || c.colour != colour) return Shape::None;
+  if (c.kind != kit::Kind::Picture || c.look != kit::Look::Solid || kit::PieceColour(c) != colour) return Shape::None;
   if (c.bitmapWidth == c.bitmapHeight) return Shape::Dot;
   return c.bitmapHeight == thickness ? Shape::Horizontal : Shape::Vertical;
 }

@@ -33,12 +33,12 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
         if (prebuilt->language == nullptr)
           EXPECT_EQ(kit::ArtImage(*art, texts).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
         else
-          EXPECT_EQ(kit::UnpackRuns(*prebuilt), drawn) << art->name();
+          EXPECT_EQ(kit::UnpackedImage(*prebuilt), drawn) << art->name();
         const kit::PrebuiltArt* two = kit::FindPrebuiltArt(*art, texts.code(), 2);
         EXPECT_EQ(two != nullptr, art->scales) << art->name();
         if (two == nullptr) continue;
         const QImage drawnTwice = kit::DrawArt(*art, texts, 2, QPoint(c.box.left, c.box.top));
-        EXPECT_EQ(kit::UnpackRuns(*two), drawnTwice) << art->name();
+        EXPECT_EQ(kit::UnpackedImage(*two), drawnTwice) << art->name();
         EXPECT_EQ(kit::ArtImage(*art, texts, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
             << art->name();
       }

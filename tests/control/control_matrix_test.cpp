@@ -103,7 +103,7 @@ void WalkAllAddresses(testsupport::OffscreenWindow& w, Check check) {
 int LitDotAt(const kit::WindowLayout& l, int x, int y) {
   for (int id = 0; id < l.size(); ++id) {
     const kit::Component& c = l[id];
-    if (c.look == kit::Look::MatrixDot && c.colour == kRed && c.box.left == x - 2 && c.box.top == y - 2) return id;
+    if (c.look == kit::Look::MatrixDot && kit::PieceColour(c) == kRed && c.box.left == x - 2 && c.box.top == y - 2) return id;
   }
   return -1;
 }
@@ -139,7 +139,7 @@ std::set<int> LitRedPictures(const kit::Circuit& c) {
   std::set<int> lit;
   const kit::WindowLayout& l = c.layout();
   for (int id = 0; id < l.size(); ++id)
-    if (l[id].kind == kit::Kind::Picture && l[id].colour == kRed && c.IsLit(id)) lit.insert(id);
+    if (l[id].kind == kit::Kind::Picture && kit::PieceColour(l[id]) == kRed && c.IsLit(id)) lit.insert(id);
   return lit;
 }
 

@@ -186,7 +186,7 @@ TEST(Rowsel, GeometryMatchesTheTellingRuns) {
   // trace painted just before it has the 2 px box at the same top-left.
   const auto has = [&](const kit::Signal& s, kit::Box idle, kit::Box lit) {
     for (int piece : s.pieces)
-      if (l[piece].box == lit && l[piece - 1].box == idle && l[piece - 1].colour == kGreen) return true;
+      if (l[piece].box == lit && l[piece - 1].box == idle && kit::PieceColour(l[piece - 1]) == kGreen) return true;
     return false;
   };
   const auto h = [&](const kit::Signal& s, int y, int x1, int x2) {

@@ -299,7 +299,7 @@ TEST(PictureSwitches, AreCheckBoxesOnlyWhileTheWindowOffersThem) {
     l.frame = {0, 0, 208, 187, kit::kBorderGrey};
     l.Add(Launching("Gate", {20, 30, 20, 20}, "strokegate"));
     for (const char* name : {"Dot1", "Dot2"}) {
-      l.Add(kit::MatrixDot(name, {name[3] == '1' ? 78 : 118, 30, 25, 24}, kit::kIdleGreen, name[3] == '1'));
+      l.Add(kit::MatrixDot(name, {name[3] == '1' ? 78 : 118, 30, 25, 24}, kit::Meaning::Idle, name[3] == '1'));
       l.components.back().pictureSwitch = true;
       l.Name(name, std::string("tečka ") + name[3]);
     }

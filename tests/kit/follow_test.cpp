@@ -51,7 +51,7 @@ using kit::CircuitLogic;
 using kit::Setting;
 
 constexpr kit::SymbolId kBlank{"follow-test-blank", 10, 10};
-const kit::SymbolArt kBlankArt = kit::Art(kBlank, [](QImage&) {}, false);
+const kit::SymbolArt kBlankArt = kit::Art(kBlank, [](kit::art::Surface&) {}, false);
 const kit::SymbolArt* const kBlankArts[] = {&kBlankArt};
 
 // Switches A and B lighting their lamps, Y = A and B, and a picture that opens "child"

@@ -14,9 +14,9 @@ namespace {
 using kit::Rgb;
 
 // A symbol with a wire-red line through it, as the counter's flip-flop has.
-void DrawTiedBox(QImage& image) {
-  kit::art::WhiteBox(image, 2);
-  kit::art::Fill(image, QRect(4, 4, 3, 12), kit::kLitRed);
+void DrawTiedBox(kit::art::Surface& s) {
+  kit::art::WhiteBox(s, 2);
+  kit::art::Fill(s, {4, 4, 3, 12}, kit::kLitRed);
 }
 constexpr kit::SymbolId kTiedBox{"palette-test-tied-box", 20, 20};
 const kit::SymbolArt kTiedBoxArt = kit::Art(kTiedBox, DrawTiedBox, false);
@@ -32,7 +32,7 @@ class Wires : public kit::CircuitLogic {
       kit::AddHWire(l, 10, 10, 60, false, "idle");
       kit::AddHWire(l, 30, 10, 60, true, "lit");
       kit::AddDot(l, 80, 10, true, "dot");
-      l.Add(kit::MatrixDot("Matrix", {80, 30, 9, 9}, kit::kLitRed));
+      l.Add(kit::MatrixDot("Matrix", {80, 30, 9, 9}, kit::Meaning::Lit));
       l.Add(kit::SymbolPicture("Tied", {95, 5, 20, 20}, kTiedBox));
       l.Add(kit::Label("Blue", 10, 40, "7", {19, true, kit::kBlue}));
       return l;
@@ -124,8 +124,8 @@ TEST(Palette, ColourSafeWiresStayApartUnderEveryDeficiencyWhereRedAndGreenDoNot)
 // The rare floating wire, grey, is held to a lower bar: still ten times a just
 // noticeable difference from both.
 TEST(Palette, AFloatingWireStaysApartFromZeroAndOne) {
-  const Rgb floating = kit::PaintColour(kit::Palette::ColourSafe, kit::kFloating);
-  EXPECT_EQ(kit::PaintColour(kit::Palette::RedGreen, kit::kFloating), kit::kFloating);
+  const Rgb floating = kit::Colour(kit::Palette::ColourSafe, kit::Meaning::Floating);
+  EXPECT_EQ(kit::Colour(kit::Palette::RedGreen, kit::Meaning::Floating), kit::kFloating);
   EXPECT_GT(Closest(floating, kit::kSafeIdle), 25);
   EXPECT_GT(Closest(floating, kit::kSafeLit), 25);
 }

@@ -194,7 +194,7 @@ TEST(PictureExport, SvgKeepsWiresAsRectanglesAndTextsAsText) {
           if (!caption.isEmpty()) captions.push_back(caption);
         } else if (logic->circuit().IsLit(id)) {
           symbols += c.look == kit::Look::Symbol;
-          if (c.look == kit::Look::Solid && c.colour == kit::kLitRed) {
+          if (c.look == kit::Look::Solid && c.meaning == kit::Meaning::Lit) {
             ++lit;
             EXPECT_TRUE(HasRectAt(svg, litFill, canvas.DeviceBoxOf(id).topLeft())) << at << ": " << c.name;
           }

@@ -10,7 +10,7 @@ using kit::Rgb;
 constexpr Rgb kGreen = kit::kIdleGreen, kRed = kit::kLitRed, kGrey = kit::kBorderGrey;
 
 // A 7 x 5 red block in a 10 x 8 box: the rest of the box must stay see-through.
-void DrawRedBlock(QImage& image) { kit::art::Fill(image, image.rect(), kit::kLitRed); }
+void DrawRedBlock(kit::art::Surface& s) { kit::art::Fill(s, kit::art::Whole(s), kit::kLitRed); }
 constexpr kit::SymbolId kRedBlock{"render-test-red-block", 7, 5};
 const kit::SymbolArt kRedBlockArt = kit::Art(kRedBlock, DrawRedBlock, false);
 const kit::SymbolArt* const kRedBlockArts[] = {&kRedBlockArt};
@@ -31,7 +31,7 @@ class Probe : public kit::CircuitLogic {
       l.Add(kit::Label("Count", 130, 10, "9", {19, true, kit::kBlue}));
       l.Add(kit::Label("Wide", {10, 60, 40, 13}, "ab"));
       l.Add(kit::SymbolPicture("Block", {130, 60, 10, 8}, kRedBlock));
-      l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::kLitRed));
+      l.Add(kit::MatrixDot("Dot6", {170, 60, 25, 24}, kit::Meaning::Lit));
       l.Add(kit::PushButton("Push", {10, 70, 25, 25}, "1", {16, true, kit::kBlue}, 1));
       l.Add(kit::BitButton("Bit", {40, 70, 25, 25}, "1", {16, true, kit::kBlue}, 0));
       return l;

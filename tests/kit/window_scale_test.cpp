@@ -44,7 +44,7 @@ bool Inside(const std::vector<QRect>& boxes, QPoint p) {
 void LightAll(kit::CircuitLogic& logic, bool lit) {
   const kit::WindowLayout& layout = logic.layout();
   for (int id = 0; id < layout.size(); ++id)
-    if (IsWire(layout[id]) && layout[id].colour == kit::kLitRed) logic.circuit().SetLit(id, lit);
+    if (IsWire(layout[id]) && layout[id].meaning == kit::Meaning::Lit) logic.circuit().SetLit(id, lit);
   logic.circuit().TakeChanges();
 }
 
@@ -62,7 +62,7 @@ TEST(WindowScale, WiresAreWholeDevicePixelsOfOneThicknessPerKind) {
         const kit::WindowLayout& layout = logic->layout();
         std::set<Rgb> exact = {layout.frame.background, kit::kWhite};
         for (const Component& c : layout.components)
-          if (IsWire(c)) exact.insert(c.colour);
+          if (IsWire(c)) exact.insert(kit::PieceColour(c));
 
         // Kind: colour, which way it runs, its drawn thickness in layout pixels.
         std::map<std::tuple<Rgb, bool, int>, std::set<int>> thickness;
@@ -91,13 +91,13 @@ TEST(WindowScale, WiresAreWholeDevicePixelsOfOneThicknessPerKind) {
             int run = 0;
             for (int d = 0;; ++d) {
               const QPoint p = across ? QPoint(at, box.top() + d) : QPoint(box.left() + d, at);
-              if (!image.rect().contains(p) || testsupport::PixelAt(image, p.x(), p.y()) != c.colour) break;
+              if (!image.rect().contains(p) || testsupport::PixelAt(image, p.x(), p.y()) != kit::PieceColour(c)) break;
               ++run;
             }
             const QPoint start = across ? QPoint(at, box.top()) : QPoint(box.left(), at);
             if (run > 0 && !Inside(busy, start)) narrowest = std::min(narrowest, run);
           }
-          if (narrowest < (1 << 20)) thickness[{c.colour, across, thin}].insert(narrowest);
+          if (narrowest < (1 << 20)) thickness[{kit::PieceColour(c), across, thin}].insert(narrowest);
         }
         for (const auto& [kind, runs] : thickness) {
           // One thickness for every piece of a kind.

@@ -160,7 +160,7 @@ class CounterModel : public Model {
     int levels = 0, edges = 0;
     for (int id = 0; id < l.size(); ++id) {
       const kit::Component& c = l[id];
-      if (c.kind != kit::Kind::Picture || c.look != kit::Look::Solid || c.colour != kit::kBlack) continue;
+      if (c.kind != kit::Kind::Picture || c.look != kit::Look::Solid || kit::PieceColour(c) != kit::kBlack) continue;
       const bool level = c.box.width == 17 && c.box.height == 3, edge = c.box.width == 3 && c.box.height == 17;
       if (!level && !edge) continue;
       const int k = (c.box.left - 56) / 16;
@@ -374,7 +374,7 @@ class ControlModel : public Model {
     std::array<int, 16> found{};
     for (int id = 0; id < l.size(); ++id) {
       const kit::Component& c = l[id];
-      if (c.kind != kit::Kind::Picture || c.look != kit::Look::MatrixDot || c.colour != kit::kLitRed) continue;
+      if (c.kind != kit::Kind::Picture || c.look != kit::Look::MatrixDot || c.meaning != kit::Meaning::Lit) continue;
       const int x = c.box.left + 2, y = c.box.top + 2, r = (y - 32) / 24;
       const int* col = std::find(std::begin(kColumnX), std::end(kColumnX), x);
       // Every crossing carries a hidden pair for an edited microprogram; the standard's

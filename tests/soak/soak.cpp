@@ -218,11 +218,11 @@ long long ExpectedColour(kit::CircuitWindow& w, int x, int y) {
         continue;
       }
       if (!Drawn(k).contains(x, y)) continue;
-      if (k.look == kit::Look::Solid) return k.colour;
+      if (k.look == kit::Look::Solid) return kit::PieceColour(k);
       if (k.look == kit::Look::MatrixDot) {
         const int dx = x - k.box.left, dy = y - k.box.top;
         const bool corner = (dx == 0 || dx == 5) && (dy == 0 || dy == 5);
-        return corner ? kit::kWhite : k.colour;
+        return corner ? kit::kWhite : kit::PieceColour(k);
       }
       return -1;
     }

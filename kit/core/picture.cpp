@@ -1,0 +1,499 @@
+#include "kit/core/picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/core/access.h"
+
+namespace kit {
+
+namespace {
+// A box's edges as the first and last pixel on each axis; a box of no width ends before
+// it starts.
+struct Edges {
+  int l, r, t, b;
+};
+bool Null(const Box& a) { return a.width == 0 && a.height == 0; }
+Edges EdgesOf(const Box& a) {
+  const int x2 = a.left + a.width - 1, y2 = a.top + a.height - 1;
+  return {a.width < 0 ? x2 : a.left, a.width < 0 ? a.left : x2, a.height < 0 ? y2 : a.top, a.height < 0 ? a.top : y2};
+}
+Box FromEdges(int l, int t, int r, int b) { return {l, t, r - l + 1, b - t + 1}; }
+}  // namespace
+
+Box Union(const Box& a, const Box& b) {
+  if (Null(a)) return b;
+  if (Null(b)) return a;
+  const Edges x = EdgesOf(a), y = EdgesOf(b);
+  return FromEdges(std::min(x.l, y.l), std::min(x.t, y.t), std::max(x.r, y.r), std::max(x.b, y.b));
+}
+
+Box Intersection(const Box& a, const Box& b) {
+  if (Null(a) || Null(b)) return {};
+  const Edges x = EdgesOf(a), y = EdgesOf(b);
+  if (x.l > y.r || y.l > x.r || x.t > y.b || y.t > x.b) return {};
+  return FromEdges(std::max(x.l, y.l), std::max(x.t, y.t), std::min(x.r, y.r), std::min(x.b, y.b));
+}
+
+bool Intersects(const Box& a, const Box& b) {
+  if (Null(a) || Null(b)) return false;
+  const Edges x = EdgesOf(a), y = EdgesOf(b);
+  return !(x.l > y.r || y.l > x.r || x.t > y.b || y.t > x.b);
+}
+
+bool Meets(std::span<const Box> area, const Box& box) {
+  if (area.empty() || Null(box)) return false;
+  const auto meets = [](const Box& p, const Box& q) {
+    return p.left + p.width - 1 >= q.left && p.left <= q.left + q.width - 1 && p.top + p.height - 1 >= q.top &&
+           p.top <= q.top + q.height - 1;
+  };
+  return std::any_of(area.begin(), area.end(), [&](const Box& r) { return meets(box, r); });
+}
+
+Scene::Scene(const Circuit& circuit, const Catalogue& texts, const TextMeter& meter)
+    : circuit_(&circuit), texts_(&texts), meter_(&meter) {
+  const WindowLayout& layout = circuit.layout();
+  boxes_.reserve(layout.components.size());
+  for (int id = 0; id < layout.size(); ++id)
+    boxes_.push_back(layout[id].kind == Kind::Label ? StartBox(id) : layout[id].box);
+  deviceBoxes_ = boxes_;
+}
+
+void Scene::Relayout() {
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = 0; id < layout.size(); ++id) {
+    if (layout[id].kind != Kind::Label) continue;
+    // A label still showing its first caption keeps its designed box.
+    const std::size_t i = static_cast<std::size_t>(id);
+    boxes_[i] = circuit_->Caption(id) == layout[id].caption ? StartBox(id) : MeasureLabel(id);
+    deviceBoxes_[i] = DeviceBox(id);
+  }
+}
+
+void Scene::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (int id = 0; id < layout().size(); ++id) deviceBoxes_[static_cast<std::size_t>(id)] = DeviceBox(id);
+}
+
+int Scene::Device(int v) const { return scale_ == 1 ? v : static_cast<int>(std::lround(v * scale_)); }
+
+int Scene::DeviceWidth() const { return Device(layout().clientWidth()); }
+int Scene::DeviceHeight() const { return Device(layout().clientHeight() + StripHeight()); }
+
+namespace {
+// The quiz's strip under the circuit: "Ověřit" at its left, the tally beside it.
+constexpr int kStrip = 34;
+constexpr int kMark = 9;  // a right or wrong mark under a read-out, square
+}  // namespace
+
+int Scene::StripHeight() const { return quiz_ != nullptr && quiz_->on() ? kStrip : 0; }
+
+Box Scene::CheckButtonBox() const { return {8, layout().clientHeight() + 5, 72, 25}; }
+
+Box Scene::TallyBox() const { return {92, layout().clientHeight() + 10, std::max(0, layout().clientWidth() - 100), 16}; }
+
+Box Scene::Scaled(const Box& r) const {
+  const int left = Device(r.left), top = Device(r.top);
+  return {left, top, Device(r.left + r.width) - left, Device(r.top + r.height) - top};
+}
+
+namespace {
+// Label heights as the layouts were designed: the text cell of the original face at the
+// character heights the suite uses. Our face is a little shorter and fits inside them.
+int CellHeight(const Font& font, int height) {
+  switch (font.px) {
+    case 11: return std::max(13, height);
+    case 16: return std::max(20, height);
+    case 19: return std::max(24, height);
+    default: return height;
+  }
+}
+
+Font ScaledFont(const Font& font, double scale) {
+  return scale == 1 ? font : Font{static_cast<int>(std::lround(font.px * scale)), font.bold, font.colour};
+}
+}  // namespace
+
+Box Scene::MeasureLabel(int id) const {
+  const Component& c = circuit_->layout()[id];
+  const TextMeter::Extent text = Measure(c.font, Shown(id));
+  return {c.box.left, c.box.top, text.advance, CellHeight(c.font, text.height)};
+}
+
+// Our face runs a little narrower than the one the layouts were drawn with; a label with a
+// designed box covers all of it as well as its text.
+Box Scene::StartBox(int id) const {
+  const Box text = MeasureLabel(id);
+  const Box& designed = circuit_->layout()[id].box;
+  return {text.left, text.top, std::max(text.width, designed.width), std::max(text.height, designed.height)};
+}
+
+std::string Scene::Shown(int id) const { return ShownCaption(layout()[id], circuit_->Caption(id), *texts_); }
+
+// A label covers its scaled box and its text at the scaled face, which may run a pixel
+// wider.
+Box Scene::DeviceBox(int id) const {
+  const Box box = boxes_[static_cast<std::size_t>(id)];
+  if (scale_ == 1) return box;
+  const Component& c = layout()[id];
+  Box device = Scaled(box);
+  if (c.kind == Kind::Label) {
+    const TextMeter::Extent text = Measure(ScaledFont(c.font, scale_), Shown(id));
+    device = Union(device, {device.left, device.top, text.advance, text.height});
+  }
+  return device;
+}
+
+namespace {
+// Past this many boxes a region costs more to build and to clip against than the
+// extra pixels of painting the bands that hold them.
+constexpr int kExactBoxes = 24;
+// How many pixels a merge may paint beyond the boxes it joins.
+constexpr long long kBandSlack = 4096;
+
+// The boxes merged into a few rectangles: boxes sorted by top, each joining the first
+// rectangle it overlaps vertically whose bounds grow by little more than the box itself,
+// else starting one of its own. Boxes of one row merge into a band, and a long wire does
+// not draw a band across the whole window.
+std::vector<Box> Bands(std::vector<Box>& boxes) {
+  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+  const auto area = [](const Box& r) { return static_cast<long long>(r.width) * r.height; };
+  std::vector<Box> bands;
+  for (const Box& box : boxes) {
+    bool joined = false;
+    for (Box& band : bands) {
+      if (box.top > band.bottom() + 1) continue;
+      const Box both = Union(band, box);
+      if (area(both) <= area(band) + area(box) + kBandSlack) {
+        band = both;
+        joined = true;
+        break;
+      }
+    }
+    if (!joined) bands.push_back(box);
+  }
+  return bands;
+}
+}  // namespace
+
+Box Reach(const Component& c, const Box& box) {
+  return c.kind == Kind::Label ? Box{box.left - 1, box.top, box.width + 2, box.height} : box;
+}
+
+std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
+  std::vector<Box> boxes;
+  boxes.reserve(changed.size() * 2);
+  const WindowLayout& layout = circuit_->layout();
+  for (int id : changed) {
+    const Component& c = layout[id];
+    if (c.isButton()) continue;
+    const std::size_t i = static_cast<std::size_t>(id);
+    boxes.push_back(Reach(c, deviceBoxes_[i]));
+    if (c.kind == Kind::Label) {
+      boxes_[i] = MeasureLabel(id);
+      deviceBoxes_[i] = DeviceBox(id);
+      boxes.push_back(Reach(c, deviceBoxes_[i]));
+    }
+  }
+  if (static_cast<int>(boxes.size()) > kExactBoxes) return Bands(boxes);
+  return boxes;
+}
+
+namespace {
+// Thickness in device pixels of a stroke `n` layout pixels thick. Lit overlays round up
+// and everything else down, so an overlay laid one pixel off its trace still covers it.
+int Thickness(int n, bool lit, double scale) {
+  if (scale == 1) return n;
+  const double t = n * scale;
+  return std::max(1, static_cast<int>(lit ? std::ceil(t - 1e-9) : std::floor(t + 1e-9)));
+}
+
+void Fill(DrawList& out, const Box& box, Rgb colour, Meaning meaning = Meaning::Ink) {
+  out.push_back(FillOp{box, colour, meaning});
+}
+
+Point TopLeft(const Box& b) { return {b.left, b.top}; }
+}  // namespace
+
+void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const {
+  const Box& box = c.box;
+  const Rgb colour = Colour(palette_, shown, c.colour);
+  const Box device = Scaled(box);
+  const bool lit = c.meaning == Meaning::Lit;
+  // A bitmap the box cuts (a stock strip) runs from edge to edge of the box; one the box
+  // holds keeps its own size, as one thickness wherever it lies.
+  const auto along = [&](int bitmap, int boxSize, int deviceBox) {
+    return bitmap >= boxSize ? deviceBox : Thickness(bitmap, lit, scale_);
+  };
+  switch (c.look) {
+    case Look::Solid:
+      Fill(out,
+           {device.left, device.top, along(c.bitmapWidth, box.width, device.width),
+            along(c.bitmapHeight, box.height, device.height)},
+           colour, shown);
+      break;
+    case Look::MatrixDot: {
+      const int size = Thickness(6, false, scale_), corner = Thickness(1, false, scale_);
+      const Box dot{device.left, device.top, along(6, box.width, device.width), along(6, box.height, device.height)};
+      Fill(out, dot, colour, shown);
+      for (Point at : {Point{0, 0}, Point{size - corner, 0}, Point{0, size - corner}, Point{size - corner, size - corner}})
+        Fill(out, Intersection({device.left + at.x, device.top + at.y, corner, corner}, dot), kWhite);
+      break;
+    }
+    case Look::Symbol:
+      // Cut to the box where the box is smaller than the bitmap.
+      out.push_back(SymbolOp{id, c.symbol, TopLeft(device), TopLeft(box),
+                             c.symbol.width > box.width ? device.width : -1,
+                             c.symbol.height > box.height ? device.height : -1});
+      break;
+  }
+}
+
+void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
+  out.clear();
+  const WindowLayout& layout = circuit_->layout();
+  const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
+  Box bounds{};
+  for (const Box& r : clip) bounds = Union(bounds, r);
+  const bool veiled = quiz_ != nullptr && quiz_->hidden();
+  for (const Box& r : clip) Fill(out, r, background, Meaning::Background);
+  for (int id = 0; id < layout.size(); ++id) {
+    const Component& c = layout[id];
+    const Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
+    if (!Intersects(box, bounds) || !Meets(clip, box)) {
+      // A prediction may run past its read-out's box.
+      if (!veiled || c.kind != Kind::Label || quiz_->IndexOf(id) < 0) continue;
+    }
+    if (c.kind == Kind::Picture) {
+      if (!circuit_->IsLit(id)) continue;
+      if (veiled) ComposeVeiled(out, id, c);
+      else ComposePicture(out, id, c, c.meaning);
+    } else if (c.kind == Kind::Label) {
+      ComposeLabel(out, id, c, background);
+    }
+  }
+  if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out);
+}
+
+void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const {
+  Box box = deviceBoxes_[static_cast<std::size_t>(id)];
+  const bool veiled = quiz_ != nullptr && quiz_->hidden();
+  if (veiled && quiz_->Veils(id)) {
+    if (!c.transparent) Fill(out, box, background, Meaning::Background);
+    return;
+  }
+  const Font font = ScaledFont(c.font, scale_);
+  const int asked = veiled ? quiz_->IndexOf(id) : -1;
+  std::string text = asked >= 0 ? texts_->Tr(quiz_->Prediction(asked)) : Shown(id);
+  const TextMeter::Extent extent = Measure(font, text);
+  if (asked >= 0) box = Union(box, {box.left, box.top, extent.advance, box.height});
+  if (!c.transparent) Fill(out, box, background, Meaning::Background);
+  const int baseline = box.top + extent.ascent;
+  if (asked < 0) {
+    out.push_back(TextOp{std::move(text), font, {box.left, baseline}, {}, false});
+    return;
+  }
+  // A prediction is the student's, not the circuit's: in its own colour, underlined.
+  const Rgb own = Colour(palette_, Meaning::Prediction);
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  out.push_back(TextOp{std::move(text), {font.px, font.bold, own}, {box.left, baseline}, {}, false});
+  Fill(out, {box.left, baseline + 2 * t, extent.advance, t}, own, Meaning::Prediction);
+}
+
+void Scene::ComposeVeiled(DrawList& out, int id, const Component& c) const {
+  if (quiz_->Veils(id)) return;
+  const bool level = c.meaning == Meaning::Idle || c.meaning == Meaning::Lit || c.meaning == Meaning::Floating;
+  const bool wire = c.look != Look::Symbol && c.veil != Component::Veil::Keep && level;
+  if (!wire) {
+    ComposePicture(out, id, c, c.meaning);
+    return;
+  }
+  // Every trace in one look whatever its level; what shows a level is left out.
+  if (c.meaning != Meaning::Idle || c.veil == Component::Veil::Hide) return;
+  ComposePicture(out, id, c, Meaning::Veiled);
+}
+
+Box Scene::QuizItemBox(int index) const {
+  const AskedOutput& a = quiz_->asked(index);
+  const Component& c = circuit_->layout()[a.component];
+  if (c.kind != Kind::Label) return a.tag;
+  const Box box = boxes_[static_cast<std::size_t>(a.component)];
+  int width = box.width;
+  for (const std::string& value : a.values) width = std::max(width, Measure(c.font, texts_->Tr(value)).advance);
+  width = std::max(width, Measure(c.font, "?").advance);
+  return {box.left, box.top, width, box.height};
+}
+
+// Under the read-out's text, over the foot of its cell: read-outs stand closer side by
+// side than any mark beside them would fit.
+Box Scene::QuizMarkBox(int index) const {
+  const AskedOutput& a = quiz_->asked(index);
+  if (a.mark.width > 0) return a.mark;
+  if (circuit_->layout()[a.component].kind != Kind::Label) return a.tag;
+  const Box box = boxes_[static_cast<std::size_t>(a.component)];
+  return {box.left + (box.width - kMark) / 2, box.bottom() - 2, kMark, kMark};
+}
+
+void Scene::ComposeMark(DrawList& out, const Box& r, Quiz::Mark mark) const {
+  if (mark == Quiz::Mark::None) return;
+  const int t = std::max(1, static_cast<int>(std::lround(2 * scale_)));
+  const Rgb ink = Colour(palette_, mark == Quiz::Mark::Right ? Meaning::Right : Meaning::Wrong);
+  const auto at = [&r](double x, double y) {
+    return Point{r.left + static_cast<int>(std::lround(x * (r.width - 1))),
+                 r.top + static_cast<int>(std::lround(y * (r.height - 1)))};
+  };
+  // A tick for right, a cross for wrong: the shape tells, whatever the colours.
+  if (mark == Quiz::Mark::Right) {
+    out.push_back(StrokeOp{{at(0.1, 0.55), at(0.4, 0.85), at(0.9, 0.15)}, t, ink});
+  } else {
+    out.push_back(StrokeOp{{at(0.15, 0.15), at(0.85, 0.85)}, t, ink});
+    out.push_back(StrokeOp{{at(0.85, 0.15), at(0.15, 0.85)}, t, ink});
+  }
+}
+
+void Scene::ComposeQuiz(DrawList& out) const {
+  const WindowLayout& layout = circuit_->layout();
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  const Font small = ScaledFont(kBold11, scale_);
+  for (int i = 0; i < quiz_->count(); ++i) {
+    const AskedOutput& a = quiz_->asked(i);
+    const Quiz::Mark mark = quiz_->MarkOf(i);
+    if (layout[a.component].kind == Kind::Label) {
+      ComposeMark(out, Scaled(QuizMarkBox(i)), mark);
+      continue;
+    }
+    // A lamp's tag: a white box with its prediction while hidden, its mark once checked; of
+    // a decoder's lines only the one picked and the one lit.
+    if (!quiz_->hidden() && mark == Quiz::Mark::None) continue;
+    if (!quiz_->hidden() && a.group >= 0 && quiz_->Prediction(i) != "1" && !circuit_->IsLit(a.component)) continue;
+    if (!quiz_->hidden() && a.mark.width > 0) {
+      ComposeMark(out, Scaled(QuizMarkBox(i)), mark);
+      continue;
+    }
+    const Box tag = Scaled(a.tag);
+    Fill(out, tag, kBlack);
+    Fill(out, {tag.left + t, tag.top + t, tag.width - 2 * t, tag.height - 2 * t}, kWhite);
+    if (quiz_->hidden()) {
+      out.push_back(TextOp{texts_->Tr(quiz_->Prediction(i)), small, {}, tag, true});
+    } else {
+      ComposeMark(out, {tag.left + 2 * t, tag.top + 2 * t, tag.width - 4 * t, tag.height - 4 * t}, mark);
+    }
+  }
+  const Box tally = Scaled(TallyBox());
+  out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
+}
+
+namespace {
+// The classic scheme's 3D colours.
+constexpr Rgb kHighlight = 0xFFFFFF;
+constexpr Rgb kShadow = 0x808080;
+constexpr Rgb kDarkShadow = 0x404040;
+constexpr Rgb kFace = kBorderGrey;
+// A toggle that is on: dark, its caption light, whatever the palette of the wires.
+constexpr Rgb kOnFace = 0x303030;
+
+Box Corners(int left, int top, int right, int bottom) { return {left, top, right - left + 1, bottom - top + 1}; }
+
+// A dotted frame `t` device pixels thick just inside `outer`, over a solid one in `under`
+// where that is given: black dots as long as the line is thick, as far apart.
+void DottedFrame(DrawList& out, const Box& outer, int t, const Rgb* under = nullptr) {
+  if (t == 1) {
+    if (under) out.push_back(FrameOp{outer, *under, false});
+    out.push_back(FrameOp{outer, kBlack, true});
+    return;
+  }
+  const auto square = [&out, t](int x, int y) { Fill(out, {x, y, t, t}, kBlack); };
+  const int right = outer.right(), bottom = outer.bottom();
+  if (under) {
+    Fill(out, {outer.left, outer.top, outer.width, t}, *under);
+    Fill(out, {outer.left, bottom - t + 1, outer.width, t}, *under);
+    Fill(out, {outer.left, outer.top, t, outer.height}, *under);
+    Fill(out, {right - t + 1, outer.top, t, outer.height}, *under);
+  }
+  for (int x = outer.left; x + t - 1 <= right; x += 2 * t) {
+    square(x, outer.top);
+    square(x, bottom - t + 1);
+  }
+  for (int y = outer.top; y + t - 1 <= bottom; y += 2 * t) {
+    square(outer.left, y);
+    square(right - t + 1, y);
+  }
+}
+}  // namespace
+
+void Scene::ComposeFace(DrawList& out, const Box& r, std::string caption, Font font, bool down, bool focus,
+                        bool on) const {
+  // One thickness for every line of the bevel, as a 1 px stroke of a symbol gets.
+  const int t = std::max(1, static_cast<int>(std::lround(scale_)));
+  const auto fill = [&out](Rgb colour, int left, int top, int right, int bottom) {
+    Fill(out, Corners(left, top, right, bottom), colour);
+  };
+  const auto frame = [&fill, t](Rgb colour, const Box& f) {
+    fill(colour, f.left, f.top, f.right(), f.top + t - 1);
+    fill(colour, f.left, f.bottom() - t + 1, f.right(), f.bottom());
+    fill(colour, f.left, f.top, f.left + t - 1, f.bottom());
+    fill(colour, f.right() - t + 1, f.top, f.right(), f.bottom());
+  };
+  Fill(out, r, on ? kOnFace : kFace);
+  Box bevel = r;
+  if (focus) {
+    frame(kBlack, r);
+    bevel = {r.left + t, r.top + t, r.width - 2 * t, r.height - 2 * t};
+  }
+  const int l = bevel.left, top = bevel.top, rr = bevel.right(), b = bevel.bottom();
+  if (down) {
+    frame(kShadow, bevel);
+  } else {
+    fill(kHighlight, l, top, rr - t, top + t - 1);
+    fill(kHighlight, l, top, l + t - 1, b - t);
+    fill(kDarkShadow, l, b - t + 1, rr, b);
+    fill(kDarkShadow, rr - t + 1, top, rr, b);
+    fill(kShadow, l + t, b - 2 * t + 1, rr - t, b - t);
+    fill(kShadow, rr - 2 * t + 1, top + t, rr - t, b - t);
+  }
+  font.px = static_cast<int>(std::lround(font.px * scale_));
+  if (on) font.colour = kWhite;
+  const Box at = down ? Box{r.left + t, r.top + t, r.width, r.height} : r;
+  out.push_back(TextOp{std::move(caption), font, {}, at, true, true});
+  if (focus) DottedFrame(out, {r.left + 4 * t, r.top + 4 * t, r.width - 8 * t, r.height - 8 * t}, t);
+}
+
+void Scene::ComposeButton(DrawList& out, const Box& device, const Component& c, SwitchState state) const {
+  // A push button writes in the button-text colour whatever its font says.
+  Font font = c.font;
+  if (c.kind != Kind::BitButton) font.colour = kBlack;
+  ComposeFace(out, device, texts_->Tr(c.caption), font, state.pressed, state.focused);
+}
+
+void Scene::ComposeSwitch(DrawList& out, int id, SwitchState state) const {
+  const Component& c = layout()[id];
+  // A button that hides while its flag is off is not there to draw.
+  if (c.hides && !circuit_->IsLit(id)) return;
+  Font font = c.font;
+  if (c.kind != Kind::BitButton) font.colour = kBlack;
+  const bool on = c.toggle && circuit_->IsLit(id);
+  ComposeFace(out, Scaled(c.box), ShownCaption(c, circuit_->Caption(id), *texts_), font, state.pressed || on,
+              state.focused, on);
+}
+
+void Scene::ComposePictureFocus(DrawList& out, int id, double screen) const {
+  const int t = std::max(1, static_cast<int>(std::lround(screen)));
+  const int gap = static_cast<int>(std::lround(2 * screen));
+  const Box box = Scaled(FramedBox(layout()[id]));
+  const Rgb white = kWhite;
+  DottedFrame(out, Corners(box.left - gap, box.top - gap, box.right() + gap, box.bottom() + gap), t, &white);
+}
+
+int Scene::ComponentAt(Point point) const {
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = layout.size() - 1; id >= 0; --id) {
+    const Component& c = layout[id];
+    if (c.isButton()) continue;
+    if (c.kind == Kind::Picture && !circuit_->IsLit(id)) continue;
+    if (boxes_[static_cast<std::size_t>(id)].contains(point.x, point.y)) return id;
+  }
+  return -1;
+}
+
+}  // namespace kit

@@ -1,0 +1,768 @@
+// The module's C API for the page: open a window the way its command line would, serve
+// its clicks and ticks, and hand over what the core describes of it (the picture's
+// drawing operations, the parts a person meets, the title, the timers). Texts cross as
+// UTF-8 JSON; each returned string stays valid until the next call that returns one.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "app/check_command.h"
+#include "app/programs.h"
+#include "kit/core/access.h"
+#include "kit/core/command_line.h"
+#include "kit/core/logic.h"
+#include "kit/core/picture.h"
+#include "kit/core/symbol_art.h"
+#include "kit/core/window_menu.h"
+#include "assets/suite_art.h"
+#include "web/json.h"
+#include "web/platform.h"
+
+// The page measures text in the face it draws it in (draw.js).
+EM_JS(void, hradla_measure_text, (const char* text, int px, int bold, int* out), {
+  const m = HradlaDraw.measure(UTF8ToString(text), px, bold !== 0);
+  HEAP32[out >> 2] = m[0];
+  HEAP32[(out >> 2) + 1] = m[1];
+  HEAP32[(out >> 2) + 2] = m[2];
+});
+
+// The page's font rasteriser for symbols drawn at a scale: `text` black on white into a
+// scratch (its size in out[0], out[1], the coverage into `coverage`, at most `room` bytes),
+// and `text` written over a surface's pixels (0xffRRGGBB) within a box by alignment flags.
+EM_JS(void, hradla_ink_text, (const char* text, int px, int bold, int upward, int* out, unsigned char* coverage, int room), {
+  const s = HradlaDraw.ink(UTF8ToString(text), px, bold !== 0, upward !== 0);
+  HEAP32[out >> 2] = s.width;
+  HEAP32[(out >> 2) + 1] = s.height;
+  if (s.width * s.height <= room) HEAPU8.set(s.coverage, coverage);
+});
+EM_JS(void, hradla_write_text, (unsigned int* pixels, int width, int height, int left, int top, int w, int h, int align,
+                                const char* text, int px, int bold, int colour), {
+  HradlaDraw.write(new Uint8Array(HEAPU8.buffer, pixels, width * height * 4), width, height, [left, top, w, h], align,
+                   UTF8ToString(text), px, bold !== 0, colour);
+});
+
+namespace {
+
+class PageGlyphs final : public kit::art::Glyphs {
+ public:
+  Scratch Ink(const std::string& text, int px, bool bold, bool upward) const override {
+    // Room for the scratch the page makes: the text's advance and line with a margin.
+    const int margin = px / 2 + 2;
+    const int room = (static_cast<int>(text.size()) * px * 2 + 2 * margin) * (px * 2 + 2 * margin);
+    Scratch s;
+    s.coverage.resize(static_cast<std::size_t>(room));
+    int out[2] = {0, 0};
+    hradla_ink_text(text.c_str(), px, bold ? 1 : 0, upward ? 1 : 0, out, s.coverage.data(), room);
+    s.width = out[0];
+    s.height = out[1];
+    s.coverage.resize(static_cast<std::size_t>(s.width * s.height));
+    int l = s.width, t = s.height, r = -1, b = -1;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        if (s.coverage[static_cast<std::size_t>(y * s.width + x)] != 0) {
+          l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        }
+    if (r >= 0) s.ink = {l, t, r - l + 1, b - t + 1};
+    return s;
+  }
+  void Write(kit::art::Surface& surface, const kit::Box& area, int align, const std::string& text,
+             const kit::Font& font) const override {
+    hradla_write_text(surface.pixels().data(), surface.deviceWidth(), surface.deviceHeight(), area.left, area.top,
+                      area.width, area.height, align, text.c_str(), font.px, font.bold ? 1 : 0,
+                      static_cast<int>(font.colour));
+  }
+};
+const PageGlyphs glyphs;
+
+class PageMeter final : public kit::TextMeter {
+ public:
+  Extent Measure(const kit::Font& font, const std::string& text) const override {
+    int out[3] = {0, 0, 0};
+    hradla_measure_text(text.c_str(), font.px, font.bold ? 1 : 0, out);
+    return {out[0], out[1], out[2]};
+  }
+};
+const PageMeter meter;
+
+std::string_view Shows(std::string_view name) {
+  const app::Program* program = app::FindProgram(name);
+  return program ? program->shows : std::string_view{};
+}
+
+// The quiz's "Ověřit" where a button of the layout would be named (held, focused).
+constexpr int kCheck = -2;
+
+struct Window {
+  std::string program;
+  std::unique_ptr<kit::Catalogue> texts;  // the language it speaks
+  std::unique_ptr<kit::CircuitLogic> logic;
+  std::unique_ptr<kit::Scene> scene;
+  std::unique_ptr<kit::Access> access;
+  int channel = -1;  // the link it follows, -1 for none
+  int pressed = -1;  // the button held down, the one with the keyboard's focus
+  int focused = -1;
+  std::vector<std::uint32_t> symbol;  // the last symbol drawn for the page
+  kit::Palette palette = kit::Palette::RedGreen;
+  std::vector<kit::MenuItem> menu;  // the window menu as last given to the page
+  std::vector<kit::CircuitLogic::ContextItem> context;  // a component's entries, the same
+};
+
+std::vector<std::string> args;
+std::string refusal;
+std::string answer;
+std::map<int, Window> windows;
+int nextWindow = 0;
+
+// Each language the page has loaded: Czech text to its own.
+std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> catalogues;
+
+// The languages besides Czech, each named in itself, as the page registered them.
+std::map<std::string, std::string, std::less<>> languageNames;
+
+kit::LanguageSet Languages() {
+  std::vector<std::string> codes{"cs"};
+  std::string said = "cs (čeština)";
+  for (const auto& [code, name] : languageNames) {
+    codes.push_back(code);
+    said += ", " + code + " (" + name + ")";
+  }
+  return kit::LanguageSet::Of(codes, said);
+}
+
+void Speak(kit::Catalogue& catalogue, const std::string& code) {
+  const auto found = catalogues.find(code);
+  if (found == catalogues.end()) {
+    catalogue.Use("cs", {});
+    return;
+  }
+  const auto* entries = &found->second;
+  catalogue.Use(code, [entries](std::string_view czech) -> std::optional<std::string> {
+    const auto hit = entries->find(czech);
+    if (hit == entries->end()) return std::nullopt;
+    return hit->second;
+  });
+}
+
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+Window* Find(int id) {
+  const auto found = windows.find(id);
+  return found == windows.end() ? nullptr : &found->second;
+}
+
+void BoxOf(web::Json& j, const kit::Box& b) { j.Array().Int(b.left).Int(b.top).Int(b.width).Int(b.height).End(); }
+
+std::string_view KindName(kit::Part::Kind kind) {
+  switch (kind) {
+    case kit::Part::Kind::Button: return "button";
+    case kit::Part::Kind::Check: return "check";
+    case kit::Part::Kind::Readout: return "readout";
+    case kit::Part::Kind::Spoken: return "spoken";
+    case kit::Part::Kind::Tally: return "tally";
+    case kit::Part::Kind::Picture: return "picture";
+  }
+  return "";
+}
+
+std::string_view RoleName(kit::Role role) {
+  switch (role) {
+    case kit::Role::Window: return "window";
+    case kit::Role::Button: return "button";
+    case kit::Role::CheckBox: return "checkbox";
+    case kit::Role::StaticText: return "text";
+  }
+  return "";
+}
+
+// Where a part lies, in layout pixels.
+kit::Box PartBox(const Window& w, const kit::Part& part) {
+  switch (part.kind) {
+    case kit::Part::Kind::Button:
+    case kit::Part::Kind::Readout:
+    case kit::Part::Kind::Picture: return w.scene->BoxOf(part.index);
+    case kit::Part::Kind::Spoken: return w.logic->layout().spoken[static_cast<std::size_t>(part.index)].box;
+    case kit::Part::Kind::Check: return w.scene->CheckButtonBox();
+    case kit::Part::Kind::Tally: return w.scene->TallyBox();
+  }
+  return {};
+}
+
+// Every part as a person meets it now, in the order the window's children stand.
+void PartsOf(web::Json& j, const Window& w) {
+  const kit::Component check = kit::CheckButton(w.scene->CheckButtonBox());
+  j.Key("parts").Array();
+  for (const kit::Part& part : w.access->Children()) {
+    const kit::Heard heard = w.access->Describe(part, &check);
+    j.Object().Key("kind").String(KindName(part.kind)).Key("index").Int(part.index).Key("box");
+    BoxOf(j, PartBox(w, part));
+    j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
+    j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
+    j.Key("checked").Bool(heard.checked);
+    if (part.kind == kit::Part::Kind::Button) j.Key("shortcut").String(w.logic->layout()[part.index].shortcut);
+    j.End();
+  }
+  j.End();
+}
+
+void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
+  j.Key("timers").Array();
+  for (int t = 0; t < static_cast<int>(logic.layout().timers.size()); ++t)
+    j.Array().Bool(logic.circuit().TimerEnabled(t)).Int(logic.circuit().TimerInterval(t)).Int(
+        static_cast<int>(logic.circuit().TimerStarts(t))).End();
+  j.End();
+}
+
+// What the focus frame round picture `id` may cover: its box and two pixels of the
+// screen round it, and the frame's own thickness.
+kit::Box FocusBox(const Window& w, int id) {
+  const kit::Box box = w.scene->Scaled(w.logic->layout()[id].box);
+  const int grow = static_cast<int>(std::lround(3 * w.scene->scale())) + 1;
+  return {box.left - grow, box.top - grow, box.width + 2 * grow, box.height + 2 * grow};
+}
+
+// The faces the page's buttons stand for and the focus frame, over the picture within
+// `clip`, as the desktop paints them: the switches, the quiz's "Ověřit", the frame round a
+// focused launching picture or asked output.
+void ComposeControls(const Window& w, const std::vector<kit::Box>& clip, kit::DrawList& out) {
+  for (int id : w.access->buttons()) {
+    if (!kit::Meets(clip, w.scene->Scaled(w.logic->layout()[id].box))) continue;
+    w.scene->ComposeSwitch(out, id, {id == w.pressed, id == w.focused});
+  }
+  if (w.scene->StripHeight() > 0) {
+    const kit::Box box = w.scene->Scaled(w.scene->CheckButtonBox());
+    if (kit::Meets(clip, box))
+      w.scene->ComposeButton(out, box, kit::CheckButton(w.scene->CheckButtonBox()), {w.pressed == kCheck, w.focused == kCheck});
+  }
+  const kit::WindowLayout& layout = w.logic->layout();
+  if (w.focused >= 0 && w.focused < layout.size() && !layout[w.focused].isButton() &&
+      kit::Meets(clip, FocusBox(w, w.focused)))
+    w.scene->ComposePictureFocus(out, w.focused, w.scene->scale());
+}
+
+// One drawing operation as the page's executor reads it: its kind, then its fields.
+struct OpJson {
+  web::Json& j;
+  void operator()(const kit::FillOp& o) const {
+    j.Array().String("fill").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(o.colour).End();
+  }
+  void operator()(const kit::SymbolOp& o) const {
+    j.Array().String("symbol").String(o.symbol.name ? o.symbol.name : "").Int(o.at.x).Int(o.at.y).Int(o.width);
+    j.Int(o.height).Int(o.component).End();
+  }
+  void operator()(const kit::TextOp& o) const {
+    j.Array().String("text").String(o.text).Int(o.font.px).Bool(o.font.bold).Int(o.font.colour).Int(o.at.x).Int(o.at.y);
+    j.Bool(o.centred);
+    BoxOf(j, o.box);
+    j.Bool(o.spill).End();
+  }
+  void operator()(const kit::FrameOp& o) const {
+    j.Array().String("frame").Int(o.box.left).Int(o.box.top).Int(o.box.width).Int(o.box.height).Int(o.colour);
+    j.Bool(o.dotted).End();
+  }
+  void operator()(const kit::StrokeOp& o) const {
+    j.Array().String("stroke").Int(o.thickness).Int(o.colour).Array();
+    for (const kit::Point& p : o.points) j.Int(p.x).Int(p.y);
+    j.End().End();
+  }
+};
+
+// The drawing operations within `clip`, the picture's and then the controls'.
+void OpsOf(web::Json& j, const Window& w, const std::vector<kit::Box>& clip) {
+  kit::DrawList ops;
+  w.scene->Compose(clip, ops);
+  ComposeControls(w, clip, ops);
+  j.Key("clip").Array();
+  for (const kit::Box& b : clip) BoxOf(j, b);
+  j.End();
+  j.Key("ops").Array();
+  for (const kit::DrawOp& op : ops) std::visit(OpJson{j}, op);
+  j.End();
+}
+
+std::string_view LinkName(kit::CircuitLogic::LinkState state) {
+  switch (state) {
+    case kit::CircuitLogic::LinkState::Free: return "free";
+    case kit::CircuitLogic::LinkState::Following: return "following";
+    case kit::CircuitLogic::LinkState::Detached: return "detached";
+  }
+  return "";
+}
+
+// What the page takes after anything that may change the window: its title, the picture's
+// stale boxes with their drawing (all of it where `whole`, with its device size), every
+// part, the timers; `opened` adds what the window is.
+const char* Reply(const Window& w, std::vector<kit::Box> stale, bool whole, bool opened = false) {
+  web::Json j;
+  j.Object();
+  if (opened) {
+    j.Key("program").String(w.program).Key("name").String(w.access->WindowName());
+    j.Key("language").String(w.texts->code());
+  }
+  if (whole) {
+    const int width = w.scene->DeviceWidth(), height = w.scene->DeviceHeight();
+    j.Key("width").Int(width).Key("height").Int(height);
+    stale = {{0, 0, width, height}};
+  }
+  j.Key("title").String(w.logic->Title()).Key("link").String(LinkName(w.logic->linkState()));
+  OpsOf(j, w, stale);
+  PartsOf(j, w);
+  TimersOf(j, *w.logic);
+  j.End();
+  return Answer(j.Text());
+}
+
+// Boxes that do not overlap, as the picture's clip must be: any two that meet become
+// their union, until none do.
+std::vector<kit::Box> Disjoint(std::vector<kit::Box> boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < boxes.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < boxes.size() && !merged; ++b)
+        if (kit::Intersects(boxes[a], boxes[b])) {
+          boxes[a] = kit::Union(boxes[a], boxes[b]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+  }
+  return boxes;
+}
+
+// What a pass changed, as the page takes it; a timer's pass keeps the quiz's predictions.
+const char* Changes(Window& w, bool byTimer = false) {
+  kit::CircuitLogic& logic = *w.logic;
+  logic.Publish();
+  const std::vector<int> changed = logic.circuit().TakeChanges();
+  std::vector<kit::Box> stale = w.scene->Apply(changed);
+  switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
+    case kit::QuizTurn::Hidden:
+      // Every wire changes its look.
+      return Reply(w, {}, true);
+    case kit::QuizTurn::Again:
+      // The predictions start again, and the diagram's new column may grow.
+      for (int i = 0; i < logic.quiz().count(); ++i) stale.push_back(w.scene->Scaled(w.scene->QuizItemBox(i)));
+      for (int id : logic.layout().quiz.fresh) stale.push_back(w.scene->DeviceBoxOf(id));
+      break;
+    case kit::QuizTurn::None: break;
+  }
+  return Reply(w, Disjoint(std::move(stale)), false);
+}
+
+// The languages there are, each named in itself, Czech first.
+std::vector<kit::Language> MenuLanguages() {
+  std::vector<kit::Language> languages{{"cs", "čeština"}};
+  for (const auto& [code, name] : languageNames) languages.push_back({code, name});
+  return languages;
+}
+
+const char* ActName(kit::MenuAct act) {
+  switch (act) {
+    case kit::MenuAct::Command: return "command";
+    case kit::MenuAct::FollowAgain: return "follow";
+    case kit::MenuAct::Quiz: return "quiz";
+    case kit::MenuAct::SavePicture: return "save-picture";
+    case kit::MenuAct::CopyPicture: return "copy-picture";
+    case kit::MenuAct::Palette: return "palette";
+    case kit::MenuAct::Language: return "language";
+    case kit::MenuAct::About: return "about";
+    case kit::MenuAct::Submenu: return "submenu";
+  }
+  return "";
+}
+
+// The entries as the page shows them; `path` is how the page names an entry back.
+void MenuOf(web::Json& j, const std::vector<kit::MenuItem>& items, const std::string& path,
+            const std::vector<kit::Command>& commands) {
+  j.Array();
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const kit::MenuItem& m = items[k];
+    if (!m.visible) continue;
+    const std::string at = path.empty() ? std::to_string(k) : path + "." + std::to_string(k);
+    j.Object().Key("path").String(at).Key("act").String(ActName(m.act)).Key("text").String(m.text);
+    j.Key("shortcut").String(m.shortcut).Key("checkable").Bool(m.checkable).Key("checked").Bool(m.checked);
+    j.Key("enabled").Bool(m.enabled).Key("radio").Bool(m.radio).Key("separatorAfter").Bool(m.separatorAfter);
+    if (m.act == kit::MenuAct::Command) {
+      const kit::Command& c = commands.at(static_cast<std::size_t>(m.index));
+      j.Key("file").String(c.kind == kit::CommandKind::OpenFile ? "open" : c.kind == kit::CommandKind::SaveFile ? "save" : "");
+      j.Key("filter").String(c.fileFilter);
+    }
+    if (!m.items.empty()) {
+      j.Key("items");
+      MenuOf(j, m.items, at, commands);
+    }
+    j.End();
+  }
+  j.End();
+}
+
+const kit::MenuItem* ItemAt(const std::vector<kit::MenuItem>& items, const std::string& path) {
+  const std::vector<kit::MenuItem>* level = &items;
+  const kit::MenuItem* item = nullptr;
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    const std::size_t dot = std::min(path.find('.', from), path.size());
+    const std::string part = path.substr(from, dot - from);
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 4) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(std::stoi(part));
+    if (k >= level->size()) return nullptr;
+    item = &(*level)[k];
+    level = &item->items;
+    from = dot + 1;
+  }
+  return item;
+}
+
+// What a menu entry does in the module (the page does the rest): what went wrong, for the
+// user to read; `whole` set where all of the picture changes.
+std::string RunAct(Window& w, const kit::MenuItem& item, const char* file, bool& whole) {
+  switch (item.act) {
+    case kit::MenuAct::Command: return w.logic->RunCommand(item.index, file);
+    case kit::MenuAct::FollowAgain: w.logic->FollowAgain(); break;
+    case kit::MenuAct::Quiz:
+      w.logic->quiz().SetOn(!w.logic->quiz().on());
+      whole = true;
+      break;
+    case kit::MenuAct::Palette:
+      w.palette = static_cast<kit::Palette>(item.index);
+      w.scene->SetPalette(w.palette);
+      whole = true;
+      break;
+    case kit::MenuAct::Language: {
+      const std::vector<kit::Language> languages = MenuLanguages();
+      if (item.index < 0 || item.index >= static_cast<int>(languages.size())) break;
+      Speak(*w.texts, languages[static_cast<std::size_t>(item.index)].code);
+      w.scene->Relayout();
+      w.logic->Retranslated();
+      whole = true;
+      break;
+    }
+    default: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+extern "C" {
+
+// A language the page can load, named in itself; its catalogue comes when it is needed,
+// one entry at a time (Czech text and its own).
+EMSCRIPTEN_KEEPALIVE void hradla_language(const char* code, const char* name) { languageNames[code] = name; }
+
+EMSCRIPTEN_KEEPALIVE void hradla_catalogue(const char* code, const char* czech, const char* text) {
+  catalogues[code][czech] = text;
+}
+
+// The command line word by word, then open in `language` unless it names one: the
+// window's id, or -1 with the refusal in hradla_refusal().
+EMSCRIPTEN_KEEPALIVE void hradla_arg(const char* word) { args.emplace_back(word); }
+
+EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
+  std::vector<std::string> argv{"hradla"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  args.clear();
+  refusal.clear();
+  kit::SetShowsLookup(Shows);
+  assets::RegisterSuiteArt();
+  const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), Languages()});
+  if (const auto* refused = std::get_if<kit::Refusal>(&parsed)) {
+    refusal = refused->line;
+    return -1;
+  }
+  const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+  if (line.program.empty() || line.action != kit::CommandLine::Action::Window) {
+    refusal = "hradla: the page opens windows only";
+    return -1;
+  }
+  const app::Program& program = *app::FindProgram(line.program);
+  Window w;
+  w.program = line.program;
+  w.logic = app::Make(program, line.window);
+  if (const auto refused = kit::CheckWindow(line, kit::FactsOf(*w.logic))) {
+    refusal = refused->line;
+    return -1;
+  }
+  w.texts = std::make_unique<kit::Catalogue>();
+  Speak(*w.texts, line.language.value_or(language));
+  if (line.language) w.texts->SetLaunchLanguage(*line.language);
+  w.logic->UseCatalogue(*w.texts);
+  const kit::WindowStart& start = line.window;
+  if (start.follow) w.logic->FollowParent(*start.follow);
+  w.scene = std::make_unique<kit::Scene>(w.logic->circuit(), *w.texts, meter);
+  w.scene->SetQuiz(&w.logic->quiz());
+  if (start.quiz) w.logic->quiz().SetOn(true);
+  w.logic->Apply(start.settings);
+  w.scene->Apply(w.logic->circuit().TakeChanges());
+  w.access = std::make_unique<kit::Access>(*w.logic, [](std::string_view key) { return std::string(key); });
+  const int id = nextWindow++;
+  windows[id] = std::move(w);
+  return id;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_refusal() { return refusal.c_str(); }
+
+// The window as it opens: its names, its client size, its whole picture and every part.
+EMSCRIPTEN_KEEPALIVE const char* hradla_describe(int id) {
+  Window* w = Find(id);
+  return w == nullptr ? "" : Reply(*w, {}, true, true);
+}
+
+// A click by the user on a component (a button, a launching picture), or by a pointer at
+// a layout point, served as the desktop serves it: what changed.
+EMSCRIPTEN_KEEPALIVE const char* hradla_click(int id, int component) {
+  Window* w = Find(id);
+  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return "";
+  w->logic->UserClick(component);
+  return Changes(*w);
+}
+
+// The quiz: on or off; the next prediction of an asked output (by its component); "Ověřit".
+EMSCRIPTEN_KEEPALIVE const char* hradla_quiz(int id, int on) {
+  Window* w = Find(id);
+  if (w == nullptr || !w->logic->quiz().offered()) return "";
+  w->logic->quiz().SetOn(on != 0);
+  return Reply(*w, {}, true);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_predict(int id, int component) {
+  Window* w = Find(id);
+  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return "";
+  kit::Quiz& quiz = w->logic->quiz();
+  const int index = quiz.IndexOf(component);
+  if (!quiz.hidden() || index < 0) return "";
+  quiz.Cycle(index);
+  std::vector<kit::Box> stale;
+  for (int i : kit::PredictionChanges(quiz, index)) stale.push_back(w->scene->Scaled(w->scene->QuizItemBox(i)));
+  return Reply(*w, Disjoint(std::move(stale)), false);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_check(int id) {
+  Window* w = Find(id);
+  if (w == nullptr || !w->logic->quiz().hidden()) return "";
+  w->logic->quiz().Check(w->logic->circuit());
+  return Reply(*w, {}, true);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  // A prediction's box takes the click while the answer is hidden.
+  const kit::Quiz& quiz = w->logic->quiz();
+  if (quiz.hidden())
+    for (int i = 0; i < quiz.count(); ++i)
+      if (w->scene->QuizItemBox(i).contains(x, y)) return hradla_predict(id, quiz.asked(i).component);
+  const int component = w->scene->ComponentAt({x, y});
+  if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
+  return Changes(*w);
+}
+
+// A button held down or let go, or a button, launching picture or asked output given the
+// keyboard's focus (-1: none has it): the faces and frames that change, as a pass's
+// changes are told.
+EMSCRIPTEN_KEEPALIVE const char* hradla_button_state(int id, int pressed, int focused) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  std::vector<kit::Box> stale;
+  for (int b : {w->pressed, w->focused, pressed, focused})
+    if (b == kCheck || (b >= 0 && b < w->logic->layout().size())) {
+      const kit::Box box = b == kCheck                            ? w->scene->Scaled(w->scene->CheckButtonBox())
+                           : w->logic->layout()[b].isButton() ? w->scene->Scaled(w->logic->layout()[b].box)
+                                                                : FocusBox(*w, b);
+      if (std::find(stale.begin(), stale.end(), box) == stale.end()) stale.push_back(box);
+    }
+  w->pressed = pressed;
+  w->focused = focused;
+  return Reply(*w, Disjoint(std::move(stale)), false);
+}
+
+// The picture at `scale` device pixels a layout pixel (the screen's ratio): all of it again.
+EMSCRIPTEN_KEEPALIVE const char* hradla_scale(int id, double scale) {
+  Window* w = Find(id);
+  if (w == nullptr || !(scale >= 0.5 && scale <= 8)) return "";
+  w->scene->SetScale(scale);
+  return Reply(*w, {}, true);
+}
+
+// A picture's symbol drawn by its code at the window's scale where it is placed, as the
+// desktop draws it there: its device size in `size`, its pixels (0xffRRGGBB) returned.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, int* size) {
+  Window* w = Find(id);
+  if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return nullptr;
+  const kit::Component& c = w->logic->layout()[component];
+  const kit::SymbolArt* art = kit::FindSymbolArt(c.symbol);
+  if (art == nullptr) return nullptr;
+  kit::art::Surface drawn = kit::art::Draw(*art, *w->texts, glyphs, w->scene->scale(), {c.box.left, c.box.top});
+  size[0] = drawn.deviceWidth();
+  size[1] = drawn.deviceHeight();
+  w->symbol = std::move(drawn.pixels());
+  return w->symbol.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hradla_tick(int id, int timer) {
+  Window* w = Find(id);
+  if (w == nullptr || timer < 0 || timer >= static_cast<int>(w->logic->layout().timers.size())) return "";
+  w->logic->Tick(timer);
+  return Changes(*w, true);
+}
+
+// The siblings asked for since last asked: [{program, arguments, channel}].
+EMSCRIPTEN_KEEPALIVE const char* hradla_starts() {
+  web::Json j;
+  j.Array();
+  for (const web::Started& s : web::TakeStarts()) {
+    j.Object().Key("program").String(s.program).Key("channel").Int(s.channel).Key("arguments").Array();
+    for (const std::string& a : s.arguments) j.String(a);
+    j.End().End();
+  }
+  j.End();
+  return Answer(j.Text());
+}
+
+// A following window reads what its link carried: what changed, or "" when nothing came.
+EMSCRIPTEN_KEEPALIVE const char* hradla_follow(int id, int channel) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  w->channel = channel;
+  const std::optional<std::string> sent = web::TakeSent(channel);
+  if (!sent) {
+    w->logic->EndLink();
+    w->channel = -1;
+  } else if (sent->empty()) {
+    return "";
+  } else {
+    w->logic->FeedLink(*sent);
+  }
+  return Changes(*w);
+}
+
+// The window menu as the window stands now.
+EMSCRIPTEN_KEEPALIVE const char* hradla_menu(int id) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  w->menu = kit::WindowMenu(*w->logic, {w->palette, MenuLanguages()});
+  web::Json j;
+  MenuOf(j, w->menu, "", w->logic->layout().commands);
+  return Answer(j.Text());
+}
+
+// What the menu of the component at layout point x, y (or of the focused component, for a
+// key; -1 and -1 for the window alone) offers before the window menu: [{text, checked}].
+EMSCRIPTEN_KEEPALIVE const char* hradla_context(int id, int component, int x, int y) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const bool pointer = x >= 0 && y >= 0;
+  const int at = pointer ? w->scene->ComponentAt({x, y}) : component;
+  w->context = kit::ContextMenu(*w->logic, at, pointer, x, y);
+  web::Json j;
+  j.Array();
+  for (const kit::CircuitLogic::ContextItem& item : w->context)
+    j.Object().Key("text").String(item.text).Key("checked").Bool(item.checked).End();
+  j.End();
+  return Answer(j.Text());
+}
+
+// Runs entry `index` of the component's menu as last given: what changed.
+EMSCRIPTEN_KEEPALIVE const char* hradla_context_run(int id, int index) {
+  Window* w = Find(id);
+  if (w == nullptr || index < 0 || index >= static_cast<int>(w->context.size())) return "";
+  const auto run = w->context[static_cast<std::size_t>(index)].run;
+  w->context.clear();
+  if (run) run();
+  return Changes(*w);
+}
+
+// Runs the entry at `path` of the menu as last given, with the file the page has put at
+// `file` for a command that opens or saves one: what changed, with "error" for the user
+// to read and "act" (what the page does itself: the picture saved or copied, the language
+// chosen, the about box).
+EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const char* file) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const kit::MenuItem* item = ItemAt(w->menu, path);
+  if (item == nullptr || !item->enabled) return "";
+  bool whole = false;
+  std::string error = RunAct(*w, *item, file, whole);
+  if (!error.empty()) error = w->texts->Tr(error);
+  std::string reply;
+  if (whole) {
+    w->logic->Publish();
+    w->scene->Apply(w->logic->circuit().TakeChanges());
+    reply = Reply(*w, {}, true);
+  } else {
+    reply = Changes(*w);
+  }
+  // The reply is an object: what the page does itself goes in front.
+  web::Json extra;
+  extra.Object().Key("act").String(ActName(item->act)).Key("error").String(error).Key("language").String(w->texts->code());
+  extra.End();
+  std::string text = extra.Text();
+  text.pop_back();
+  return Answer(text + "," + reply.substr(1));
+}
+
+// `hradla check` over the words given with hradla_arg (its options and files, as on its
+// command line), in `language`: {"status", "out", "err"}, what it would print.
+EMSCRIPTEN_KEEPALIVE const char* hradla_check_files(const char* language) {
+  std::vector<std::string> argv{"hradla", "check"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  args.clear();
+  kit::Catalogue texts;
+  Speak(texts, language);
+  const auto parsed = kit::ParseCommandLine(argv, {app::Syntax(), Languages()});
+  web::Json j;
+  j.Object();
+  if (const auto* refused = std::get_if<kit::Refusal>(&parsed)) {
+    j.Key("status").Int(2).Key("out").String("").Key("err").String(refused->line + "\n").End();
+    return Answer(j.Text());
+  }
+  const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) return "";
+  const int status = line.action == kit::CommandLine::Action::Check ? app::RunCheck(line.check, texts, out, err) : 2;
+  const auto read = [](std::FILE* f) {
+    std::string text;
+    std::rewind(f);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+  };
+  j.Key("status").Int(status).Key("out").String(read(out)).Key("err").String(read(err)).End();
+  return Answer(j.Text());
+}
+
+// A text of the page in `language`: the Czech text where its catalogue has none.
+EMSCRIPTEN_KEEPALIVE const char* hradla_tr(const char* language, const char* czech) {
+  kit::Catalogue texts;
+  Speak(texts, language);
+  return Answer(texts.Tr(czech));
+}
+
+// A text of the page in the window's language: the Czech text where the catalogue has none.
+EMSCRIPTEN_KEEPALIVE const char* hradla_text(int id, const char* czech) {
+  Window* w = Find(id);
+  return Answer(w == nullptr ? std::string(czech) : w->texts->Tr(czech));
+}
+
+EMSCRIPTEN_KEEPALIVE void hradla_close(int id) {
+  Window* w = Find(id);
+  if (w == nullptr) return;
+  if (w->channel >= 0) web::CloseChannel(w->channel);
+  windows.erase(id);
+}
+
+}  // extern "C"

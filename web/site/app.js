@@ -1,0 +1,710 @@
+// The page: opens the window its address names, as the command line would, and maps what
+// the module describes to the page: the picture to a canvas, switches and pictures that
+// open a sibling to buttons, read-outs to outputs. Nothing here knows a circuit.
+"use strict";
+
+let LANGUAGES = [];  // the codes of the languages besides Czech (lang/index.json)
+const LANGUAGE_KEY = "hradla.language";
+
+let M = null;  // the module
+const api = {};
+const windows = new Map();  // window id -> its page side
+let symbolIndex = {};
+
+function call(name, ...args) {
+  return api[name](...args);
+}
+function json(name, ...args) {
+  const text = call(name, ...args);
+  return text ? JSON.parse(text) : null;
+}
+
+// "#PROGRAM?options": the command line's words, the options in query form.
+function wordsOf(hash) {
+  const text = hash.replace(/^#/, "");
+  const at = text.indexOf("?");
+  const program = decodeURIComponent(at < 0 ? text : text.slice(0, at));
+  const words = program ? [program] : [];
+  for (const [name, value] of new URLSearchParams(at < 0 ? "" : text.slice(at + 1))) {
+    words.push("--" + name);
+    if (value !== "") words.push(value);
+  }
+  return words;
+}
+
+function refuse(line) {
+  let alert = document.getElementById("refusal");
+  if (!alert) {
+    alert = document.createElement("p");
+    alert.id = "refusal";
+    alert.setAttribute("role", "alert");
+    document.getElementById("desk").before(alert);
+  }
+  alert.textContent = line;
+}
+
+function storedLanguage() {
+  try {
+    return localStorage.getItem(LANGUAGE_KEY) || "cs";
+  } catch (e) {
+    return "cs";
+  }
+}
+
+// Opens the window `words` name; null when the command line is refused (said in the alert).
+async function open(words, channel = -1) {
+  for (const word of words) call("hradla_arg", word);
+  const id = call("hradla_open", storedLanguage());
+  if (id < 0) {
+    refuse(call("hradla_refusal"));
+    return null;
+  }
+  const d = json("hradla_describe", id);
+  const symbols = d.ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
+  await HradlaDraw.loadSymbols(symbols, d.language, symbolIndex);
+  const win = build(id, d);
+  win.channel = channel;
+  windows.set(id, win);
+  document.getElementById("desk").append(win.element);
+  settle(win, d);
+  rescale(win);
+  placeWindow(win);
+  toFront(win);
+  return win;
+}
+
+// A new window goes where it covers no other window: beside one, else below them all.
+function placeWindow(win) {
+  const boxes = [...windows.values()].filter((w) => w !== win).map((w) => w.element.getBoundingClientRect());
+  const desk = document.getElementById("desk").getBoundingClientRect();
+  const own = win.element.getBoundingClientRect();
+  const overlaps = (x, y) => boxes.some((b) => x < b.right && x + own.width > b.left && y < b.bottom && y + own.height > b.top);
+  const candidates = [[8, 8], ...boxes.flatMap((b) => [[b.right + 8, b.top], [b.left, b.bottom + 8]])];
+  let spot = candidates.find(([x, y]) => x + own.width <= Math.max(desk.width, window.innerWidth) && !overlaps(x, y));
+  if (!spot) spot = [8, Math.max(8, ...boxes.map((b) => b.bottom + 8))];
+  win.element.style.left = Math.round(spot[0] - desk.left) + "px";
+  win.element.style.top = Math.round(spot[1] - desk.top) + "px";
+}
+
+// The picture at the screen's ratio of device pixels to CSS pixels, composed again by the
+// core so that every edge is a whole device pixel.
+function rescale(win) {
+  const ratio = window.devicePixelRatio || 1;
+  if (ratio === win.ratio) return;
+  win.ratio = ratio;
+  win.drawn.clear();
+  const changes = json("hradla_scale", win.id, ratio);
+  if (changes) settle(win, changes);
+}
+function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+    for (const win of windows.values()) rescale(win);
+    watchRatio();
+  }, { once: true });
+}
+
+let frontmost = 0;
+function toFront(win) {
+  win.element.style.zIndex = String(++frontmost);
+}
+
+function close(win) {
+  for (const t of win.timers) if (t) clearInterval(t.handle);
+  call("hradla_close", win.id);
+  windows.delete(win.id);
+  win.element.remove();
+  carry();
+}
+
+// The window menu (right click, the Menu key), as the core describes it: entries run by
+// the module, the page doing what only it can (files, the picture, the language kept).
+// One entry of a menu: a button with its role, check and key, that closes the menu and runs.
+function menuEntry(text, { role = "menuitem", checked, enabled = true, shortcut = "" }, run) {
+  const entry = document.createElement("button");
+  entry.type = "button";
+  entry.setAttribute("role", role);
+  if (checked !== undefined) entry.setAttribute("aria-checked", checked ? "true" : "false");
+  entry.disabled = !enabled;
+  entry.textContent = text.replace(/&/g, "");
+  if (shortcut) {
+    const key = document.createElement("span");
+    key.className = "key";
+    key.textContent = shortcut;
+    entry.append(key);
+    entry.setAttribute("aria-keyshortcuts", shortcut);
+  }
+  entry.addEventListener("click", () => {
+    closeMenu();
+    run();
+  });
+  return entry;
+}
+const separator = () => Object.assign(document.createElement("hr"), { role: "separator" });
+
+// The window menu's entries into `into`, each submenu a group under its heading.
+function addEntries(win, items, into) {
+  for (const item of items) {
+    if (item.items) {
+      const group = document.createElement("div");
+      group.setAttribute("role", "group");
+      group.setAttribute("aria-label", item.text.replace(/&/g, ""));
+      const heading = document.createElement("div");
+      heading.className = "heading";
+      heading.textContent = item.text.replace(/&/g, "");
+      group.append(heading);
+      addEntries(win, item.items, group);
+      into.append(group);
+      continue;
+    }
+    const role = item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem";
+    into.append(menuEntry(item.text, { role, checked: item.checkable ? item.checked : undefined, enabled: item.enabled,
+                                       shortcut: item.shortcut }, () => runEntry(win, item)));
+    if (item.separatorAfter) into.append(separator());
+  }
+}
+
+// Arrows walk the entries, Escape closes the menu.
+function menuKeys(menu, win) {
+  menu.addEventListener("keydown", (event) => {
+    const entries = [...menu.querySelectorAll("button:not(:disabled)")];
+    const at = entries.indexOf(document.activeElement);
+    if (event.key === "Escape") closeMenu(win);
+    else if (event.key === "ArrowDown") entries[(at + 1) % entries.length].focus();
+    else if (event.key === "ArrowUp") entries[(at - 1 + entries.length) % entries.length].focus();
+    else return;
+    event.preventDefault();
+  });
+}
+
+// The menu at page point x, y: the component's own entries first (a breakpoint, a part to
+// open), then the window's.
+function openMenu(win, x, y, at) {
+  closeMenu();
+  const menu = document.createElement("div");
+  menu.className = "menu";
+  menu.setAttribute("role", "menu");
+  menu.setAttribute("aria-label", win.d.name);
+  const own = json("hradla_context", win.id, at.component, at.x, at.y) || [];
+  own.forEach((item, k) =>
+    menu.append(menuEntry(item.text, { role: "menuitemcheckbox", checked: item.checked },
+                          () => serve(win, "hradla_context_run", win.id, k))));
+  if (own.length) menu.append(separator());
+  addEntries(win, json("hradla_menu", win.id), menu);
+  document.body.append(menu);
+  menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
+  menu.style.top = Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight)) + "px";
+  menuKeys(menu, win);
+  const first = menu.querySelector("button:not(:disabled)");
+  if (first) first.focus();
+}
+function closeMenu(win) {
+  for (const m of document.querySelectorAll("body > .menu")) m.remove();
+  if (win) win.client.querySelector("button, output")?.focus();
+}
+document.addEventListener("pointerdown", (event) => {
+  if (!event.target.closest(".menu")) closeMenu();
+});
+
+const FILES = "/files";
+async function runEntry(win, item) {
+  let file = "";
+  if (item.act === "command" && item.file === "open") {
+    const picked = await pickFile(item.filter);
+    if (!picked) return;
+    M.FS.mkdirTree(FILES);
+    file = FILES + "/" + picked.name.replace(/[\\/]/g, "_");
+    M.FS.writeFile(file, new Uint8Array(await picked.arrayBuffer()));
+  } else if (item.act === "command" && item.file === "save") {
+    const suffix = (item.filter.match(/\*(\.[A-Za-z0-9]+)/) || ["", ".txt"])[1];
+    M.FS.mkdirTree(FILES);
+    file = FILES + "/" + win.d.program + suffix;
+  }
+  if (item.act === "language") await loadCatalogue(languageOf(item));
+  const changes = M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, item.path, file]);
+  if (!changes) return;
+  const reply = JSON.parse(changes);
+  settle(win, reply);
+  carry();
+  if (reply.error) refuseIn(win, reply.error);
+  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(file)]), file.split("/").pop());
+  if (reply.act === "language") await speak(win, reply.language);
+  if (reply.act === "save-picture") win.canvas.toBlob((blob) => download(blob, win.d.program + ".png"));
+  if (reply.act === "copy-picture")
+    win.canvas.toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
+  if (reply.act === "about") refuseIn(win, "Hradla " + document.getElementById("version").dataset.version);
+}
+
+function pickFile(filter) {
+  return new Promise((resolve) => {
+    const input = document.createElement("input");
+    input.type = "file";
+    const kinds = [...filter.matchAll(/\*(\.[A-Za-z0-9]+)/g)].map((m) => m[1]);
+    if (kinds.length) input.accept = kinds.join(",");
+    input.addEventListener("change", () => resolve(input.files[0] || null));
+    input.addEventListener("cancel", () => resolve(null));
+    input.click();
+  });
+}
+
+function download(blob, name) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+// A message of a window for its user, in one alert beside it.
+function refuseIn(win, text) {
+  let box = win.element.querySelector(".message");
+  if (!box) {
+    box = document.createElement("p");
+    box.className = "message";
+    box.setAttribute("role", "alert");
+    box.addEventListener("click", () => box.remove());
+    win.element.append(box);
+  }
+  box.textContent = text;
+}
+
+// The language chosen in a menu: kept in the browser, spoken by every window of the page.
+async function speak(chosen, code) {
+  try {
+    localStorage.setItem(LANGUAGE_KEY, code);
+  } catch (e) {
+    // a browser that keeps nothing still switches the windows open now
+  }
+  for (const win of windows.values()) {
+    if (win !== chosen) {
+      const entry = findEntry(json("hradla_menu", win.id), (m) => m.act === "language" && languageOf(m) === code);
+      if (entry) M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, entry.path, ""]);
+    }
+    win.d.language = code;
+    win.element.lang = code;
+    win.d.name = json("hradla_describe", win.id).name;
+    win.element.setAttribute("aria-label", win.d.name);
+    const symbols = json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
+    await HradlaDraw.loadSymbols(symbols, code, symbolIndex);
+    win.drawn.clear();
+    settle(win, json("hradla_scale", win.id, win.ratio));
+  }
+}
+function findEntry(items, test) {
+  for (const item of items) {
+    if (test(item)) return item;
+    const inner = item.items && findEntry(item.items, test);
+    if (inner) return inner;
+  }
+  return null;
+}
+// A language entry's code: the page's languages in the order the menu lists them.
+function languageOf(item) {
+  return ["cs", ...LANGUAGES][Number(item.path.split(".").pop())];
+}
+
+// Moves a window by its title bar, whole pixels.
+function movable(win) {
+  win.title.addEventListener("pointerdown", (event) => {
+    if (event.target !== win.title) return;
+    const start = [event.clientX, event.clientY, win.element.offsetLeft, win.element.offsetTop];
+    win.title.setPointerCapture(event.pointerId);
+    const move = (e) => {
+      win.element.style.left = Math.round(start[2] + e.clientX - start[0]) + "px";
+      win.element.style.top = Math.max(0, Math.round(start[3] + e.clientY - start[1])) + "px";
+    };
+    win.title.addEventListener("pointermove", move);
+    win.title.addEventListener("pointerup", () => win.title.removeEventListener("pointermove", move), { once: true });
+  });
+}
+
+function px(n) {
+  return n + "px";
+}
+function place(element, box) {
+  element.style.left = px(box[0]);
+  element.style.top = px(box[1]);
+  element.style.width = px(box[2]);
+  element.style.height = px(box[3]);
+}
+
+// The window's frame: its title outside the client area, the client area with its canvas.
+function build(id, d) {
+  const element = document.createElement("section");
+  element.className = "window";
+  element.dataset.program = d.program;
+  element.setAttribute("role", "region");
+  element.setAttribute("aria-label", d.name);
+  element.lang = d.language;
+  const title = document.createElement("div");
+  title.className = "title";
+  const caption = document.createElement("span");
+  const closer = document.createElement("button");
+  closer.type = "button";
+  closer.className = "close";
+  closer.textContent = "×";
+  closer.setAttribute("aria-label", call("hradla_text", id, "Zavřít"));
+  title.append(caption, closer);
+  const client = document.createElement("div");
+  client.setAttribute("data-client", "");
+  const canvas = document.createElement("canvas");
+  canvas.setAttribute("aria-hidden", "true");
+  client.append(canvas);
+  element.append(title, client);
+  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map() };
+  closer.addEventListener("click", () => close(win));
+  // Keys of the window's buttons and of its menu's entries, while the window is in use.
+  element.addEventListener("keydown", (event) => {
+    const key = keyOf(event);
+    if (!key) return;
+    const part = win.partsNow.find((p) => p.shortcut && sameKey(p.shortcut, key));
+    if (part) {
+      event.preventDefault();
+      serve(win, "hradla_click", win.id, part.index);
+      return;
+    }
+    const item = findEntry(json("hradla_menu", win.id), (m) => m.shortcut && sameKey(m.shortcut, key) && m.enabled && !m.items);
+    if (item) {
+      event.preventDefault();
+      runEntry(win, item);
+    }
+  });
+  element.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    // A pointer's menu is of the point; the Menu key's, of the part with the focus.
+    const r = canvas.getBoundingClientRect();
+    const inside = event.button === 2 && event.clientX >= r.left && event.clientY >= r.top;
+    const focused = document.activeElement?.dataset?.component;
+    const at = inside ? { component: -1, x: Math.floor(event.clientX - r.left), y: Math.floor(event.clientY - r.top) }
+                      : { component: focused !== undefined ? Number(focused) : -1, x: -1, y: -1 };
+    openMenu(win, event.clientX, event.clientY, at);
+  });
+  element.addEventListener("pointerdown", () => toFront(win), true);
+  movable(win);
+  // A pointer's click on the picture is served at its point; buttons serve their own.
+  canvas.addEventListener("click", (event) => {
+    const r = canvas.getBoundingClientRect();
+    serve(win, "hradla_click_point", id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
+  });
+  return win;
+}
+
+// A part of the window as a person meets it: a button for what is pressed, an output for
+// what is read; placed over its box, named, valued and in the window's order.
+function partElement(win, part) {
+  const key = part.kind + ":" + part.index;
+  let element = win.parts.get(key);
+  const pressed = part.role === "button" || part.role === "checkbox";
+  if (!element || (element.tagName === "BUTTON") !== pressed) {
+    if (element) element.remove();
+    if (pressed) {
+      element = document.createElement("button");
+      element.type = "button";
+      element.className = part.kind === "button" ? "switch" : part.kind;
+      if (["button", "check", "picture", "readout"].includes(part.kind)) {
+        // A face is drawn down while it is held, and what has the focus framed.
+        const self = part.kind === "check" ? -2 : part.index;
+        const state = (pressed) => {
+          // A launching picture or an asked output shows its frame for the keyboard only.
+          const shown = part.kind === "button" || part.kind === "check" || element.matches(":focus-visible");
+          const focused = document.activeElement === element && shown ? self : -1;
+          const changes = json("hradla_button_state", win.id, pressed ? self : -1, focused);
+          if (changes) settle(win, changes);
+        };
+        if (part.kind === "button" || part.kind === "check") {
+          element.addEventListener("pointerdown", () => state(true));
+          element.addEventListener("pointerup", () => state(false));
+          element.addEventListener("pointerleave", () => state(false));
+        }
+        element.addEventListener("focus", () => state(false));
+        element.addEventListener("blur", () => state(false));
+      }
+      element.addEventListener("click", (event) => {
+        if (part.kind === "check") return serve(win, "hradla_check", win.id);
+        // An asked output while the answer is hidden: its next prediction.
+        if (part.kind === "readout") return serve(win, "hradla_predict", win.id, part.index);
+        // The picture serves a pointer's click at its point; a key's press is the part's.
+        if (part.kind === "picture" && event.detail !== 0) {
+          const r = win.canvas.getBoundingClientRect();
+          return serve(win, "hradla_click_point", win.id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
+        }
+        if (part.kind === "button" || part.kind === "picture") serve(win, "hradla_click", win.id, part.index);
+      });
+    } else {
+      element = document.createElement("output");
+      element.className = "readout";
+      element.setAttribute("aria-live", "polite");
+    }
+    if (["button", "picture", "readout"].includes(part.kind)) element.dataset.component = part.index;
+    win.parts.set(key, element);
+  }
+  return element;
+}
+
+// A key as the core writes one ("T", "Ctrl+Z", "Ctrl+Shift+S", "F"); none for a bare
+// modifier, or a plain key typed in a field of the page.
+function keyOf(event) {
+  if (["Control", "Shift", "Alt", "Meta"].includes(event.key)) return "";
+  if (event.target.closest("input, textarea")) return "";
+  const named = { " ": "Space", Enter: "Return", Escape: "Esc", "+": "+", "-": "-" };
+  let key = named[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  // Space and Return press the focused button itself.
+  if ((key === "Space" || key === "Return") && !event.ctrlKey && !event.altKey) return "";
+  if (event.shiftKey && event.key.length !== 1) key = "Shift+" + key;
+  else if (event.shiftKey && (event.ctrlKey || event.altKey)) key = "Shift+" + key;
+  if (event.altKey) key = "Alt+" + key;
+  if (event.ctrlKey || event.metaKey) key = "Ctrl+" + key;
+  return key;
+}
+
+// The same key whatever order its modifiers are written in.
+function sameKey(a, b) {
+  const norm = (k) => {
+    const plus = k.endsWith("++");
+    const parts = (plus ? k.slice(0, -2) : k).split("+").filter((p) => p);
+    const key = plus ? "+" : parts.pop();
+    return [...parts.sort(), key].join("+");
+  };
+  return norm(a) === norm(b);
+}
+
+function showParts(win, parts) {
+  win.partsNow = parts;
+  const seen = new Set();
+  let previous = win.canvas;
+  for (const part of parts) {
+    const element = partElement(win, part);
+    seen.add(part.kind + ":" + part.index);
+    place(element, part.box);
+    if (element.getAttribute("aria-label") !== part.name) element.setAttribute("aria-label", part.name);
+    if (part.description) element.title = part.description;
+    else element.removeAttribute("title");
+    if (element.tagName === "BUTTON") {
+      if (part.kind !== "picture" && element.textContent !== part.value) element.textContent = part.value;
+      if (part.checkable) element.setAttribute("aria-pressed", part.checked ? "true" : "false");
+      else element.removeAttribute("aria-pressed");
+    } else if (element.textContent !== part.value) {
+      element.textContent = part.value;
+    }
+    // The document's order is the order the window's parts are met in.
+    if (previous.nextSibling !== element) previous.after(element);
+    previous = element;
+  }
+  for (const [key, element] of win.parts)
+    if (!seen.has(key)) {
+      element.remove();
+      win.parts.delete(key);
+    }
+}
+
+// What the core said of the window after a pass: the title, the picture's stale boxes,
+// the parts, the timers.
+function settle(win, changes) {
+  const { width, height } = changes.width !== undefined ? changes : win.d;
+  if (win.canvas.width !== width || win.canvas.height !== height) {
+    win.canvas.width = width;
+    win.canvas.height = height;
+    // The client area keeps the layout's size in CSS pixels at any ratio.
+    win.client.style.width = px(win.d.width);
+    win.client.style.height = px(Math.round(height / win.ratio));
+    win.canvas.style.width = px(win.d.width);
+    win.canvas.style.height = px(Math.round(height / win.ratio));
+  }
+  if (changes.ops.length)
+    HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex, win.ratio === 1 ? null : (component) => {
+      if (!win.drawn.has(component)) {
+        const size = M._malloc(8);
+        const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number"], [win.id, component, size]);
+        const width = M.HEAP32[size >> 2], height = M.HEAP32[(size >> 2) + 1];
+        M._free(size);
+        win.drawn.set(component, pixels ? HradlaDraw.fromModule(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height) : null);
+      }
+      return win.drawn.get(component);
+    });
+  showParts(win, changes.parts);
+  win.caption.textContent = changes.title;
+  changes.timers.forEach(([enabled, interval, starts], t) => {
+    const running = win.timers[t];
+    if (running && (!enabled || running.interval !== interval || running.starts !== starts)) {
+      clearInterval(running.handle);
+      win.timers[t] = null;
+    }
+    if (enabled && !win.timers[t])
+      win.timers[t] = { interval, starts, handle: setInterval(() => serve(win, "hradla_tick", win.id, t), interval) };
+  });
+}
+
+// Serves one event of a window, then carries what it sent to its following windows and
+// opens the siblings it asked for.
+function serve(win, name, ...args) {
+  const changes = json(name, ...args);
+  if (!changes) return;
+  settle(win, changes);
+  carry();
+}
+
+// Carries what parents sent to the windows following them, and opens what was asked for.
+function carry() {
+  for (const other of windows.values()) {
+    if (other.channel < 0) continue;
+    const followed = json("hradla_follow", other.id, other.channel);
+    if (!followed) continue;
+    if (followed.link === "free") other.channel = -1;
+    settle(other, followed);
+  }
+  for (const start of json("hradla_starts")) open([start.program, ...start.arguments], start.channel);
+}
+
+const loaded = new Set(["cs"]);
+// A language's catalogue, fetched the first time it is spoken.
+async function loadCatalogue(code) {
+  if (loaded.has(code) || !LANGUAGES.includes(code)) return;
+  const entries = await fetch("lang/" + code + ".json").then((r) => r.json());
+  for (const [czech, text] of Object.entries(entries)) call("hradla_catalogue", code, czech, text);
+  loaded.add(code);
+}
+
+// The teacher's page (#check): an exercise and students' solutions, picked or dropped,
+// checked by `hradla check` in the page, its lines shown and its JSON and CSV offered.
+// Nothing leaves the computer.
+function checkPage(options) {
+  const language = options.get("lang") || storedLanguage();
+  const tr = (czech) => M.ccall("hradla_tr", "string", ["string", "string"], [language, czech]);
+  const page = document.createElement("section");
+  page.className = "check";
+  page.lang = language;
+  page.setAttribute("aria-label", "hradla check");
+  const pick = (text, multiple) => {
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.type = "file";
+    input.multiple = multiple;
+    label.append(tr(text) + " ", input);
+    page.append(label);
+    return input;
+  };
+  const exercise = pick("Cvičení", false);
+  exercise.dataset.check = "exercise";
+  const solutions = pick("Řešení", true);
+  solutions.dataset.check = "solutions";
+  const folder = pick("Složka s řešeními", true);
+  folder.webkitdirectory = true;
+  folder.dataset.check = "folder";
+  const run = document.createElement("button");
+  run.type = "button";
+  run.textContent = tr("Zkontrolovat");
+  const results = document.createElement("ol");
+  results.setAttribute("aria-live", "polite");
+  const downloads = document.createElement("p");
+  page.append(run, results, downloads);
+  document.getElementById("desk").append(page);
+  let dropped = [];
+  page.addEventListener("dragover", (event) => event.preventDefault());
+  page.addEventListener("drop", (event) => {
+    event.preventDefault();
+    dropped = [...event.dataTransfer.files];
+    if (!exercise.files.length && dropped.length) run.click();
+  });
+  run.addEventListener("click", () =>
+    runCheck([...exercise.files, ...solutions.files, ...folder.files, ...dropped], language, results, downloads));
+}
+
+// Checks `files` (the exercise first, then the solutions, each under the name it was
+// picked by) as `hradla check` would in the page's folder: its lines, its JSON and CSV.
+async function runCheck(files, language, results, downloads) {
+  if (!files.length) return;
+  M.FS.mkdirTree("/check");
+  M.FS.chdir("/check");
+  const names = [];
+  for (const f of files) {
+    const name = (f.webkitRelativePath || f.name).split("/").filter((p) => p && p !== "." && p !== "..").join("/");
+    const dir = name.split("/").slice(0, -1).join("/");
+    if (dir) M.FS.mkdirTree("/check/" + dir);
+    M.FS.writeFile("/check/" + name, new Uint8Array(await f.arrayBuffer()));
+    names.push(name);
+  }
+  const check = (format) => {
+    if (format) call("hradla_arg", format);
+    call("hradla_arg", "--");
+    for (const n of names) call("hradla_arg", n);
+    return JSON.parse(M.ccall("hradla_check_files", "string", ["string"], [language]));
+  };
+  const lines = check("");
+  results.replaceChildren(...(lines.out + lines.err).split("\n").filter((l) => l).map((l) => {
+    const item = document.createElement("li");
+    item.setAttribute("data-check-result", "");
+    item.textContent = l;
+    return item;
+  }));
+  downloads.replaceChildren();
+  for (const [format, suffix, type] of [["--json", ".json", "application/json"], ["--csv", ".csv", "text/csv"]]) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([check(format).out], { type }));
+    a.download = "hradla-check" + suffix;
+    a.textContent = "hradla-check" + suffix;
+    downloads.append(a, " ");
+  }
+}
+
+async function main() {
+  const version = document.getElementById("version");
+  version.textContent = version.dataset.version;
+  // Text is measured in the bundled face: it must be there before the first window.
+  await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
+  M = await HradlaModule();
+  for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
+                      "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
+                      "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu", "hradla_context",
+                      "hradla_context_run",
+                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text",
+                      "hradla_language"]) {
+    const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
+                      hradla_language: ["string", "string"],
+                      hradla_text: ["number", "string"] };
+    const types = numbers[name] || [];
+    const returns = ["hradla_open"].includes(name) ? "number"
+      : ["hradla_arg", "hradla_close", "hradla_catalogue", "hradla_language"].includes(name) ? null : "string";
+    api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);
+  }
+  const [index, languages] = await Promise.all([
+    fetch("symbols/index.json").then((r) => r.json()),
+    fetch("lang/index.json").then((r) => r.json()),
+  ]);
+  symbolIndex = index;
+  LANGUAGES = languages.map((l) => l.code);
+  for (const { code, name } of languages) call("hradla_language", code, name);
+  // The catalogue the page starts in, from the address or the kept choice.
+  const asked = new URLSearchParams(location.hash.replace(/^[^?]*\??/, "")).get("lang") || storedLanguage();
+  await loadCatalogue(asked);
+  if (/^#check(\?|$)/.test(location.hash)) checkPage(new URLSearchParams(location.hash.replace(/^#check\??/, "")));
+  else await open(wordsOf(location.hash));
+  watchRatio();
+  document.body.dataset.ready = "";
+}
+
+window.addEventListener("hashchange", () => location.reload());
+if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js");
+main();
+
+// For the tests: the boxes the texts of a window's picture take, where the two font
+// engines may put different ink.
+window.hradlaTextBoxes = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  return json("hradla_describe", win.id).ops.filter((op) => op[0] === "text").map((op) => {
+    const [, text, px, bold, , x, y, centred, box] = op;
+    if (centred) return box;
+    const [advance, height, ascent] = HradlaDraw.measure(text, px, bold);
+    // Either engine may put ink a little past the advance (overhangs, hinting), and a long
+    // line measures a little longer in one than in the other.
+    return [x - 2, y - ascent - 3, Math.ceil(advance * 1.03) + Math.ceil(px / 2) + 4, height + 6];
+  });
+};
+
+// For the tests: the device boxes of the symbols in a window's picture.
+window.hradlaSymbolBoxes = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  return json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => {
+    const [, name, x, y, w, h, component] = op;
+    const image = win.ratio === 1 ? null : win.drawn.get(component);
+    return [x, y, w >= 0 ? w : image ? image.width : 0, h >= 0 ? h : image ? image.height : 0, name];
+  });
+};

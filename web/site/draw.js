@@ -1,0 +1,199 @@
+// The page's one executor of a window's picture: the core composes the drawing operations
+// (device pixels, paint order, within a clip); this only carries them out on a canvas,
+// and measures text for the core in the face it draws it in.
+"use strict";
+
+const HradlaDraw = (() => {
+  const rgb = (n) => "#" + n.toString(16).padStart(6, "0");
+  const symbols = new Map();  // "name" or "name.code" -> loaded image
+  let meter = null;
+
+  function font(px, bold) {
+    return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
+  }
+
+  // [advance, line height, ascent] of `text`, whole pixels.
+  function measure(text, px, bold) {
+    if (!meter) meter = document.createElement("canvas").getContext("2d");
+    meter.font = font(px, bold);
+    const m = meter.measureText(text);
+    const ascent = Math.round(m.fontBoundingBoxAscent);
+    return [Math.round(m.width), ascent + Math.round(m.fontBoundingBoxDescent), ascent];
+  }
+
+  // A text black on white in a scratch as large as its advance and line with a margin,
+  // rotated to run bottom to top where `upward`: its size and its coverage, 0 to 255.
+  function ink(text, px, bold, upward) {
+    const [advance, height, ascent] = measure(text, px, bold);
+    const margin = Math.floor(px / 2) + 2;
+    const along = advance + 2 * margin, across = height + 2 * margin;
+    const width = upward ? across : along, h = upward ? along : across;
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = h;
+    const g = c.getContext("2d");
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, width, h);
+    g.fillStyle = "#000";
+    g.font = font(px, bold);
+    if (upward) {
+      g.translate(margin + ascent, along - margin);
+      g.rotate(-Math.PI / 2);
+      g.fillText(text, 0, 0);
+    } else {
+      g.fillText(text, margin, margin + ascent);
+    }
+    const data = g.getImageData(0, 0, width, h).data;
+    const coverage = new Uint8Array(width * h);
+    for (let k = 0; k < coverage.length; ++k) coverage[k] = 255 - data[4 * k];
+    return { width, height: h, coverage };
+  }
+
+  // Pixels of the module (0xffRRGGBB, little-endian) into a canvas of their size, and back.
+  function fromModule(bytes, width, height) {
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    const g = c.getContext("2d");
+    const image = g.createImageData(width, height);
+    for (let k = 0; k < width * height; ++k) {
+      image.data[4 * k] = bytes[4 * k + 2];
+      image.data[4 * k + 1] = bytes[4 * k + 1];
+      image.data[4 * k + 2] = bytes[4 * k];
+      image.data[4 * k + 3] = 255;
+    }
+    g.putImageData(image, 0, 0);
+    return c;
+  }
+  function toModule(c, bytes) {
+    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    for (let k = 0; k < c.width * c.height; ++k) {
+      bytes[4 * k] = data[4 * k + 2];
+      bytes[4 * k + 1] = data[4 * k + 1];
+      bytes[4 * k + 2] = data[4 * k];
+      bytes[4 * k + 3] = 255;
+    }
+  }
+
+  // Writes `text` over pixels (0xffRRGGBB, little-endian) within `area` by alignment flags
+  // (1 left, 2 right, 4 centred; 0x20 top, 0x40 bottom, 0x80 centred).
+  function write(bytes, width, height, area, align, text, px, bold, colour) {
+    const c = fromModule(bytes, width, height);
+    const g = c.getContext("2d");
+    const [advance, lineHeight, ascent] = measure(text, px, bold);
+    const [l, t, w, h] = area;
+    const x = align & 2 ? l + w - advance : align & 4 ? l + Math.floor((w - advance) / 2) : l;
+    const y = align & 0x40 ? t + h - lineHeight : align & 0x80 ? t + Math.floor((h - lineHeight) / 2) : t;
+    g.beginPath();
+    g.rect(l, t, w, h);
+    g.clip();
+    g.font = font(px, bold);
+    g.fillStyle = rgb(colour);
+    g.fillText(text, x, y + ascent);
+    toModule(c, bytes);
+  }
+
+  function key(name, code, index) {
+    return index && index[name] && index[name].includes(code) ? name + "." + code : name;
+  }
+
+  // Loads the symbol images `names` in language `code` (its own copy where there is one).
+  async function loadSymbols(names, code, index) {
+    const wanted = [...new Set(names)].filter((n) => !symbols.has(key(n, code, index)));
+    await Promise.all(wanted.map((n) => new Promise((resolve) => {
+      const k = key(n, code, index);
+      const image = new Image();
+      image.onload = () => { symbols.set(k, image); resolve(); };
+      image.onerror = () => resolve();
+      image.src = "symbols/" + k + ".png";
+    })));
+  }
+
+  // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
+  // at 1x the build's copies, at another scale what `drawn(component)` gives.
+  function run(canvas, clip, ops, code, index, drawn) {
+    const g = canvas.getContext("2d");
+    g.save();
+    g.beginPath();
+    for (const [x, y, w, h] of clip) g.rect(x, y, w, h);
+    g.clip();
+    g.imageSmoothingEnabled = false;
+    g.textBaseline = "alphabetic";
+    for (const op of ops) {
+      switch (op[0]) {
+        case "fill":
+          g.fillStyle = rgb(op[5]);
+          g.fillRect(op[1], op[2], op[3], op[4]);
+          break;
+        case "symbol": {
+          const image = drawn ? drawn(op[6]) : symbols.get(key(op[1], code, index));
+          if (!image) break;
+          const w = op[4] >= 0 ? op[4] : image.width, h = op[5] >= 0 ? op[5] : image.height;
+          g.drawImage(image, 0, 0, w, h, op[2], op[3], w, h);
+          break;
+        }
+        case "text": {
+          const [, text, px, bold, colour, x, y, centred, box, spill] = op;
+          g.save();
+          if (!spill && box[2] > 0 && box[3] > 0) {
+            g.beginPath();
+            g.rect(box[0], box[1], box[2], box[3]);
+            g.clip();
+          }
+          g.font = font(px, bold);
+          g.fillStyle = rgb(colour);
+          if (centred) {
+            const [, height, ascent] = measure(text, px, bold);
+            const advance = measure(text, px, bold)[0];
+            g.fillText(text, box[0] + Math.floor((box[2] - advance) / 2), box[1] + Math.floor((box[3] - height) / 2) + ascent);
+          } else {
+            g.fillText(text, x, y);
+          }
+          g.restore();
+          break;
+        }
+        case "frame": {
+          // One device pixel round the inside of the box, solid or a dot every other pixel.
+          const [, x, y, w, h, colour, dotted] = op;
+          g.fillStyle = rgb(colour);
+          if (!dotted) {
+            g.fillRect(x, y, w, 1);
+            g.fillRect(x, y + h - 1, w, 1);
+            g.fillRect(x, y, 1, h);
+            g.fillRect(x + w - 1, y, 1, h);
+            break;
+          }
+          for (let i = 0; i < w; i += 2) {
+            g.fillRect(x + i, y, 1, 1);
+            g.fillRect(x + i, y + h - 1, 1, 1);
+          }
+          for (let i = 0; i < h; i += 2) {
+            g.fillRect(x, y + i, 1, 1);
+            g.fillRect(x + w - 1, y + i, 1, 1);
+          }
+          break;
+        }
+        case "stroke": {
+          // Square ends, no blending: a t x t square at every pixel of each segment, the
+          // segment's pixels stepped along its longer axis.
+          const [, t, colour, points] = op;
+          g.fillStyle = rgb(colour);
+          const half = Math.floor(t / 2);
+          for (let k = 0; k + 3 < points.length; k += 2) {
+            const [x1, y1, x2, y2] = [points[k], points[k + 1], points[k + 2], points[k + 3]];
+            const steps = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1));
+            for (let i = 0; i <= steps; ++i) {
+              const x = steps ? Math.round(x1 + ((x2 - x1) * i) / steps) : x1;
+              const y = steps ? Math.round(y1 + ((y2 - y1) * i) / steps) : y1;
+              g.fillRect(x - half, y - half, t, t);
+            }
+          }
+          break;
+        }
+      }
+    }
+    g.restore();
+  }
+
+  return { loadSymbols, run, font, measure, ink, write, fromModule, rgb };
+})();

@@ -1,0 +1,56 @@
+// Writes every symbol the suite's layouts name, as the desktop draws it at 1x, to a PNG the
+// page puts on its canvas: FOLDER/NAME.png for the Czech copy and FOLDER/NAME.CODE.png where
+// another language's words make it differ, and FOLDER/index.json naming them.
+// Usage: websymbols FOLDER
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/programs.h"
+#include "assets/suite_art.h"
+#include "kit/view/fonts.h"
+#include "kit/view/language.h"
+#include "kit/view/symbol_art.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: websymbols FOLDER\n");
+    return 2;
+  }
+  kit::UseOwnFontsOnly();
+  QApplication app(argc, argv);
+  kit::LoadFonts();
+  assets::RegisterSuiteArt();
+  std::map<std::string, const kit::SymbolArt*> arts;
+  for (const app::Program& program : app::Programs())
+    for (const kit::Component& c : program.make()->layout().components)
+      if (c.look == kit::Look::Symbol) arts.emplace(c.symbol.name, &kit::ArtFor(c.symbol));
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+  kit::Catalogue czech;
+  // index.json: every symbol, with the languages that have a copy of their own.
+  std::string index = "{";
+  for (const auto& [name, art] : arts) {
+    index += (index.size() > 1 ? ",\"" : "\"") + name + "\":[";
+    bool first = true;
+    const QImage image = kit::ArtImage(*art, czech);
+    if (!image.save(folder + "/" + QString::fromStdString(name) + ".png")) return 1;
+    for (const QString& code : kit::Languages()) {
+      if (code == QLatin1String("cs")) continue;
+      kit::Catalogue texts;
+      kit::UseLanguage(texts, code);
+      const QImage own = kit::ArtImage(*art, texts);
+      if (own == image) continue;
+      if (!own.save(folder + "/" + QString::fromStdString(name) + "." + code + ".png")) return 1;
+      index += (first ? "\"" : ",\"") + code.toStdString() + "\"";
+      first = false;
+    }
+    index += "]";
+  }
+  index += "}\n";
+  std::FILE* out = std::fopen((folder + "/index.json").toLocal8Bit().constData(), "w");
+  if (out == nullptr || std::fputs(index.c_str(), out) < 0 || std::fclose(out) != 0) return 1;
+  return 0;
+}

@@ -1,0 +1,482 @@
+// The page against the desktop: every window opens from its address with the accessible
+// names and values the desktop's window has on the bus, a wrong address is refused as the
+// desktop refuses it, a click changes what it changes there, and the picture equals the
+// desktop's offscreen render pixel for pixel outside its texts.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { startServer, startBrowser, openPage } from "./harness.mjs";
+
+const desktopTool = process.env.HRADLA_DESKTOP_WINDOW;
+let server;
+let browser;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "hradla-web-"));
+
+before(async () => {
+  server = await startServer();
+  browser = await startBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.stop();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+const programs = execFileSync(desktopTool, ["--list"], { encoding: "utf8" }).trim().split("\n");
+
+// What the desktop shows of PROGRAM after the presses: its accessible tree and its picture.
+function desktop(program, presses = [], ratio = 1) {
+  const out = fs.mkdtempSync(path.join(scratch, program + "-"));
+  execFileSync(desktopTool, [out, program, ...presses], {
+    stdio: ["ignore", "ignore", "inherit"],
+    env: { ...process.env, SUITE_DEVICE_RATIO: String(ratio) },
+  });
+  return { ...JSON.parse(fs.readFileSync(path.join(out, "names.json"), "utf8")), picture: path.join(out, "picture.png") };
+}
+
+// The page's window as the accessibility tree meets it: its name and its parts in order.
+function pageTree(page, program) {
+  return page.evaluate((program) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const children = [...win.querySelectorAll("[data-client] > button, [data-client] > output")].map((e) => ({
+      role: e.tagName === "OUTPUT" ? "text" : e.hasAttribute("aria-pressed") ? "checkbox" : "button",
+      name: e.getAttribute("aria-label"),
+      value: e.textContent,
+      checked: e.getAttribute("aria-pressed") === "true",
+    }));
+    return { window: win.getAttribute("aria-label"), children };
+  }, program);
+}
+
+// Names and roles of every part; values of the read-outs and switches; switches' bits.
+function assertSameTree(got, want, what) {
+  assert.equal(got.window, want.window, `${what}: the window's name`);
+  assert.deepEqual(got.children.map((c) => `${c.role} ${c.name}`), want.children.map((c) => `${c.role} ${c.name}`),
+                   `${what}: the parts in order`);
+  want.children.forEach((c, k) => {
+    if (c.role === "button") return;
+    assert.equal(got.children[k].value, c.value, `${what}: the value of ${c.name}`);
+    assert.equal(got.children[k].checked, c.checked, `${what}: whether ${c.name} is checked`);
+  });
+}
+
+async function clickButton(page, program, name) {
+  await page.locator(`[data-program="${program}"] [data-client] > button[aria-label="${name}"]`).first().click();
+}
+
+test("every program opens from its address, named as on the desktop's bus, its client area the layout's size", async () => {
+  for (const program of programs) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      assert.deepEqual(page.errors, [], program);
+      assert.equal(await page.locator("[role=alert]").count(), 0, program);
+      const want = desktop(program);
+      assertSameTree(await pageTree(page, program), want, program);
+      const client = await page.locator(`[data-program="${program}"] [data-client]`).boundingBox();
+      const size = await page.evaluate((file) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve([image.width, image.height]);
+        image.src = file;
+      }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+      assert.deepEqual([client.width, client.height], size, `${program}: the client area`);
+      assert.equal(client.x, Math.round(client.x), `${program}: on whole pixels`);
+      assert.equal(client.y, Math.round(client.y), `${program}: on whole pixels`);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("index.html alone opens the computer, and the page says its version", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    assert.equal(await page.locator("[data-program]").getAttribute("data-program"), programs[0]);
+    assert.match(await page.locator("#version").textContent(), /^\d+\.\d+\.\d+$/);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("a wrong program or option is refused in one alert with the desktop's words, and no window opens", async () => {
+  const cases = [
+    ["nosuch", "hradla: there is no program 'nosuch'; `hradla --list` lists them"],
+    ["strokegate?inputs=4", "strokegate: --inputs 4: takes one of 2 3"],
+    ["strokegate?set=Q=1", null],
+    ["quadgate?lang=xx", null],
+    ["quadgate?frobnicate", null],
+  ];
+  for (const [hash, words] of cases) {
+    const page = await openPage(browser, `${server.url}index.html#${hash}`);
+    try {
+      const alerts = page.locator("[role=alert]");
+      assert.equal(await alerts.count(), 1, hash);
+      const text = await alerts.textContent();
+      if (words) assert.equal(text, words, hash);
+      else assert.match(text, /^[a-z]+: .+/, hash);
+      assert.equal(await page.locator("[data-program]").count(), 0, hash);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("options in the address set switches and the language, as on the command line", async () => {
+  const page = await openPage(browser, `${server.url}index.html#strokegate?set=A=1&set=B=1&lang=en`);
+  try {
+    const tree = await pageTree(page, "strokegate");
+    const a = tree.children.find((c) => c.name === "A");
+    assert.equal(a.checked, true);
+    assert.equal(tree.children.find((c) => c.name === "Y").value, "0");
+    assert.equal(await page.locator("[data-program=strokegate]").getAttribute("lang"), "en");
+  } finally {
+    await page.context().close();
+  }
+});
+
+// Clicks on switches, and what the desktop shows after the same presses.
+const clicked = [
+  ["strokegate", ["A"]],
+  ["strokegate", ["A", "B"]],
+  ["nibblesum", ["A0", "B0", "B1"]],
+  ["toggleflop", ["J", "C", "C"]],
+  ["floatbuf", ["ČTENÍ", "D"]],
+  ["nibblecpu", ["Takt", "Takt"]],
+];
+
+test("a click on a switch changes its aria-pressed and the read-outs as on the desktop", async () => {
+  for (const [program, presses] of clicked) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      for (const name of presses) await clickButton(page, program, name);
+      assertSameTree(await pageTree(page, program), desktop(program, presses), `${program} after ${presses}`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+// The canvas against the desktop's render, outside the boxes its texts take (the faces are
+// rasterised by different engines): the pixels that differ, as [x, y, page, desktop].
+// With `symbolInk`, a difference between two neutral pixels (grey, black or white) inside a
+// symbol is the ink of the symbol's words, which each engine rasterises its own way at a
+// scale: not counted.
+async function pictureDifferences(page, program, picture, symbolInk = false) {
+  return page.evaluate(async ({ program, file, symbolInk }) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const canvas = win.querySelector("canvas");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const image = new Image();
+    await new Promise((resolve) => { image.onload = resolve; image.src = file; });
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const want = g.getImageData(0, 0, c.width, c.height).data;
+    const texts = window.hradlaTextBoxes(win);
+    const inText = (x, y) => texts.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+    const symbols = symbolInk ? window.hradlaSymbolBoxes(win) : [];
+    const inSymbol = (x, y) => symbols.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+    const neutral = (v) => (v >> 16) === ((v >> 8) & 0xff) && ((v >> 8) & 0xff) === (v & 0xff);
+    const differ = [];
+    // Where the desktop writes a text, the page writes one too: some ink in each text box.
+    const inked = (data, [l, t, w, h]) => {
+      let n = 0;
+      for (let y = Math.max(0, t); y < Math.min(c.height, t + h); ++y)
+        for (let x = Math.max(0, l); x < Math.min(c.width, l + w); ++x) {
+          const k = 4 * (y * c.width + x);
+          if (data[k] + data[k + 1] + data[k + 2] < 3 * 0x80) ++n;
+        }
+      return n;
+    };
+    for (const box of texts)
+      if (inked(want, box) > 0 && inked(got, box) === 0) differ.push(["text", ...box]);
+    for (let y = 0; y < c.height; ++y)
+      for (let x = 0; x < c.width; ++x) {
+        const k = 4 * (y * c.width + x);
+        const a = (got[k] << 16) | (got[k + 1] << 8) | got[k + 2], b = (want[k] << 16) | (want[k + 1] << 8) | want[k + 2];
+        if (a === b || inText(x, y)) continue;
+        if (symbolInk && neutral(a) && neutral(b) && inSymbol(x, y)) continue;
+        differ.push([x, y, a.toString(16), b.toString(16)]);
+      }
+    return differ;
+  }, { program, file: "data:image/png;base64," + fs.readFileSync(picture).toString("base64"), symbolInk });
+}
+
+test("the client area's picture equals the desktop's render outside its texts", async () => {
+  const states = [...programs.map((p) => [p, []]), ...clicked];
+  const failed = [];
+  for (const [program, presses] of states) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      for (const name of presses) await clickButton(page, program, name);
+      const differ = await pictureDifferences(page, program, desktop(program, presses).picture);
+      if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+    } finally {
+      await page.context().close();
+    }
+  }
+  assert.deepEqual(failed, []);
+});
+
+test("after the first visit the site works with no network", async () => {
+  const page = await openPage(browser, `${server.url}index.html#pairsum`);
+  try {
+    // Kept once the service worker is active; the next load is its to serve.
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    assert.ok(await page.evaluate(async () => (await caches.keys()).some((k) => k.startsWith("hradla-"))));
+    await page.context().setOffline(true);
+    for (const hash of ["#pairsum", "", "#toggleflop?lang=en"]) {
+      await page.goto(`${server.url}index.html${hash}`);
+      await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+      assert.equal(await page.locator("[data-program]").count(), 1, hash);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("a gate opens its window in the same page, in state, following its parent until the parent closes", async () => {
+  const page = await openPage(browser, `${server.url}index.html#pairsum`);
+  try {
+    await clickButton(page, "pairsum", "A0");
+    // Pressed by the keyboard: served as the part's own click.
+    await page.locator('[data-program=pairsum] [data-client] > button.picture').first().press("Enter");
+    const child = page.locator("[data-program=strokegate]");
+    await child.waitFor();
+    const title = () => child.locator(".title span").textContent();
+    assert.match(await title(), /^dvouvstupové hradlo NAND ← dvoubitová sčítačka, /);
+    const before = await pageTree(page, "strokegate");
+    await clickButton(page, "pairsum", "A0");
+    const after = await pageTree(page, "strokegate");
+    assert.notDeepEqual(after.children.map((c) => c.checked), before.children.map((c) => c.checked), "it follows the parent");
+    // Neither covers the other's client area.
+    const a = await page.locator("[data-program=pairsum] [data-client]").boundingBox();
+    const b = await child.locator("[data-client]").boundingBox();
+    assert.ok(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y);
+    await page.locator("[data-program=pairsum] .title .close").click();
+    assert.equal(await page.locator("[data-program=pairsum]").count(), 0);
+    assert.doesNotMatch(await title(), /←/, "a closed parent leaves it free");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("at other ratios the picture is composed again, every edge on a whole device pixel, as on the desktop", async () => {
+  const failed = [];
+  for (const ratio of [1.25, 1.5, 2, 3])
+    for (const program of ["quadgate", "nibblesum", "toggleflop"]) {
+      const page = await openPage(browser, `${server.url}index.html#${program}`, { ratio });
+      try {
+        const canvas = await page.evaluate(() => [document.querySelector("canvas").width, document.querySelector("canvas").height]);
+        const want = desktop(program, [], ratio);
+        const size = await page.evaluate((file) => new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => resolve([image.width, image.height]);
+          image.src = file;
+        }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+        assert.deepEqual(canvas, size, `${program} at ${ratio}: the device size`);
+        const differ = await pictureDifferences(page, program, want.picture, true);
+        if (differ.length) failed.push(`${program} at ${ratio} (${canvas}): ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      } finally {
+        await page.context().close();
+      }
+    }
+  assert.deepEqual(failed, []);
+});
+
+test("with ?quiz the answer is hidden, a prediction is made by clicks and Ověřit marks it, as on the desktop", async () => {
+  const page = await openPage(browser, `${server.url}index.html#quadgate?quiz`);
+  try {
+    const client = await page.locator("[data-program=quadgate] [data-client]").boundingBox();
+    const want = desktop("quadgate");
+    const size = await page.evaluate((file) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve([image.width, image.height]);
+      image.src = file;
+    }), "data:image/png;base64," + fs.readFileSync(want.picture).toString("base64"));
+    assert.ok(client.height > size[1], "the quiz's strip belongs to the client area");
+    const output = page.locator('[data-program=quadgate] [data-client] > button.readout[aria-label="výstup"]');
+    assert.equal(await output.textContent(), "?");
+    await output.click();
+    assert.equal(await output.textContent(), "0");
+    await page.locator("[data-program=quadgate] [data-client] > button.check").click();
+    const read = page.locator('[data-program=quadgate] [data-client] > output[aria-label="výstup"]');
+    assert.equal(await read.textContent(), "0");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("the computer runs its program on its own timer after Běh, and stops on a second Běh", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const steps = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="kroky"]');
+    assert.equal(await steps.textContent(), "0");
+    await clickButton(page, "nibblecpu", "Běh");
+    await page.waitForFunction(() => Number(document.querySelector('output[aria-label="kroky"]').textContent) >= 3);
+    await clickButton(page, "nibblecpu", "Běh");
+    const stopped = await steps.textContent();
+    await page.waitForTimeout(300);
+    assert.equal(await steps.textContent(), stopped);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+async function menuEntry(page, program, text) {
+  await page.locator(`[data-program="${program}"] [data-client] canvas`).click({ button: "right", position: { x: 5, y: 5 } });
+  await page.locator(".menu [role^=menuitem]", { hasText: text }).first().click();
+}
+
+test("the window menu: English for every window and kept, the colour-safe palette, and the computer's program saved and opened again", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    await clickButton(page, "nibblecpu", "RAM 15, bit 0");
+    const download = page.waitForEvent("download");
+    await menuEntry(page, "nibblecpu", "Uložit…");
+    const saved = await (await download).path();
+    const text = fs.readFileSync(saved, "utf8");
+    assert.match(text, /\n/, "a program file");
+    // Opened again into a fresh window: RAM 15's bit 0 comes back with it.
+    await page.goto(`${server.url}index.html#nibblecpu`);
+    await page.waitForSelector("body[data-ready]");
+    const bit = page.locator('[data-program=nibblecpu] [data-client] > button[aria-label="RAM 15, bit 0"]');
+    assert.equal(await bit.getAttribute("aria-pressed"), "false");
+    const chooser = page.waitForEvent("filechooser");
+    await menuEntry(page, "nibblecpu", "Otevřít…");
+    await (await chooser).setFiles(saved);
+    await page.waitForFunction(() =>
+      document.querySelector('button[aria-label="RAM 15, bit 0"]').getAttribute("aria-pressed") === "true");
+
+    await menuEntry(page, "nibblecpu", "modrá / oranžová");
+    const wires = await page.evaluate(() => {
+      const c = document.querySelector("[data-program=nibblecpu] canvas");
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let k = 0; k < d.length; k += 4) seen.add((d[k] << 16) | (d[k + 1] << 8) | d[k + 2]);
+      return [seen.has(0xff0000), seen.has(0x0044cc) || seen.has(0xee7700)];
+    });
+    assert.deepEqual(wires, [false, true], "no red wire left, the safe colours instead");
+
+    await menuEntry(page, "nibblecpu", "English");
+    await page.waitForFunction(() => document.querySelector("[data-program=nibblecpu]").lang === "en");
+    assert.equal(await page.locator("[data-program=nibblecpu]").getAttribute("aria-label"), "four-bit computer");
+    assert.ok(await page.locator('[data-client] > button[aria-label="Clock"]').count() +
+              await page.locator('[data-client] > button[aria-label="Step"]').count() > 0, "its buttons in English");
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    assert.equal(await page.locator("[data-program=nibblecpu]").getAttribute("lang"), "en", "the choice is kept");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("the teacher's page checks solutions with the lines `hradla check` prints, and offers its JSON and CSV", async () => {
+  const dir = process.env.HRADLA_EXERCISES;
+  const exercise = "03-sedm-plus-ctyri.hrx";
+  const solutions = fs.readdirSync(path.join(dir, "solutions")).filter((f) => f.startsWith("03-")).sort();
+  // The desktop's command over the same files, named as the page names them.
+  const work = fs.mkdtempSync(path.join(scratch, "check-"));
+  fs.copyFileSync(path.join(dir, exercise), path.join(work, exercise));
+  for (const s of solutions) fs.copyFileSync(path.join(dir, "solutions", s), path.join(work, s));
+  const run = (format) => spawnSync(process.env.HRADLA_BINARY, ["check", ...format, exercise, ...solutions],
+                                    { cwd: work, encoding: "utf8" });
+  const lines = (text) => text.split("\n").filter((l) => l);
+  const page = await openPage(browser, `${server.url}index.html#check`);
+  try {
+    await page.locator("input[data-check=exercise]").setInputFiles(path.join(work, exercise));
+    await page.locator("input[data-check=solutions]").setInputFiles(solutions.map((s) => path.join(work, s)));
+    await page.locator(".check button").click();
+    await page.locator("[data-check-result]").first().waitFor();
+    const shown = await page.locator("[data-check-result]").allTextContents();
+    const want = run([]);
+    assert.deepEqual(shown, lines(want.stdout + want.stderr));
+    assert.ok(shown.length >= solutions.length);
+    for (const [format, suffix] of [["--json", ".json"], ["--csv", ".csv"]]) {
+      const download = page.waitForEvent("download");
+      await page.locator(`.check a[download$="${suffix}"]`).click();
+      assert.equal(fs.readFileSync(await (await download).path(), "utf8"), run([format]).stdout, format);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("keys: a button's key presses it, Ctrl+Z steps back, a menu entry's key runs it, Tab reaches the launching pictures", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const steps = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="kroky"]');
+    await page.locator('[data-program=nibblecpu] [data-client] > button[aria-label="Takt"]').focus();
+    await page.keyboard.press("t");
+    await page.keyboard.press("t");
+    assert.equal(await steps.textContent(), "2");
+    await page.keyboard.press("Control+z");
+    assert.equal(await steps.textContent(), "1");
+    const download = page.waitForEvent("download");
+    await page.keyboard.press("Control+s");
+    assert.ok(await (await download).path());
+    await page.goto(`${server.url}index.html#pairsum`);
+    await page.waitForSelector("body[data-ready]");
+    await page.locator('[data-program=pairsum] [data-client] > button[aria-label="A1"]').focus();
+    // After the switches and the adder's button come the gates, in the window's order.
+    for (let k = 0; k < 6; ++k) await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.className), "picture");
+    await page.keyboard.press("Enter");
+    await page.locator("[data-program=strokegate]").waitFor();
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("a component's own menu entries come first: a breakpoint set on a RAM row of the computer", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    const row = page.locator('[data-program=nibblecpu] [data-client] > output[aria-label="RAM 3"]');
+    const box = await row.boundingBox();
+    const at = { button: "right", position: { x: box.x + box.width / 2, y: box.y + box.height / 2 } };
+    const canvas = page.locator("[data-program=nibblecpu] canvas");
+    const origin = await canvas.boundingBox();
+    const point = { button: "right", position: { x: at.position.x - origin.x, y: at.position.y - origin.y } };
+    await canvas.click(point);
+    const entry = page.locator(".menu [role=menuitemcheckbox]").first();
+    assert.match(await entry.textContent(), /3/);
+    assert.equal(await entry.getAttribute("aria-checked"), "false");
+    await entry.click();
+    await canvas.click(point);
+    assert.equal(await page.locator(".menu [role=menuitemcheckbox]").first().getAttribute("aria-checked"), "true");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("in English and with the quiz on, every window's picture equals the desktop's outside its texts", async () => {
+  const failed = [];
+  for (const [options, words] of [["lang=en", ["--lang", "en"]], ["quiz", ["--quiz"]]])
+    for (const program of programs) {
+      const page = await openPage(browser, `${server.url}index.html#${program}?${options}`);
+      try {
+        // A window that asks nothing refuses --quiz, as on the desktop.
+        if (options === "quiz" && (await page.locator("[role=alert]").count()) === 1) continue;
+        const differ = await pictureDifferences(page, program, desktop(program, words).picture);
+        if (differ.length) failed.push(`${program}?${options}: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      } finally {
+        await page.context().close();
+      }
+    }
+  assert.deepEqual(failed, []);
+});
