@@ -235,7 +235,9 @@ struct ComputerWindow::Pieces {
   // While the microprogram is edited: a mark at each crossing with no dot, each row's
   // words, and a mark beside each row that differs from the standard.
   std::array<std::array<int, control::kMicrocodeColumns>, kWords> crossings{};
-  std::array<int, kWords> rowWords{}, rowChanged{};
+  std::vector<int> rowOfDot;  // by component: the row of a crossing's dot, else -1
+  std::array<std::array<int, 2>, kWords> rowWords{};  // the upper line, then the lower
+  std::array<int, kWords> rowChanged{};
   std::array<Signal, kControlSignals> control;  // by signal: the matrix's piece, then the route
   std::array<Signal, 4> address;                // IR bits 3..0 to the row decoder
   std::array<TriNode, 4> bus;                   // by bit
@@ -317,9 +319,13 @@ void AddControlUnit(WindowLayout& l, Pieces& p) {
   }
 }
 
-// The crossings as switches while the microprogram is edited, over the matrix.
+// The crossings as switches while the microprogram is edited, over the matrix. Each row's
+// words stand between the last column and the row decoder, as a `.micro` line spells them;
+// a row of four signals takes two lines, the first over the second, both under the row
+// above's line.
 constexpr Rgb kCrossingGrey = 0xA0A0A0;
 constexpr int kRowWordsLeft = 358;
+constexpr int kRowWordsLineHeight = 9;
 void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
   for (int r = 0; r < kWords; ++r) {
     const auto row = static_cast<std::size_t>(r);
@@ -329,14 +335,33 @@ void AddMicroprogramEditing(WindowLayout& l, Pieces& p) {
       Component marker = MatrixDot({}, dot.box, Meaning::Ink, false);
       marker.colour = kCrossingGrey;
       p.crossings[row][c] = l.Add(std::move(marker));
-      // A screen reader meets the crossing by its dot: 1 while it is there.
-      l.components[static_cast<std::size_t>(p.matrix.dots[row][c].idle)].accessibleName =
-          control::CrossingName(r, static_cast<control::Column>(col));
+      // A screen reader meets the crossing by its dot: 1 while it is there, and while the
+      // row is edited a switch, checked while it is there.
+      const int idle = p.matrix.dots[row][c].idle;
+      Component& crossing = l.components[static_cast<std::size_t>(idle)];
+      crossing.accessibleName = control::CrossingName(r, static_cast<control::Column>(col));
+      crossing.pictureSwitch = true;
+      if (p.rowOfDot.size() <= static_cast<std::size_t>(idle)) p.rowOfDot.resize(static_cast<std::size_t>(idle) + 1, -1);
+      p.rowOfDot[static_cast<std::size_t>(idle)] = r;
     }
-    Component words = Label("RowWords" + std::to_string(r), kRowWordsLeft, control::RowY(r) - 12, "", kStripFont, true);
-    words.worded = true;
-    p.rowWords[row] = l.Add(std::move(words));
+    for (std::size_t line = 0; line < p.rowWords[row].size(); ++line) {
+      const int top = control::RowY(r) - 12 - kRowWordsLineHeight * static_cast<int>(p.rowWords[row].size() - 1 - line);
+      Component words = Label("RowWords" + std::to_string(r) + (line == 0 ? "Above" : ""), kRowWordsLeft, top, "", kStripFont, true);
+      words.worded = true;
+      p.rowWords[row][line] = l.Add(std::move(words));
+    }
     p.rowChanged[row] = l.Add(SolidPicture("RowChanged" + std::to_string(r), {52, control::RowY(r) - 2, 6, 6}, kBlue, 6, 6, false));
+    // What the row lights, and whether it differs from the standard, editing or not.
+    l.Speak("mikroprogram: řádek " + std::to_string(r), {52, control::RowY(r) - 12, 388, 16},
+            [dots = p.matrix.dots[row], changed = p.rowChanged[row]](const Circuit& c, const Catalogue& texts) {
+              RowDots lit = 0;
+              for (int col = 0; col < control::kMicrocodeColumns; ++col) {
+                const auto bit = static_cast<RowDots>(control::Bit(static_cast<control::Column>(col)));
+                if (c.IsLit(dots[static_cast<std::size_t>(col)].idle)) lit |= bit;
+              }
+              const std::string words = lit == 0 ? texts.Tr("prázdný") : RowItems(lit, ", ");
+              return c.IsLit(changed) ? texts.Tr("%1 (změněn)", {words}) : words;
+            });
   }
 }
 
@@ -743,7 +768,7 @@ ComputerWindow::ComputerWindow() : CircuitLogic(Layout()), pieces_(&TheBuilt().p
   if (!Examples().empty()) {
     if (auto words = ParseProgram(Examples().front().text, Examples().front().file).words) {
       runner_.Load(*words);
-      savedRam_ = *words;
+      Saved();
     }
   }
   Show();
@@ -772,7 +797,7 @@ void ComputerWindow::LoadProgram(const Memory& words) {
   runner_.Load(words);
   beforeNew_.clear();
   Forget();
-  savedRam_ = words;
+  Saved();
   Show();
 }
 
@@ -783,18 +808,21 @@ void ComputerWindow::LoadExercise(Exercise exercise, std::string text, const std
   runner_.PredictSteps(std::vector<std::uint64_t>(exercise.predict.begin(), exercise.predict.end()));
   exercise_ = std::move(exercise);
   exerciseText_ = std::move(text);
+  Saved();
   Show();
 }
 
 void ComputerWindow::NewProgram() {
   StopRun();
-  beforeNew_.push_back({std::move(exercise_), std::move(exerciseText_), savedRam_, std::move(predicted_), predictedRight_});
+  beforeNew_.push_back(
+      {std::move(exercise_), std::move(exerciseText_), savedRam_, savedMicro_, std::move(predicted_), predictedRight_});
   runner_.LoadUndoable(Memory{});
   // The oldest go once the history no longer holds their entries.
   const std::size_t held = runner_.UndoableLoads();
   if (beforeNew_.size() > held) beforeNew_.erase(beforeNew_.begin(), beforeNew_.end() - static_cast<std::ptrdiff_t>(held));
   Forget();
-  savedRam_ = {};
+  // The microprogram stays: a new program may use the instructions just made.
+  Saved();
   Show();
 }
 
@@ -882,6 +910,7 @@ void ComputerWindow::ZpetClick() {
     exercise_ = std::move(back.exercise);
     exerciseText_ = std::move(back.exerciseText);
     savedRam_ = back.savedRam;
+    savedMicro_ = back.savedMicro;
     predicted_ = std::move(back.predicted);
     predictedRight_ = back.predictedRight;
     beforeNew_.pop_back();
@@ -955,6 +984,7 @@ std::string ComputerWindow::Open(std::string_view text, const std::string& fileN
   if (!loaded.words) return loaded.error;
   LoadProgram(*loaded.words);
   runner_.Load(*loaded.words, loaded.micro.Over(Microprogram::Standard()));
+  Saved();
   Show();
   return {};
 }
@@ -965,8 +995,7 @@ void ComputerWindow::SetEditingMicroprogram(bool on) {
 }
 
 void ComputerWindow::CrossingClick(int row, int column) {
-  if (!editingMicro_ || row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns) return;
-  if (exercise_ && !((exercise_->microEditable >> row) & 1)) return;
+  if (row < 0 || row >= kWords || column < 0 || column >= control::kMicrocodeColumns || !MicroRowOpen(row)) return;
   StopRun();
   marks_.reset();
   const RowDots dots = machine().microprogram().rows[static_cast<std::size_t>(row)];
@@ -1048,7 +1077,7 @@ std::string ComputerWindow::Save(const std::string& path) {
                 : FormatProgram(machine().ram(), texts()) + FormatMicroLines(micro);
   std::string error;
   if (!SaveProgramText(WithProgramExtension(path), text, &error, texts())) return error;
-  savedRam_ = machine().ram();
+  Saved();
   return {};
 }
 
@@ -1074,7 +1103,28 @@ std::string ComputerWindow::OpenAtStart(const std::vector<std::string>& paths) {
   return {};
 }
 
-bool ComputerWindow::LosesWork(int index) const { return index != kSave && index != kPredict && Unsaved(); }
+bool ComputerWindow::OffersSwitch(int component) const {
+  const std::vector<int>& rows = pieces_->rowOfDot;
+  const auto at = static_cast<std::size_t>(component);
+  const int row = component >= 0 && at < rows.size() ? rows[at] : -1;
+  return row >= 0 && MicroRowOpen(row);
+}
+
+bool ComputerWindow::MicroRowOpen(int row) const {
+  return editingMicro_ && (!exercise_ || ((exercise_->microEditable >> row) & 1));
+}
+
+bool ComputerWindow::LosesWork(int index) const {
+  // Saving, predicting and the microprogram's own entries keep the program; Zpět takes
+  // back "Výchozí mikroprogram".
+  const bool keeps = index == kSave || index == kPredict || index == kEditMicro || index == kStandardMicro;
+  return !keeps && Unsaved();
+}
+
+void ComputerWindow::Saved() {
+  savedRam_ = machine().ram();
+  savedMicro_ = machine().microprogram();
+}
 
 std::vector<CircuitLogic::ContextItem> ComputerWindow::ContextItems(int, int x, int y) {
   // Anywhere on a RAM row, from its select line to its marks.
@@ -1154,6 +1204,15 @@ void ShowControlUnit(Circuit& c, const Pieces& p, const Registers& regs, const M
   for (const Signal& s : p.control) c.Drive(s, c.IsLit(s.head()));
 }
 
+// A row's words as its `.micro` line spells them: one line, or the first two signals over
+// the rest where all four of STOP, a source, a destination and PC/I would not fit.
+std::array<std::string, 2> RowWordLines(RowDots dots) {
+  std::string words = RowItems(dots, " ");
+  if (std::count(words.begin(), words.end(), ' ') < 3) return {"", words};
+  const std::size_t second = words.find(' ', words.find(' ') + 1);
+  return {words.substr(0, second), words.substr(second + 1)};
+}
+
 // While the microprogram is edited: the empty crossings marked (on the rows the student
 // may change), each row's words; always, a mark beside each row the standard does not have.
 void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bool editing, std::uint16_t open) {
@@ -1163,7 +1222,8 @@ void ShowMicroprogram(Circuit& c, const Pieces& p, const Microprogram& micro, bo
     for (int col = 0; col < control::kMicrocodeColumns; ++col)
       c.SetLit(p.crossings[row][static_cast<std::size_t>(col)],
                editing && ((open >> r) & 1) && !micro.Has(r, static_cast<control::Column>(col)));
-    c.SetCaption(p.rowWords[row], editing ? RowItems(micro.rows[row], ", ") : "");
+    const std::array<std::string, 2> words = editing ? RowWordLines(micro.rows[row]) : std::array<std::string, 2>{};
+    for (std::size_t line = 0; line < words.size(); ++line) c.SetCaption(p.rowWords[row][line], words[line]);
     c.SetLit(p.rowChanged[row], ((changed >> r) & 1) != 0);
   }
 }

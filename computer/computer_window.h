@@ -46,8 +46,8 @@ class ComputerWindow : public kit::CircuitLogic {
                     const MicroLines& micro = {});
   // "Nový": an empty RAM, no exercise; "Zpět" takes it back.
   void NewProgram();
-  // The RAM differs from the program last opened, saved or started new.
-  bool Unsaved() const { return machine().ram() != savedRam_; }
+  // The RAM or the microprogram differs from the program last opened, saved or started new.
+  bool Unsaved() const { return machine().ram() != savedRam_ || machine().microprogram() != savedMicro_; }
   const std::optional<Exercise>& exercise() const { return exercise_; }
   // "Zkontrolovat": a copy of the machine runs the program from reset; the window stays.
   void ZkontrolovatClick();
@@ -71,6 +71,8 @@ class ComputerWindow : public kit::CircuitLogic {
   std::string RunCommand(int index, const std::string& path) override;
   bool CommandChecked(int index) const override;
   bool LosesWork(int index) const override;
+  // The crossings of the rows open to editing, while the microprogram is edited.
+  bool OffersSwitch(int component) const override;
   // An exercise and a solution to open in it, or one file.
   int FilesAtStart() const override { return 2; }
   std::string OpenAtStart(const std::vector<std::string>& paths) override;
@@ -85,6 +87,8 @@ class ComputerWindow : public kit::CircuitLogic {
   void CrossingClick(int row, int column);
   // "Výchozí mikroprogram": the standard back, as one entry of the history.
   void StandardMicroprogram();
+  // Whether row `row` is a row of switches now: edited, and open in an exercise.
+  bool MicroRowOpen(int row) const;
 
   // The window menu's own entries.
   enum CommandIndex { kNew, kOpen, kSave, kPredict, kEditMicro, kStandardMicro, kFirstExample };
@@ -131,13 +135,18 @@ class ComputerWindow : public kit::CircuitLogic {
   bool standstill_ = false;
   std::optional<Exercise> exercise_;
   std::string exerciseText_;  // the file the exercise came from: a hand-in repeats its directives
-  // The RAM as last opened, saved or started new: anything else is unsaved work.
+  // The RAM and the microprogram as last opened, saved or started new: anything else is
+  // unsaved work.
   Memory savedRam_{};
+  Microprogram savedMicro_ = Microprogram::Standard();
+  // Both as they stand now are what is saved.
+  void Saved();
   // What each "Nový" the runner can still take back replaced, beside the machine.
   struct BeforeNew {
     std::optional<Exercise> exercise;
     std::string exerciseText;
     Memory savedRam{};
+    Microprogram savedMicro;
     std::set<std::uint64_t> predicted;
     int predictedRight = 0;
   };

@@ -1,7 +1,7 @@
 // Renders the picture of every window for the README, offscreen, with the windows' own
 // drawing: each as it opens, the two-bit adder once more with every input at 1, the
-// computer part way through its example program, and a window opened from a part of
-// another beside it, following it.
+// computer part way through its example program, a window opened from a part of another
+// beside it, following it, and the control unit's window following an edited microprogram.
 // Usage: render OUTDIR   (the `docs` target runs it into docs/)
 //        render OUTDIR en  every window in English, to look at
 //        render OUTDIR quiz  every window in its quiz, hidden and checked, to look at
@@ -22,6 +22,7 @@
 #include "app/programs.h"
 #include "assets/suite_art.h"
 #include "computer/computer_window.h"
+#include "computer/examples.h"
 #include "kit/view/circuit_window.h"
 #include "kit/view/cli.h"
 #include "kit/view/fonts.h"
@@ -71,6 +72,48 @@ bool SaveDrillDown(const QString& file) {
   });
   for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent->Click(sw);
   parent->Click("Image198");
+  if (!child || !link.follow) return false;
+  child->FollowParent(*link.follow);
+  kit::CircuitWindow left(*parent), right(*child);
+  right.Apply(link.settings);
+  const QImage a = Titled(left.Snapshot(), QString::fromStdString(parent->Title()));
+  const QImage b = Titled(right.Snapshot(), QString::fromStdString(child->Title()));
+  QImage both(a.width() + 16 + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  QPainter p(&both);
+  p.drawImage(0, 0, a);
+  p.drawImage(a.width() + 16, 0, b);
+  p.end();
+  return Save(both, file);
+}
+
+// The computer in the LDB exercise with MOV's rows clicked into LDB, stepped to the row
+// that loads B, and beside it the control unit's window opened from it, following its dots.
+bool SaveMicroprogram(const QString& file) {
+  const app::Program& computerProgram = *app::FindProgram("nibblecpu");
+  const app::Program& control = *app::FindProgram("ctrlmatrix");
+  auto parent = app::Make(computerProgram);
+  auto& computer = static_cast<computer::ComputerWindow&>(*parent);
+  std::unique_ptr<kit::CircuitLogic> child;
+  kit::WindowStart link;
+  parent->SetLauncher([&](kit::Launch launch) {
+    const auto parsed = kit::ParseLaunch(app::SyntaxOf(control), launch.arguments);
+    if (const auto* line = std::get_if<kit::CommandLine>(&parsed)) {
+      child = app::Make(control, line->window);
+      link = line->window;
+      if (kit::CheckWindow(*line, kit::FactsOf(*child))) child.reset();
+    }
+    if (launch.input >= 0) ::close(launch.input);
+  });
+  const auto exercises = computer::Exercises();
+  for (std::size_t k = 0; k < exercises.size(); ++k)
+    if (exercises[k].file == "11-ldb.hrx") computer.RunCommand(computer::ComputerWindow::FirstExercise() + static_cast<int>(k), {});
+  if (!computer.exercise()) return false;
+  computer.SetEditingMicroprogram(true);
+  for (control::Column c : {control::Src1, control::Dst1, control::Dst0, control::PcInc}) computer.CrossingClick(12, c);
+  for (control::Column c : {control::Src0, control::Dst1, control::Dst0}) computer.CrossingClick(13, c);
+  for (int i = 0; i < 6; ++i) parent->Click("Takt");
+  parent->Click("ControlUnit");
   if (!child || !link.follow) return false;
   child->FollowParent(*link.follow);
   kit::CircuitWindow left(*parent), right(*child);
@@ -230,6 +273,7 @@ int main(int argc, char** argv) {
     if (!Save(window.Snapshot(), out + "/pairsum-ones.png")) return 1;
   }
   if (!SaveDrillDown(out + "/drilldown.png")) return 1;
+  if (!SaveMicroprogram(out + "/nibblecpu-microprogram.png")) return 1;
   if (!SaveEnglishComputer(out + "/nibblecpu-english.png")) return 1;
   if (!SavePrediction(out + "/nibblecpu-prediction.png")) return 1;
   if (!SaveEnglishSvg(out + "/pairsum-ones-english.svg")) return 1;

@@ -4,6 +4,11 @@
     <context>
         <name>hradla</name>
         <message>
+            <source>%1 (změněn)</source>
+            <comment>computer/computer_window.cpp:359</comment>
+            <translation>%1 (changed)</translation>
+        </message>
+        <message>
             <source>%1 V</source>
             <comment>a window</comment>
             <translation>%1 V</translation>
@@ -417,6 +422,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Copy Picture</translation>
         </message>
         <message>
+            <source>Kratší LDA</source>
+            <comment>a window</comment>
+            <translation>A shorter LDA</translation>
+        </message>
+        <message>
             <source>LDA</source>
             <comment>a window</comment>
             <translation>LDA</translation>
@@ -472,6 +482,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Could not open: %1.</translation>
         </message>
         <message>
+            <source>Nová instrukce LDB</source>
+            <comment>a window</comment>
+            <translation>A new instruction LDB</translation>
+        </message>
+        <message>
             <source>Nový</source>
             <comment>a window</comment>
             <translation>New</translation>
@@ -512,6 +527,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Odčítání přičtením doplňku</source>
             <comment>a window</comment>
             <translation>Subtraction by adding the complement</translation>
+        </message>
+        <message>
+            <source>Oprava mikroprogramu</source>
+            <comment>a window</comment>
+            <translation>Repairing the microprogram</translation>
         </message>
         <message>
             <source>Oprava programu</source>
@@ -842,6 +862,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>VSTUP ZE SBĚRNICE</source>
             <comment>a window</comment>
             <translation>INPUT FROM BUS</translation>
+        </message>
+        <message>
+            <source>Vlastní instrukce</source>
+            <comment>a window</comment>
+            <translation>An instruction of your own</translation>
         </message>
         <message>
             <source>VÝSTUP DO SČÍTAČKY</source>
@@ -1239,6 +1264,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>max</translation>
         </message>
         <message>
+            <source>mikroprogram: řádek %1</source>
+            <comment>a window</comment>
+            <translation>microprogram: row %1</translation>
+        </message>
+        <message>
             <source>mikroprogram: řádek %1, PC/I</source>
             <comment>a window</comment>
             <translation>microprogram: row %1, PC/I</translation>
@@ -1262,6 +1292,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>má být %1</source>
             <comment>a window</comment>
             <translation>should be %1</translation>
+        </message>
+        <message>
+            <source>má být Z</source>
+            <comment>a window</comment>
+            <translation>should be Z</translation>
         </message>
         <message>
             <source>na disku není místo</source>
@@ -1452,6 +1487,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>program čtyřbitového počítače: jedno slovo na řádek, za ';' jeho adresa</source>
             <comment>computer/model/program_file.cpp:233</comment>
             <translation>four-bit computer program: one word per line, its address after ';'</translation>
+        </message>
+        <message>
+            <source>prázdný</source>
+            <comment>computer/computer_window.cpp:358</comment>
+            <translation>empty</translation>
         </message>
         <message>
             <source>předpovědi</source>
@@ -1822,6 +1862,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>změna</source>
             <comment>app/check_command.cpp:240</comment>
             <translation>change</translation>
+        </message>
+        <message>
+            <source>změněn</source>
+            <comment>a window</comment>
+            <translation>changed</translation>
         </message>
         <message>
             <source>změněno</source>

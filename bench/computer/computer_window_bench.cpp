@@ -1,8 +1,9 @@
 // The computer window: a step as the user's "Takt" click serves it (the model's step, the
-// pass that draws it, the repaint), at 100 % and 200 % and in English, a run's frame at
-// "max", and the window switched to English and back.
+// pass that draws it, the repaint), at 100 % and 200 % and in English, a dot clicked in
+// the microprogram, a run's frame at "max", and the window switched to English and back.
 #include "bench/support/bench_support.h"
 #include "computer/computer_window.h"
+#include "control/matrix_parts.h"
 #include "kit/view/language.h"
 
 namespace {
@@ -35,6 +36,25 @@ void BM_ServedStepWithPrediction(benchmark::State& state) {
   state.counters["predicted"] = logic.Predicted();
 }
 BENCHMARK(BM_ServedStepWithPrediction)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A click on a crossing while the microprogram is edited: the dot comes or goes (one
+// entry of the history), the row is worked out again and its words and mark redrawn,
+// served and repainted; the next click takes it back. The fetch row is lit, so its
+// column lights and the whole computer follows.
+void BM_ServedDotClick(benchmark::State& state) {
+  ComputerWindow logic;
+  logic.LoadProgram(kLoop);
+  logic.SetEditingMicroprogram(true);
+  benchsupport::ServedWindow window(logic, static_cast<double>(state.range(0)) / 100);
+  const kit::WindowLayout& l = logic.layout();
+  int crossing = -1;
+  for (int id = 0; id < l.size(); ++id)
+    if (l[id].accessibleName == control::CrossingName(1, control::PcInc)) crossing = id;
+  for (auto _ : state) window.Serve(crossing);
+  window.CountClicks(state, crossing, 2);
+  state.counters["row_1"] = logic.machine().microprogram().rows[1];
+}
+BENCHMARK(BM_ServedDotClick)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The same step with every text translated as it is shown.
 void BM_ServedStepInEnglish(benchmark::State& state) {

@@ -45,6 +45,10 @@ std::string ShownCaption(const Component& label, const std::string& caption, con
   return label.worded ? caption : texts.Tr(caption);
 }
 
+Box FramedBox(const Component& c) {
+  return c.look == Look::MatrixDot ? Box{c.box.left, c.box.top, c.bitmapWidth, c.bitmapHeight} : c.box;
+}
+
 std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWords& keys) {
   if (button.shortcut.empty()) return {};
   return texts.Tr(button.caption) + " (" + keys(button.shortcut) + ")";
@@ -99,8 +103,10 @@ Access::Access(const CircuitLogic& logic, KeyWords keys)
     : logic_(&logic), keys_(std::move(keys)), buttons_(ButtonOrder(logic.layout())),
       pictures_(LaunchPictures(logic.layout())) {
   const WindowLayout& layout = logic.layout();
-  for (int id = 0; id < layout.size(); ++id)
+  for (int id = 0; id < layout.size(); ++id) {
     if (IsReadout(layout[id])) items_.push_back({Part::Kind::Readout, id});
+    if (IsReadout(layout[id]) && layout[id].pictureSwitch) pictureSwitches_.push_back(id);
+  }
   for (std::size_t i = 0; i < layout.spoken.size(); ++i) items_.push_back({Part::Kind::Spoken, static_cast<int>(i)});
   if (logic.quiz().offered()) items_.push_back({Part::Kind::Tally, -1});
   for (int id : pictures_) items_.push_back({Part::Kind::Picture, id});
@@ -124,13 +130,20 @@ std::vector<int> Access::FocusOrder() const {
   const Quiz& quiz = logic_->quiz();
   if (quiz.hidden())
     for (int i = 0; i < quiz.count(); ++i) order.push_back(quiz.asked(i).component);
+  for (int id : pictureSwitches_)
+    if (logic_->OffersSwitch(id)) order.push_back(id);
   order.insert(order.end(), pictures_.begin(), pictures_.end());
   return order;
 }
 
 Part Access::FocusPart(int component) const {
   const Quiz& quiz = logic_->quiz();
-  return {quiz.hidden() && quiz.IndexOf(component) >= 0 ? Part::Kind::Readout : Part::Kind::Picture, component};
+  const bool readout = (quiz.hidden() && quiz.IndexOf(component) >= 0) || OfferedSwitch(component);
+  return {readout ? Part::Kind::Readout : Part::Kind::Picture, component};
+}
+
+bool Access::OfferedSwitch(int component) const {
+  return logic_->layout()[component].pictureSwitch && logic_->OffersSwitch(component);
 }
 
 std::optional<Act> Access::KeyAct(const Heard& heard, std::string_view key) {
@@ -227,6 +240,12 @@ Heard Access::Readout(int id, bool words) const {
     heard.role = Role::Button;
     heard.focusable = true;
     heard.actions = {{Act::Press, {"Space"}}, {Act::Focus, {}}};
+  } else if (OfferedSwitch(id)) {
+    heard.role = Role::CheckBox;
+    heard.focusable = true;
+    heard.checkable = true;
+    heard.checked = circuit.IsLit(id);
+    heard.actions = {{Act::Press, {"Space"}}, {Act::Toggle, {}}, {Act::Focus, {}}};
   } else {
     heard.readOnly = true;
   }

@@ -71,6 +71,9 @@ bool IsReadout(const Component& component);
 bool IsCheckable(const Component& button);
 // A label's caption as it is shown: a worded one as it stands, others translated.
 std::string ShownCaption(const Component& label, const std::string& caption, const Catalogue& texts);
+// What the keyboard's focus frame goes round: a matrix dot where it is drawn, at the
+// top-left of its box; any other part, its box.
+Box FramedBox(const Component& component);
 // A button's tooltip: its caption and the key that presses it; empty without a key.
 std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWords& keys);
 
@@ -110,10 +113,15 @@ class Access {
   // quiz is on, then the items (the tally only while the quiz is on).
   std::vector<Part> Children() const;
   // The parts the keyboard walks after the buttons: the asked outputs while the answer is
-  // hidden, then the launching pictures.
+  // hidden, the pictures offered as switches, then the launching pictures.
   std::vector<int> FocusOrder() const;
-  // The part that a component of the focus order is now: an asked output or a picture.
+  // The part that a component of the focus order is now: an asked output, a picture
+  // offered as a switch, or a launching picture.
   Part FocusPart(int component) const;
+  // Whether a component is a picture the window offers as a switch now; whether the
+  // layout has any it may offer.
+  bool OfferedSwitch(int component) const;
+  bool MayOfferSwitches() const { return !pictureSwitches_.empty(); }
   // What a key ("Space", "Return") does to a part, if anything.
   static std::optional<Act> KeyAct(const Heard& heard, std::string_view key);
   // The read-outs to retell after a pass that changed `changed`: the named ones among
@@ -141,6 +149,7 @@ class Access {
   KeyWords keys_;
   std::vector<int> buttons_;
   std::vector<int> pictures_;
+  std::vector<int> pictureSwitches_;  // in layout order
   std::vector<Part> items_;
 };
 

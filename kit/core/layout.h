@@ -114,6 +114,11 @@ struct Component {
   // A push button shown only while its shown flag is set (a scroll button with something
   // to scroll).
   bool hides = false;
+  // A named lamp that the window may offer as a switch (CircuitLogic::OffersSwitch): the
+  // crossings of a microprogram being edited. While offered, the keyboard reaches it and
+  // assistive technology meets a check box, checked while the picture is lit; a press
+  // is a click on it.
+  bool pictureSwitch = false;
   // What a quiz that hides the answer does with a wire-coloured picture: by its colour, a
   // trace takes the neutral look and an overlay is left out; a transistor's conducting
   // channel is left out whatever its colour; a sample in a key to the looks stays.

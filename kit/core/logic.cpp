@@ -268,6 +268,7 @@ std::string CircuitLogic::Title() const {
 std::string CircuitLogic::RunCommand(int, const std::string&) { return {}; }
 bool CircuitLogic::CommandChecked(int) const { return false; }
 bool CircuitLogic::LosesWork(int) const { return false; }
+bool CircuitLogic::OffersSwitch(int) const { return false; }
 int CircuitLogic::FilesAtStart() const { return layout_->fileCommand >= 0 ? 1 : 0; }
 std::string CircuitLogic::OpenAtStart(const std::vector<std::string>& paths) {
   if (paths.empty() || layout_->fileCommand < 0) return {};

@@ -124,6 +124,8 @@ class CircuitLogic {
   virtual std::vector<ContextItem> ContextItems(int component, int x, int y);
   // The language changed: a window whose passes word captions in it words them again.
   virtual void Retranslated() {}
+  // Whether a picture the layout marks as a possible switch is one now; none is by default.
+  virtual bool OffersSwitch(int component) const;
 
   // Where sibling launches go; the system's start (SystemPlatform) unless a test puts
   // something else here. The links are the system's either way.

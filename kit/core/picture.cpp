@@ -480,7 +480,7 @@ void Scene::ComposeSwitch(DrawList& out, int id, SwitchState state) const {
 void Scene::ComposePictureFocus(DrawList& out, int id, double screen) const {
   const int t = std::max(1, static_cast<int>(std::lround(screen)));
   const int gap = static_cast<int>(std::lround(2 * screen));
-  const Box box = Scaled(layout()[id].box);
+  const Box box = Scaled(FramedBox(layout()[id]));
   const Rgb white = kWhite;
   DottedFrame(out, Corners(box.left - gap, box.top - gap, box.right() + gap, box.bottom() + gap), t, &white);
 }

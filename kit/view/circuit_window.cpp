@@ -223,6 +223,7 @@ void CircuitWindow::Perform(const Part& part, Act act) {
     case Part::Kind::Check: check_->click(); break;
     case Part::Kind::Readout:
       if (const Quiz& quiz = logic_->quiz(); quiz.hidden() && quiz.IndexOf(part.index) >= 0) Predict(quiz.IndexOf(part.index));
+      else if (access_.OfferedSwitch(part.index)) Serve(part.index);
       break;
     case Part::Kind::Spoken:
     case Part::Kind::Tally: break;
@@ -318,6 +319,8 @@ void CircuitWindow::Flush() {
   }
   if (const QString title = QString::fromStdString(logic_->Title()); title != windowTitle()) setWindowTitle(title);
   lastChanges_ = logic_->circuit().TakeChanges();
+  // A pass may offer pictures as switches or take them back (a microprogram edited).
+  if (access_.MayOfferSwitches() && !lastChanges_.empty() && access_.FocusOrder() != focusItems_) RebuildFocusItems();
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_)
     if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
@@ -388,7 +391,7 @@ DrawList CircuitWindow::ComposeControls(const Canvas& canvas, const QRegion& cli
 QRect CircuitWindow::FocusFrame(int component) const {
   const int asked = logic_->quiz().hidden() ? logic_->quiz().IndexOf(component) : -1;
   const QRect item = asked >= 0 ? canvas_.QuizItemRect(asked) : QRect();
-  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : logic_->layout()[component].box;
+  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : FramedBox(logic_->layout()[component]);
   const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
   const int left = at(b.left), top = at(b.top);
   return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,31 @@ TEST_F(HradlaCheck, OneLinePerSolutionThenTheCountAndTheStatus) {
     EXPECT_EQ(r.out, c.out) << c.what;
     EXPECT_EQ(r.err, c.err) << c.what;
   }
+}
+
+// A shipped exercise in the microprogram: each solution runs with its own rows over the
+// exercise's, a row the exercise locks fails it, and the JSON names the rows changed.
+TEST_F(HradlaCheck, SolutionsRunWithTheirOwnMicroprogram) {
+  const std::string dir = COMPUTER_EXERCISES_DIR;
+  const QString exercise = QString::fromStdString(dir + "/09-oprava-mikroprogramu.hrx");
+  const auto solution = [&dir](const char* kind) {
+    return QString::fromStdString(dir + "/solutions/09-oprava-mikroprogramu" + kind + ".hrd");
+  };
+  const QStringList solutions = {solution(""), solution(".zamceny")};
+  const Outcome lines = Check(QStringList{"--lang", "en", exercise} + solutions);
+  EXPECT_EQ(lines.code, 1);
+  EXPECT_EQ(lines.out, solutions[0].toStdString() + ": passed\n" + solutions[1].toStdString() +
+                           ": failed: locked microprogram row 3 changed; A is 5, should be 11; B is 0, should be 6\n"
+                           "1 of 2 passed\n");
+  const Outcome json = Check(QStringList{"--json", exercise} + solutions);
+  std::vector<nlohmann::json> records;
+  std::istringstream in(json.out);
+  for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(records.size(), 2u) << json.out;
+  EXPECT_EQ(records[0]["micro_changed"], nlohmann::json::array({6}));
+  EXPECT_EQ(records[0]["locked_micro_changed"], nlohmann::json::array());
+  EXPECT_EQ(records[1]["micro_changed"], nlohmann::json::array({3, 6}));
+  EXPECT_EQ(records[1]["locked_micro_changed"], nlohmann::json::array({3}));
 }
 
 // Three times x: each case a run with its own x; a constant answer fails the others.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/programs.h"
+#include "computer/computer_window.h"
 #include "kit/core/command_line.h"
 #include "kit/core/logic.h"
 
@@ -233,6 +234,41 @@ TEST(LiveLaunch, EveryKindOfLaunchingPictureOpensItsChildInStateAndTheChildFollo
     Window& fresh = *open();
     EXPECT_EQ(Everything(*child.logic), Everything(*fresh.logic));
   }
+}
+
+// The control unit's window opened from the computer follows the dots the student edits
+// there, as it follows the row: after each edit it shows what one opened now shows.
+TEST(LiveLaunch, TheControlUnitFollowsTheComputersEditedMicroprogram) {
+  Desk desk;
+  kit::CircuitLogic& computer = *desk.Start("nibblecpu").logic;
+  const kit::WindowLayout& l = computer.layout();
+  const auto crossing = [&l](const std::string& name) {
+    for (int id = 0; id < l.size(); ++id)
+      if (l[id].accessibleName == "mikroprogram: " + name) return id;
+    ADD_FAILURE() << name;
+    return -1;
+  };
+  computer.Click(l.Id("ControlUnit"));
+  Window& child = desk.Last();
+  ASSERT_EQ(child.program, "ctrlmatrix");
+  const auto pictureOf = [](const kit::CircuitLogic& logic) {
+    std::string lit;
+    for (int id = 0; id < logic.layout().size(); ++id) lit += logic.circuit().IsLit(id) ? '1' : '0';
+    return lit;
+  };
+  const std::string standard = pictureOf(*child.logic);
+  // MOV becomes LDB, and the fetch row writes D=5.
+  ASSERT_EQ(computer.RunCommand(computer::ComputerWindow::kEditMicro, {}), "");
+  for (const char* name : {"řádek 12, zdroj 1", "řádek 12, určení 1", "řádek 12, určení 0", "řádek 12, PC/I",
+                           "řádek 13, zdroj 0", "řádek 13, určení 1", "řádek 13, určení 0", "řádek 1, určení 2"})
+    computer.Click(crossing(name));
+  child.Pump();
+  EXPECT_EQ(child.logic->linkState(), kit::CircuitLogic::LinkState::Following);
+  EXPECT_NE(pictureOf(*child.logic), standard);
+  computer.Click(l.Id("ControlUnit"));
+  EXPECT_EQ(pictureOf(*child.logic), pictureOf(*desk.Last().logic));
+  // The fetch row is lit: D=5 leaves IR/W dark.
+  EXPECT_EQ(Read(*child.logic, "IR/W"), "0");
 }
 
 // Every picture that opens a program carries a link for every part it shows, each child

@@ -164,6 +164,18 @@ TEST(ShippedExercises, ReferenceSolutionsPassAndWrongOnesFailForTheirReason) {
     ASSERT_TRUE(good.words) << good.error;
     const computer::CheckResult passed = computer::Check(e, *good.words, good.micro);
     EXPECT_TRUE(passed.passed) << name << ": " << computer::VerdictText(passed, kCzech);
+    // Where the exercise opens rows of the microprogram, the answer is in them, and a
+    // hand-in saved with them (every open row stated) passes as the solution does.
+    if (e.microEditable != 0) {
+      EXPECT_FALSE(passed.rowsChanged.empty()) << name << ": solved without the microprogram";
+      const std::string text = computer::ReadProgramText(entry.path().string()).text.value_or("");
+      const std::string handIn =
+          computer::FormatHandIn(computer::WithoutMicroRows(text, e.microEditable), *good.words, {}, kCzech) +
+          computer::FormatMicroRows(good.micro.Over(e.micro), e.microEditable);
+      const computer::ProgramAndMicro saved = computer::ParseProgramAndMicro(handIn, name + ".hrx");
+      ASSERT_TRUE(saved.words) << saved.error;
+      EXPECT_TRUE(computer::Check(e, *saved.words, saved.micro).passed) << handIn;
+    }
 
     // Every other NAME.*.hrd is a wrong one, "chyba" a mistake and "konstanta" the
     // constant answer, its verdict in its first line.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -16,10 +19,12 @@
 #include <set>
 #include <string>
 
+#include "control/control_matrix_window.h"
 #include "control/matrix_parts.h"
 #include "computer/examples.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/language.h"
+#include "kit/core/access.h"
 #include "kit/core/follow.h"
 #include "tests/support/offscreen.h"
 
@@ -777,6 +782,377 @@ TEST(ComputerExercises, EveryTaskFitsTheWindowWhole) {
       EXPECT_FALSE(task.empty());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using control::Column;
+using control::RowY;
+constexpr Rgb kCrossingGrey = 0xA0A0A0;
+
+// The x of each column's crossings.
+int ColumnX(Column c) {
+  switch (c) {
+    case control::Stop: return 80;
+    case control::PcInc: return 120;
+    case control::Src2: return 168;
+    case control::Src1: return 200;
+    case control::Src0: return 232;
+    case control::Dst2: return 288;
+    case control::Dst1: return 320;
+    case control::Dst0: return 352;
+  }
+  return -1;
+}
+
+// Editing the microprogram: MOV's rows made LDB (B := the next word), dot by dot.
+struct MicroFixture : Fixture {
+  computer::RowDots Row(int r) const { return logic.machine().microprogram().rows[static_cast<std::size_t>(r)]; }
+  // A pointer click at the crossing, served by the window as the user's.
+  void ClickCrossing(testsupport::OffscreenWindow& view, int row, Column c) {
+    const QPointF at(ColumnX(c), RowY(row));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, view.window().mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&view.window(), &event);
+    }
+  }
+  // A pixel of the dot's square clear of both wires: grey while the empty crossing is a
+  // switch, the dot's colour while it has one, else the background.
+  Rgb DotPixel(testsupport::OffscreenWindow& view, int row, Column c) { return view.Pixel(ColumnX(c) + 2, RowY(row) - 2); }
+  Rgb ChangedMark(testsupport::OffscreenWindow& view, int row) { return view.Pixel(54, RowY(row)); }
+  // The menu entry of a shipped exercise.
+  static int ExerciseCommand(const std::string& file) {
+    for (int k = 0; k < static_cast<int>(computer::Exercises().size()); ++k)
+      if (computer::Exercises()[static_cast<std::size_t>(k)].file == file) return ComputerWindow::FirstExercise() + k;
+    ADD_FAILURE() << file;
+    return -1;
+  }
+  void MakeLdb() {
+    logic.SetEditingMicroprogram(true);
+    for (Column c : {control::Src1, control::Dst1, control::Dst0, control::PcInc}) logic.CrossingClick(12, c);
+    for (Column c : {control::Src0, control::Dst1, control::Dst0}) logic.CrossingClick(13, c);
+  }
+};
+using ComputerMicroprogramTest = MicroFixture;
+
+constexpr auto kBit = control::Bit;
+
+TEST_F(ComputerMicroprogramTest, InEditModeAClickOnACrossingAddsOrRemovesItsDotAndMarksTheRow) {
+  testsupport::OffscreenWindow view(logic);
+  const Rgb background = view.Pixel(4, 4);
+  // Off: the crossings are no switches, nothing marks them and a click changes nothing.
+  EXPECT_FALSE(logic.CommandChecked(ComputerWindow::kEditMicro));
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), background);
+  ClickCrossing(view, 12, control::PcInc);
+  EXPECT_EQ(Row(12), computer::StandardRow(12));
+  EXPECT_EQ(Caption("RowWords12"), "");
+
+  logic.RunCommand(ComputerWindow::kEditMicro, {});
+  EXPECT_TRUE(logic.CommandChecked(ComputerWindow::kEditMicro));
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), kCrossingGrey);
+  EXPECT_EQ(DotPixel(view, 12, control::Src1), kGreen) << "a dot is no empty crossing";
+  EXPECT_EQ(Caption("RowWords12"), "A/R B/W");
+  EXPECT_EQ(Caption("RowWords1"), "RAM/R IR/W");
+  EXPECT_EQ(ChangedMark(view, 12), background);
+
+  ClickCrossing(view, 12, control::PcInc);
+  EXPECT_EQ(Row(12), computer::StandardRow(12) | kBit(control::PcInc));
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), kGreen);
+  EXPECT_EQ(ChangedMark(view, 12), kit::kBlue);
+  EXPECT_EQ(Caption("RowWords12"), "A/R B/W PC/I");
+  // The fetch row is the lit one: its new dot lights, and so does the column it drives.
+  ClickCrossing(view, 1, control::Stop);
+  EXPECT_EQ(DotPixel(view, 1, control::Stop), kRed);
+  EXPECT_TRUE(logic.machine().controls().stop);
+  EXPECT_EQ(Caption("RowWords1"), "STOP RAM/R IR/W");
+  // Four signals take two lines, clear of the row decoder.
+  ClickCrossing(view, 1, control::PcInc);
+  EXPECT_EQ(Caption("RowWords1Above"), "STOP RAM/R");
+  EXPECT_EQ(Caption("RowWords1"), "IR/W PC/I");
+  for (const char* name : {"RowWords1Above", "RowWords1", "RowWords12"}) {
+    const kit::Box box = l[l.Id(name)].box;
+    EXPECT_GT(box.left, ColumnX(control::Dst0) + 3) << name;
+  }
+  // A second click takes the dot away again, and the mark with it.
+  for (Column c : {control::PcInc, control::Stop}) ClickCrossing(view, 1, c);
+  ClickCrossing(view, 12, control::PcInc);
+  EXPECT_EQ(logic.machine().microprogram(), computer::Microprogram::Standard());
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), kCrossingGrey);
+  EXPECT_EQ(ChangedMark(view, 12), background);
+
+  // Off again: the dots the student made stay, the switches and words go, the mark stays.
+  ClickCrossing(view, 13, control::Src0);
+  logic.RunCommand(ComputerWindow::kEditMicro, {});
+  EXPECT_FALSE(logic.CommandChecked(ComputerWindow::kEditMicro));
+  EXPECT_EQ(DotPixel(view, 13, control::Src0), kGreen);
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), background);
+  EXPECT_EQ(Caption("RowWords13"), "");
+  EXPECT_EQ(ChangedMark(view, 13), kit::kBlue);
+}
+
+TEST_F(ComputerMicroprogramTest, TheWordsFitBesideTheRowDecoderForEveryRow) {
+  // The widest row of one line and the two lines of the widest; the picture shows them.
+  logic.SetEditingMicroprogram(true);
+  for (Column c : {control::Src0, control::Src2, control::Dst0, control::Dst2, control::PcInc}) logic.CrossingClick(14, c);
+  for (Column c : {control::Src0, control::Dst2, control::PcInc}) logic.CrossingClick(15, c);
+  MakeLdb();
+  testsupport::OffscreenWindow view(logic);
+  const QImage picture = view.Snapshot();
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) picture.save(QString(out) + "/micro-edit.png");
+  EXPECT_EQ(Caption("RowWords14"), "ADD/R PC/W PC/I");
+  EXPECT_EQ(Caption("RowWords15Above"), "STOP RAM/R");
+  // A clear gap before the row decoder's outline at 440: no word runs into the block.
+  const Rgb background = view.Pixel(4, 4);
+  for (int row : {12, 13, 14, 15}) {
+    for (int y = RowY(row) - 21; y < RowY(row) - 1; ++y) {
+      for (int x : {438, 439}) EXPECT_EQ(testsupport::PixelAt(picture, x, y), background) << row << " " << x << " " << y;
+    }
+  }
+}
+
+TEST_F(ComputerMicroprogramTest, VychoziMikroprogramBringsTheStandardBackAndZpetTakesItBack) {
+  MakeLdb();
+  const computer::Microprogram ldb = logic.machine().microprogram();
+  EXPECT_EQ(Row(12), kBit(control::PcInc));
+  EXPECT_EQ(Row(13), kBit(control::Src0) | kBit(control::Dst1) | kBit(control::Dst0) | kBit(control::PcInc));
+  logic.RunCommand(ComputerWindow::kStandardMicro, {});
+  EXPECT_EQ(logic.machine().microprogram(), computer::Microprogram::Standard());
+  logic.Click("Zpet");
+  EXPECT_EQ(logic.machine().microprogram(), ldb);
+  // Each dot is a step of the history of its own.
+  logic.Click("Zpet");
+  EXPECT_EQ(Row(13), kBit(control::Src0) | kBit(control::Dst1) | kBit(control::PcInc));
+  EXPECT_EQ(Row(12), kBit(control::PcInc));
+}
+
+TEST_F(ComputerMicroprogramTest, ASaveWritesTheRowsThatDifferAndTheFileReopensWithThem) {
+  QTemporaryDir dir;
+  const std::string plain = dir.filePath("standard.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, plain), "");
+  QFile plainFile(QString::fromStdString(plain));
+  ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(plainFile.readAll().contains(".micro")) << "the standard is written as no line";
+
+  // LDB, and a program that uses it: LDB 7, MOV would undo it, so LDA 2, ADD, HLT.
+  MakeLdb();
+  const std::string saved = dir.filePath("ldb.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  QFile file(QString::fromStdString(saved));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_EQ(text.count(".micro"), 2) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 12 PC/I\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 13 RAM/R B/W PC/I\n")) << text.toStdString();
+
+  ComputerWindow reopened;
+  ASSERT_EQ(reopened.RunCommand(ComputerWindow::kOpen, saved), "");
+  EXPECT_EQ(reopened.machine().microprogram(), logic.machine().microprogram());
+  EXPECT_EQ(reopened.machine().ram(), logic.machine().ram());
+  // A program opened afterwards without rows of its own runs the standard again.
+  ASSERT_EQ(reopened.RunCommand(ComputerWindow::kOpen, plain), "");
+  EXPECT_EQ(reopened.machine().microprogram(), computer::Microprogram::Standard());
+}
+
+// A dot changed is work as a RAM bit changed is: what would drop it asks first; saving,
+// predicting and the microprogram's own entries drop nothing.
+TEST_F(ComputerMicroprogramTest, AnEditedMicroprogramIsUnsavedWork) {
+  const auto asks = [&] {
+    std::string said;
+    for (int command : {int{ComputerWindow::kNew}, int{ComputerWindow::kOpen}, ComputerWindow::FirstExercise(), -1,
+                        int{ComputerWindow::kSave}, int{ComputerWindow::kPredict}, int{ComputerWindow::kEditMicro},
+                        int{ComputerWindow::kStandardMicro}})
+      said += logic.LosesWork(command) ? "1" : "0";
+    return said;
+  };
+  EXPECT_EQ(asks(), "00000000");
+  logic.SetEditingMicroprogram(true);
+  EXPECT_EQ(asks(), "00000000") << "edit mode alone changes nothing";
+  logic.CrossingClick(12, control::PcInc);
+  EXPECT_EQ(asks(), "11110000");
+  logic.Click("Zpet");
+  EXPECT_EQ(asks(), "00000000") << "the dot taken back";
+  MakeLdb();
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("ldb.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  EXPECT_EQ(asks(), "00000000") << "saved";
+  logic.RunCommand(ComputerWindow::kStandardMicro, {});
+  EXPECT_EQ(asks(), "11110000") << "the standard is a change of the saved LDB";
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kOpen, saved), "");
+  EXPECT_EQ(asks(), "00000000") << "as opened";
+  // Nový keeps the microprogram for the next program; Zpět brings back what was unsaved.
+  logic.CrossingClick(0, control::Stop);
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kNew, {}), "");
+  EXPECT_TRUE(logic.machine().microprogram().Has(0, control::Stop));
+  EXPECT_EQ(asks(), "00000000");
+  logic.Click("Zpet");
+  EXPECT_EQ(asks(), "11110000");
+
+  // The window's own question, on closing.
+  testsupport::OffscreenWindow view(logic);
+  view.window().show();
+  EXPECT_FALSE(view.window().close());
+  auto* box = view.window().findChild<QMessageBox*>("ask-save");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(), "Uložit změny v programu?");
+  box->findChild<QAbstractButton*>("discard")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view.window().isVisible());
+}
+
+// The LDB exercise as a student does it: MOV's rows clicked into LDB, the locked rows
+// refusing, the check passing, and the hand-in reopening with every open row.
+TEST_F(ComputerMicroprogramTest, TheLdbExerciseIsSolvedByClickingDotsAndItsHandInReopens) {
+  ASSERT_EQ(logic.RunCommand(ExerciseCommand("11-ldb.hrx"), {}), "");
+  testsupport::OffscreenWindow view(logic);
+  logic.RunCommand(ComputerWindow::kEditMicro, {});
+  // Only the rows the exercise opens are switches.
+  EXPECT_EQ(DotPixel(view, 11, control::PcInc), view.Pixel(4, 4));
+  EXPECT_EQ(DotPixel(view, 12, control::PcInc), kCrossingGrey);
+  ClickCrossing(view, 11, control::PcInc);
+  EXPECT_EQ(Row(11), computer::StandardRow(11));
+  for (Column c : {control::Src1, control::Dst1, control::Dst0, control::PcInc}) ClickCrossing(view, 12, c);
+  for (Column c : {control::Src0, control::Dst1, control::Dst0}) ClickCrossing(view, 13, c);
+  logic.Click("Zkontrolovat");
+  EXPECT_EQ(Caption("Result0"), "splněno");
+  // Run in the window, LDB loads B from the next word.
+  logic.Click("Beh");
+  for (int tick = 0; tick < 100 && logic.Running(); ++tick) logic.Tick(0);
+  EXPECT_TRUE(logic.machine().Stopped());
+  EXPECT_EQ(logic.machine().registers().b, 5);
+  EXPECT_EQ(logic.machine().registers().a, 7);
+
+  QTemporaryDir dir;
+  const std::string saved = dir.filePath("odevzdani.hrd").toStdString();
+  ASSERT_EQ(logic.RunCommand(ComputerWindow::kSave, saved), "");
+  QFile file(QString::fromStdString(saved));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(".micro 12 PC/I\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 13 RAM/R B/W PC/I\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(".micro 14 RAM/R IR/W\n")) << "an open row unchanged is stated too";
+  ComputerWindow reopened;
+  ASSERT_EQ(reopened.RunCommand(ComputerWindow::kOpen, saved), "");
+  ASSERT_TRUE(reopened.exercise());
+  EXPECT_EQ(reopened.machine().microprogram(), logic.machine().microprogram());
+  reopened.Click("Zkontrolovat");
+  EXPECT_EQ(reopened.circuit().Caption(reopened.layout().Id("Result0")), "splněno");
+}
+
+// While the microprogram is edited every open crossing is a switch: the keyboard reaches
+// it after the buttons, a screen reader meets a check box checked while the dot is there,
+// and Space or its toggle action changes the dot. Each row is read out in words.
+TEST_F(ComputerMicroprogramTest, TheKeyboardAndAScreenReaderReachEveryOpenCrossing) {
+  const auto id = [this](int row, Column c) {
+    for (int i = 0; i < l.size(); ++i)
+      if (l[i].accessibleName == control::CrossingName(row, c)) return i;
+    return -1;
+  };
+  kit::Access access(logic, [](std::string_view key) { return std::string(key); });
+  const auto crossingsInFocus = [&] {
+    int n = 0;
+    for (int component : access.FocusOrder()) n += l[component].pictureSwitch ? 1 : 0;
+    return n;
+  };
+  const kit::Part pcI{kit::Part::Kind::Readout, id(4, control::PcInc)};
+  EXPECT_EQ(crossingsInFocus(), 0);
+  EXPECT_TRUE(access.Describe(pcI).readOnly);
+  EXPECT_EQ(access.Describe(pcI).value, "1");
+
+  logic.SetEditingMicroprogram(true);
+  EXPECT_EQ(crossingsInFocus(), 128);
+  // Before the pictures that open programs.
+  EXPECT_TRUE(l[access.FocusOrder().front()].pictureSwitch);
+  EXPECT_FALSE(l[access.FocusOrder().back()].pictureSwitch);
+  const kit::Heard heard = access.Describe(pcI);
+  EXPECT_EQ(heard.name, "mikroprogram: řádek 4, PC/I");
+  EXPECT_EQ(heard.role, kit::Role::CheckBox);
+  EXPECT_TRUE(heard.checkable);
+  EXPECT_TRUE(heard.checked);
+  EXPECT_FALSE(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).checked);
+
+  // Through the window: Space on the focused crossing, then the screen reader's toggle.
+  testsupport::OffscreenWindow view(logic);
+  view.window().show();
+  view.window().activateWindow();
+  QApplication::setActiveWindow(&view.window());
+  QApplication::processEvents();
+  view.window().FocusPicture(pcI.index);
+  ASSERT_EQ(view.window().FocusedPicture(), pcI.index);
+  if (const char* out = std::getenv("HRADLA_TEST_PICTURES")) view.Snapshot().save(QString(out) + "/micro-focus.png");
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view.window(), &key);
+  }
+  EXPECT_FALSE(logic.machine().microprogram().Has(4, control::PcInc));
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&view.window());
+  ASSERT_NE(tree, nullptr);
+  QAccessibleInterface* stop = nullptr;
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->text(QAccessible::Name) == "mikroprogram: řádek 4, STOP") stop = tree->child(i);
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(stop->role(), QAccessible::CheckBox);
+  stop->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(logic.machine().microprogram().Has(4, control::Stop));
+  EXPECT_TRUE(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).checked);
+
+  // The row in words, and whether it is the standard's.
+  const auto spoken = [&](const std::string& name) {
+    for (const kit::SpokenReadout& r : l.spoken)
+      if (r.name == name) return r.text(logic.circuit(), logic.texts());
+    return std::string("(none)");
+  };
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "STOP (změněn)");
+  EXPECT_EQ(spoken("mikroprogram: řádek 13"), "PC/I");
+  logic.CrossingClick(4, control::Stop);
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "prázdný (změněn)");
+  kit::Catalogue english;
+  ASSERT_TRUE(kit::UseLanguage(english, "en"));
+  logic.UseCatalogue(english);
+  EXPECT_EQ(spoken("mikroprogram: řádek 4"), "empty (changed)");
+  EXPECT_EQ(english.Tr("mikroprogram: řádek 4"), "microprogram: row 4");
+  EXPECT_EQ(access.Describe({kit::Part::Kind::Readout, id(4, control::Stop)}).name, "microprogram: row 4, STOP");
+  logic.UseCatalogue(testsupport::Texts());
+
+  // Off, the crossings are read-outs again and the keyboard passes them by.
+  logic.SetEditingMicroprogram(false);
+  EXPECT_EQ(crossingsInFocus(), 0);
+  view.window().Serve(l.Id("Takt"));
+  EXPECT_TRUE(access.Describe(pcI).readOnly);
+}
+
+// In an exercise only the rows it opens are switches.
+TEST_F(ComputerMicroprogramTest, InAnExerciseOnlyItsOpenRowsAreSwitches) {
+  ASSERT_EQ(logic.RunCommand(ExerciseCommand("11-ldb.hrx"), {}), "");
+  logic.SetEditingMicroprogram(true);
+  kit::Access access(logic, [](std::string_view key) { return std::string(key); });
+  std::set<std::string> rows;
+  for (int component : access.FocusOrder())
+    if (l[component].pictureSwitch) rows.insert(l[component].accessibleName.substr(0, l[component].accessibleName.find(',')));
+  EXPECT_EQ(rows, (std::set<std::string>{"mikroprogram: řádek 12", "mikroprogram: řádek 13", "mikroprogram: řádek 14"}));
+}
+
+// The dots a block's link sends, read back in a control unit window of its own.
+TEST_F(ComputerMicroprogramTest, TheControlUnitsWindowGetsTheEditedDots) {
+  MakeLdb();
+  const std::string sent = Sent(logic, "ControlUnit");
+  EXPECT_NE(sent.find("mikroprogram: řádek 12, zdroj 1=0 "), std::string::npos) << sent;
+  EXPECT_NE(sent.find("mikroprogram: řádek 12, PC/I=1 "), std::string::npos) << sent;
+  EXPECT_NE(sent.find("mikroprogram: řádek 13, zdroj 0=1 "), std::string::npos) << sent;
+  // Every crossing goes, 5 to 7 of either decoder included.
+  logic.CrossingClick(3, control::Dst2);  // RAM/R into D=6
+  control::ControlMatrixWindow child;
+  std::vector<kit::Setting> settings = kit::LinkSettings(l[l.Id("ControlUnit")].links.front(), logic.circuit());
+  ASSERT_TRUE(child.Apply(settings));
+  testsupport::OffscreenWindow shown(child);
+  EXPECT_EQ(shown.Pixel(ColumnX(control::PcInc) + 2, RowY(12) - 2), kGreen);
+  EXPECT_EQ(shown.Pixel(ColumnX(control::Src1) + 2, RowY(12) - 2), shown.Pixel(4, 4));
+  EXPECT_EQ(shown.Pixel(ColumnX(control::Dst2) + 2, RowY(3) - 2), kGreen);
+  // The row IR selects is the child's address: the fetch row 1, lit.
+  EXPECT_EQ(shown.Pixel(ColumnX(control::Src0) + 2, RowY(1) - 2), kRed);
 }
 
 }  // namespace

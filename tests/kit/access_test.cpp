@@ -290,6 +290,47 @@ TEST_F(MenuDescription, APictureOfSeveralPartsOpensEachFromItsMenu) {
   EXPECT_EQ(items[1].text, "Otevřít: octsel, bit 2");
 }
 
+// Named lamps a window may offer as switches (the crossings of an edited microprogram):
+// read-outs while it does not, check boxes the keyboard reaches before the launching
+// pictures while it does, each checked while lit, framed where its dot is drawn.
+TEST(PictureSwitches, AreCheckBoxesOnlyWhileTheWindowOffersThem) {
+  static const WindowLayout dots = [] {
+    WindowLayout l;
+    l.frame = {0, 0, 208, 187, kit::kBorderGrey};
+    l.Add(Launching("Gate", {20, 30, 20, 20}, "strokegate"));
+    for (const char* name : {"Dot1", "Dot2"}) {
+      l.Add(kit::MatrixDot(name, {name[3] == '1' ? 78 : 118, 30, 25, 24}, kit::Meaning::Idle, name[3] == '1'));
+      l.components.back().pictureSwitch = true;
+      l.Name(name, std::string("tečka ") + name[3]);
+    }
+    return l;
+  }();
+  struct Offering : kit::CircuitLogic {
+    Offering() : CircuitLogic(dots) { SetLauncher([](std::string_view) {}); }
+    bool OffersSwitch(int component) const override { return offering && component == Id("Dot1"); }
+    bool offering = false;
+  } logic;
+  const kit::Access access(logic, [](std::string_view key) { return std::string(key); });
+  const WindowLayout& layout = dots;
+  const int dot1 = layout.Id("Dot1"), dot2 = layout.Id("Dot2"), gate = layout.Id("Gate");
+  EXPECT_EQ(access.FocusOrder(), std::vector<int>{gate});
+  EXPECT_TRUE(access.Describe({Part::Kind::Readout, dot1}).readOnly);
+  EXPECT_EQ(access.Describe({Part::Kind::Readout, dot1}).value, "1");
+
+  logic.offering = true;
+  EXPECT_EQ(access.FocusOrder(), (std::vector<int>{dot1, gate}));
+  EXPECT_EQ(access.FocusPart(dot1), (Part{Part::Kind::Readout, dot1}));
+  const kit::Heard heard = access.Describe({Part::Kind::Readout, dot1});
+  EXPECT_EQ(heard.role, Role::CheckBox);
+  EXPECT_TRUE(heard.checkable && heard.checked && heard.focusable && !heard.readOnly);
+  EXPECT_EQ(kit::Access::KeyAct(heard, "Space"), Act::Press);
+  EXPECT_TRUE(access.Describe({Part::Kind::Readout, dot2}).readOnly) << "not offered";
+  logic.circuit().SetLit(dot1, false);
+  EXPECT_FALSE(access.Describe({Part::Kind::Readout, dot1}).checked);
+  EXPECT_EQ(kit::FramedBox(layout[dot1]), (Box{78, 30, 6, 6}));
+  EXPECT_EQ(kit::FramedBox(layout[gate]), layout[gate].box);
+}
+
 TEST(SwitchNames, LinksAndSetKnowASwitchByItsInputWhateverAPersonHears) {
   Logic logic;
   EXPECT_EQ(logic.SwitchNames(), (std::vector<std::string>{"A0", "A1"}));

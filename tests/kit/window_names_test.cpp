@@ -101,7 +101,8 @@ const std::map<std::string, Names, std::less<>>& Expected() {
         Numbered(16, "řádek ") + QStringList{"STOP", "PC/I"} + Crossings() +
             QStringList{"ADD/R", "A/R", "RAM/R", "PC/W", "B/W", "A/W", "IR/W", "sběrnice",
                                              "PC", "IR", "A", "B", "součet", "přenos", "krok", "rychlost", "kroky",
-                                             "předpovědi", "časový diagram"} + Numbered(16, "RAM ") +
+                                             "předpovědi"} + Numbered(16, "mikroprogram: řádek ") +
+            QStringList{"časový diagram"} + Numbered(16, "RAM ") +
             QStringList{"úkol", "výsledek", "hodnocení: sběrnice", "hodnocení: IR/W", "hodnocení: A/W",
                         "hodnocení: B/W", "hodnocení: PC/W", "hodnocení: PC/I"},
         {"řadič", "registr PC", "registr IR", "dekodér adresy RAM", "registr A", "sčítačka", "registr B", "rowsel",
