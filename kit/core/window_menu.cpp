@@ -66,6 +66,21 @@ std::string SavePictureShortcut(const WindowLayout& layout) {
 
 std::string_view CopyPictureShortcut() { return "Ctrl+C"; }
 
+std::span<const ZoomKey> ZoomKeys() {
+  static constexpr ZoomKey keys[] = {
+      {"Ctrl++", ZoomMove::In}, {"Ctrl+=", ZoomMove::In}, {"Ctrl+-", ZoomMove::Out}, {"Ctrl+0", ZoomMove::Reset}};
+  return keys;
+}
+
+int ZoomStepAfter(int step, ZoomMove move) {
+  switch (move) {
+    case ZoomMove::In: return std::min(step + 1, kZoomStepCount - 1);
+    case ZoomMove::Out: return std::max(step - 1, 0);
+    case ZoomMove::Reset: break;
+  }
+  return 0;
+}
+
 std::vector<MenuItem> WindowMenu(const CircuitLogic& logic, const MenuFacts& facts) {
   const Catalogue& texts = logic.texts();
   std::vector<MenuItem> menu;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,21 @@ std::string CommandTitle(const Command& command, const Catalogue& texts);
 // where the window's own commands or buttons take Ctrl+S.
 std::string SavePictureShortcut(const WindowLayout& layout);
 std::string_view CopyPictureShortcut();
+
+// The zoom steps the zoom keys walk through; the first is 100 %.
+inline constexpr double kZoomSteps[] = {1, 1.25, 1.5, 2, 3};
+inline constexpr int kZoomStepCount = static_cast<int>(sizeof kZoomSteps / sizeof kZoomSteps[0]);
+// What a zoom key does: a step up, a step down, or back to the first.
+enum class ZoomMove : std::uint8_t { In, Out, Reset };
+struct ZoomKey {
+  std::string_view key;  // portable key text ("Ctrl++")
+  ZoomMove move;
+};
+// The zoom keys, bound while the menu is closed: Ctrl+plus (or Ctrl+= where plus needs
+// Shift), Ctrl+minus and Ctrl+0. They are no entries of the menu.
+std::span<const ZoomKey> ZoomKeys();
+// The step a move leads to from `step`, never past the first or the last.
+int ZoomStepAfter(int step, ZoomMove move);
 
 // What the menu of `component` (-1 for none) offers before the window menu's entries:
 // the logic's own (for a click of the pointer at layout point x, y), then, for a picture

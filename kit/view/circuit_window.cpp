@@ -129,13 +129,9 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
     timerStarts_.push_back(0);
   }
 
-  const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, auto step) {
-    for (const QKeySequence& key : keys)
-      connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] { SetZoomStep(step(zoomStep_)); });
-  };
-  zoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
-  zoomKeys({QKeySequence::ZoomOut}, [](int s) { return s - 1; });
-  zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+  for (const ZoomKey& zoom : ZoomKeys())
+    connect(new QShortcut(QKeySequence(QString::fromUtf8(zoom.key.data(), static_cast<qsizetype>(zoom.key.size()))), this),
+            &QShortcut::activated, this, [this, move = zoom.move] { SetZoomStep(ZoomStepAfter(zoomStep_, move)); });
   // A start fails on its own thread; the window says so on its own.
   logic.WakeOnLaunchFailure(this, [this] {
     QMetaObject::invokeMethod(this, [this] { ShowLaunchFailures(); }, Qt::QueuedConnection);

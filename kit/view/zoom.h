@@ -6,11 +6,11 @@
 #include <QRegion>
 #include <QSize>
 
+#include "kit/core/window_menu.h"
+
 namespace kit {
 
-// The zoom steps Ctrl+plus and Ctrl+minus walk through; Ctrl+0 returns to the first.
-inline constexpr double kZoomSteps[] = {1, 1.25, 1.5, 2, 3};
-inline constexpr int kZoomStepCount = static_cast<int>(sizeof kZoomSteps / sizeof kZoomSteps[0]);
+// The zoom steps, kZoomSteps, are the core's, beside the keys that walk them.
 
 // The largest zoom at which a client area of `client` layout pixels, with the window's
 // frame around it, fits in `available` (logical pixels of the screen), never above 1000 %.

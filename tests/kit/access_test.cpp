@@ -340,3 +340,27 @@ TEST(SwitchNames, LinksAndSetKnowASwitchByItsInputWhateverAPersonHears) {
 }
 
 }  // namespace
+
+TEST(ZoomKeys, WalkTheStepsAndStopAtEitherEnd) {
+  const auto move = [](std::string_view key) {
+    for (const kit::ZoomKey& zoom : kit::ZoomKeys())
+      if (zoom.key == key) return zoom.move;
+    ADD_FAILURE() << key << " is no zoom key";
+    return kit::ZoomMove::Reset;
+  };
+  EXPECT_EQ(kit::ZoomKeys().size(), 4u);
+  EXPECT_EQ(move("Ctrl++"), kit::ZoomMove::In);
+  EXPECT_EQ(move("Ctrl+="), kit::ZoomMove::In);
+  EXPECT_EQ(move("Ctrl+-"), kit::ZoomMove::Out);
+  EXPECT_EQ(move("Ctrl+0"), kit::ZoomMove::Reset);
+  const int last = kit::kZoomStepCount - 1;
+  EXPECT_EQ(kit::kZoomSteps[0], 1.0);
+  EXPECT_EQ(kit::kZoomSteps[last], 3.0);
+  const struct {
+    int from;
+    kit::ZoomMove move;
+    int to;
+  } cases[] = {{0, kit::ZoomMove::In, 1},    {last, kit::ZoomMove::In, last}, {2, kit::ZoomMove::Out, 1},
+               {0, kit::ZoomMove::Out, 0},   {last, kit::ZoomMove::Reset, 0}};
+  for (const auto& c : cases) EXPECT_EQ(kit::ZoomStepAfter(c.from, c.move), c.to) << c.from;
+}
