@@ -56,8 +56,13 @@ std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWo
 
 Component CheckButton(Box box) {
   Component check = PushButton("Ověřit", box, "Ověřit", kBold11, 0);
-  check.shortcut = "Return";
+  check.shortcut = CheckKeys().front();
   return check;
+}
+
+std::span<const std::string_view> CheckKeys() {
+  static constexpr std::string_view keys[] = {"Return", "Enter"};
+  return keys;
 }
 
 std::vector<int> ButtonOrder(const WindowLayout& layout) {

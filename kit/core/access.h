@@ -79,6 +79,9 @@ std::string Tooltip(const Component& button, const Catalogue& texts, const KeyWo
 
 // The quiz's "Ověřit" at `box`: pressed with Return while the answer is hidden.
 Component CheckButton(Box box);
+// The keys that press "Ověřit" while the answer is hidden, wherever the focus is: Return
+// and the keypad's Enter. Otherwise they act on the focused part.
+std::span<const std::string_view> CheckKeys();
 
 // Buttons in tab order; launching pictures in reading order (top to bottom, left to right).
 std::vector<int> ButtonOrder(const WindowLayout& layout);

@@ -38,6 +38,13 @@
 
 namespace kit {
 
+namespace {
+// A key the core names in portable text.
+QKeySequence Key(std::string_view portable) {
+  return QKeySequence(QString::fromUtf8(portable.data(), static_cast<qsizetype>(portable.size())));
+}
+}  // namespace
+
 SwitchButton::SwitchButton(int id, const Component& c, QWidget* parent) : QAbstractButton(parent), component_(id) {
   setObjectName(QString::fromStdString(c.name));
   setGeometry(ToQRect(c.box));
@@ -110,9 +117,8 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
                         Tooltip(checkComponent_, logic.texts(), NativeKey));
     check_->setVisible(false);
     connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
-    // Enter checks while the answer is hidden; otherwise it opens the focused picture.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-      auto* shortcut = new QShortcut(QKeySequence(key), this);
+    for (const std::string_view key : CheckKeys()) {
+      auto* shortcut = new QShortcut(Key(key), this);
       shortcut->setEnabled(false);
       connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); });
       checkKeys_.push_back(shortcut);
@@ -130,8 +136,7 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
   }
 
   for (const ZoomKey& zoom : ZoomKeys())
-    connect(new QShortcut(QKeySequence(QString::fromUtf8(zoom.key.data(), static_cast<qsizetype>(zoom.key.size()))), this),
-            &QShortcut::activated, this, [this, move = zoom.move] { SetZoomStep(ZoomStepAfter(zoomStep_, move)); });
+    connect(new QShortcut(Key(zoom.key), this), &QShortcut::activated, this, [this, move = zoom.move] { SetZoomStep(ZoomStepAfter(zoomStep_, move)); });
   // A start fails on its own thread; the window says so on its own.
   logic.WakeOnLaunchFailure(this, [this] {
     QMetaObject::invokeMethod(this, [this] { ShowLaunchFailures(); }, Qt::QueuedConnection);

@@ -209,6 +209,11 @@ TEST_F(AccessDescription, KeysDoWhatTheFocusedPartOffers) {
   EXPECT_EQ(asked, (Part{Part::Kind::Readout, Id("Out")}));
   EXPECT_EQ(kit::Access::KeyAct(access.Describe(asked), "Space"), Act::Press);
   EXPECT_EQ(kit::Access::KeyAct(access.Describe(asked), "Return"), std::nullopt);
+  // Both Enter keys check, and the check button's tooltip names the first.
+  const std::vector<std::string_view> checks(kit::CheckKeys().begin(), kit::CheckKeys().end());
+  EXPECT_EQ(checks, (std::vector<std::string_view>{"Return", "Enter"}));
+  const Component check = kit::CheckButton({10, 160, 60, 25});
+  EXPECT_EQ(kit::Tooltip(check, logic.texts(), Bracketed), "Ověřit (<Return>)");
 }
 
 TEST_F(AccessDescription, APassRetellsTheReadoutsItChangedAndThoseWordedFromTheWhole) {
