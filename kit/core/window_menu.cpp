@@ -129,6 +129,32 @@ std::vector<MenuItem> WindowMenu(const CircuitLogic& logic, const MenuFacts& fac
   return menu;
 }
 
+Message AboutBox(const CircuitLogic& logic, std::string_view program, std::string_view version) {
+  const Catalogue& texts = logic.texts();
+  return {texts.Tr("O programu"),
+          Fill(texts.Tr("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later"),
+               {program, texts.Tr(WindowName(logic.layout())), version})};
+}
+
+Message LaunchFailures(const CircuitLogic& logic, std::vector<std::string> lines, std::span<const LaunchFailure> failures) {
+  const Catalogue& texts = logic.texts();
+  for (const LaunchFailure& f : failures) {
+    const Component& picture = logic.layout()[f.component];
+    std::string why;
+    switch (f.why) {
+      case LaunchResult::Missing: why = texts.Tr("Program %1 nebyl nalezen.", {picture.launches}); break;
+      case LaunchResult::NoDescriptors: why = texts.Tr("Program má otevřeno příliš mnoho souborů."); break;
+      case LaunchResult::Refused: why = texts.Tr("Systém nedovolil spustit další program."); break;
+      case LaunchResult::Started: continue;
+    }
+    std::string line = texts.Tr("Nepodařilo se otevřít: %1.", {LaunchName(picture, texts)}) + ' ' + why;
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return {texts.Tr("Otevření okna"), std::move(text)};
+}
+
 std::vector<CircuitLogic::ContextItem> ContextMenu(CircuitLogic& logic, int component, bool pointer, int x, int y) {
   const Catalogue& texts = logic.texts();
   std::vector<CircuitLogic::ContextItem> items;

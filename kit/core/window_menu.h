@@ -80,6 +80,19 @@ std::span<const ZoomKey> ZoomKeys();
 // The step a move leads to from `step`, never past the first or the last.
 int ZoomStepAfter(int step, ZoomMove move);
 
+// What a message box says: its title and its text, in the window's language.
+struct Message {
+  std::string title;
+  std::string text;
+};
+// "O programu": the program as it was run (`program`), the window's name, the suite's
+// `version`, the suite and the licence.
+Message AboutBox(const CircuitLogic& logic, std::string_view program, std::string_view version);
+// What a window says of the starts of its pictures' windows that failed: "Otevření okna",
+// and `lines` (what it says already, one a line) with each failure's line not yet among
+// them added, oldest first. A start that did not fail adds nothing.
+Message LaunchFailures(const CircuitLogic& logic, std::vector<std::string> lines, std::span<const LaunchFailure> failures);
+
 // What the menu of `component` (-1 for none) offers before the window menu's entries:
 // the logic's own (for a click of the pointer at layout point x, y), then, for a picture
 // of several parts, one entry that opens each part; in the window's language: the keyboard and a screen reader have

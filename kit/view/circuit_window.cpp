@@ -617,22 +617,12 @@ void CircuitWindow::ShowLaunchFailures() {
   const std::vector<CircuitLogic::LaunchFailure> failures = logic_->TakeLaunchFailures();
   if (failures.empty()) return;
   // Clicks that keep failing add to the one message rather than stack dialogs.
-  QStringList lines = launchError_ != nullptr ? launchError_->text().split('\n') : QStringList{};
-  for (const CircuitLogic::LaunchFailure& f : failures) {
-    const Component& picture = logic_->layout()[f.component];
-    QString why;
-    switch (f.why) {
-      case LaunchResult::Missing: why = T("Program %1 nebyl nalezen.", {picture.launches}); break;
-      case LaunchResult::NoDescriptors: why = T("Program má otevřeno příliš mnoho souborů."); break;
-      case LaunchResult::Refused: why = T("Systém nedovolil spustit další program."); break;
-      case LaunchResult::Started: continue;
-    }
-    const QString line =
-        T("Nepodařilo se otevřít: %1.", {AccessibleLaunchName(picture, logic_->texts()).toStdString()}) + ' ' + why;
-    if (!lines.contains(line)) lines.push_back(line);
-  }
-  if (launchError_ != nullptr) launchError_->setText(lines.join('\n'));
-  else launchError_ = ShowError(T("Otevření okna"), lines.join('\n'));
+  std::vector<std::string> lines;
+  if (launchError_ != nullptr)
+    for (const QString& line : launchError_->text().split('\n')) lines.push_back(line.toStdString());
+  const Message message = LaunchFailures(*logic_, std::move(lines), failures);
+  if (launchError_ != nullptr) launchError_->setText(QString::fromStdString(message.text));
+  else launchError_ = ShowError(QString::fromStdString(message.title), QString::fromStdString(message.text));
 }
 
 int CircuitWindow::LaunchPictureAt(QPoint point) const {
@@ -827,12 +817,8 @@ void CircuitWindow::RunEntry(MenuAct act, int index) {
 
 void CircuitWindow::ShowAbout() {
   SpeakQtDialogs(logic_->texts().code());
-  const std::string_view version = Version();
-  auto* box = new QMessageBox(QMessageBox::NoIcon, T("O programu"),
-                              T("%1 – %2\nverze %3\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later")
-                                  .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
-                                       AccessibleWindowName(logic_->layout(), logic_->texts()),
-                                       QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))),
+  const Message about = AboutBox(*logic_, QFileInfo(QCoreApplication::arguments().value(0)).fileName().toStdString(), Version());
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(about.title), QString::fromStdString(about.text),
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("about"));

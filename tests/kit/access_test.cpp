@@ -336,6 +336,28 @@ TEST(PictureSwitches, AreCheckBoxesOnlyWhileTheWindowOffersThem) {
   EXPECT_EQ(kit::FramedBox(layout[gate]), layout[gate].box);
 }
 
+TEST_F(MenuDescription, TheAboutBoxNamesTheProgramItsWindowAndTheSuite) {
+  const kit::Message about = kit::AboutBox(logic, "strokegate", "1.2");
+  EXPECT_EQ(about.title, "O programu");
+  EXPECT_EQ(about.text, "strokegate – zkušební okno\nverze 1.2\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later");
+}
+
+TEST_F(MenuDescription, FailedStartsAddALineEachToWhatTheWindowSaysAlready) {
+  using kit::LaunchResult;
+  const std::string missing = "Nepodařilo se otevřít: hradlo NAND. Program strokegate nebyl nalezen.";
+  const kit::LaunchFailure failures[] = {{Id("Gate"), LaunchResult::Missing},
+                                         {Id("Gate"), LaunchResult::Started},
+                                         {Id("Block"), LaunchResult::Refused},
+                                         {Id("Block"), LaunchResult::NoDescriptors},
+                                         {Id("Block"), LaunchResult::Refused}};
+  const kit::Message said = kit::LaunchFailures(logic, {missing}, failures);
+  EXPECT_EQ(said.title, "Otevření okna");
+  EXPECT_EQ(said.text, missing +
+                           "\nNepodařilo se otevřít: octsel. Systém nedovolil spustit další program."
+                           "\nNepodařilo se otevřít: octsel. Program má otevřeno příliš mnoho souborů.");
+  EXPECT_EQ(kit::LaunchFailures(logic, {}, std::span(failures, 2)).text, missing);
+}
+
 TEST(SwitchNames, LinksAndSetKnowASwitchByItsInputWhateverAPersonHears) {
   Logic logic;
   EXPECT_EQ(logic.SwitchNames(), (std::vector<std::string>{"A0", "A1"}));
