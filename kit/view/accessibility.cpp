@@ -27,10 +27,6 @@ QString AccessibleWindowName(const WindowLayout& layout, const Catalogue& texts)
   return T(texts, WindowName(layout));
 }
 
-QString AccessibleLaunchName(const Component& picture, const Catalogue& texts) {
-  return QString::fromStdString(LaunchName(picture, texts));
-}
-
 namespace {
 
 ReadoutListener& Listener() {

@@ -23,9 +23,8 @@ void InstallAccessibility();
 // A key as Qt words it for a person on this platform.
 std::string NativeKey(std::string_view portable);
 
-// The window's name, and a launching picture's, as the core words them.
+// The window's name as the core words it.
 QString AccessibleWindowName(const WindowLayout& layout, const Catalogue& texts);
-QString AccessibleLaunchName(const Component& picture, const Catalogue& texts);
 
 // Tells assistive technology, if it has met the window, of every read-out whose text a
 // pass changed (`changed`: the components it changed).
