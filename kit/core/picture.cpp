@@ -93,6 +93,21 @@ Box Scene::CheckButtonBox() const { return {8, layout().clientHeight() + 5, 72, 
 
 Box Scene::TallyBox() const { return {92, layout().clientHeight() + 10, std::max(0, layout().clientWidth() - 100), 16}; }
 
+Box Scene::FocusBox(const Part& part) const {
+  switch (part.kind) {
+    case Part::Kind::Check: return CheckButtonBox();
+    case Part::Kind::Tally: return TallyBox();
+    case Part::Kind::Spoken: return layout().spoken[static_cast<std::size_t>(part.index)].box;
+    case Part::Kind::Readout:
+      if (quiz_ != nullptr && quiz_->hidden())
+        if (const int asked = quiz_->IndexOf(part.index); asked >= 0) return QuizItemBox(asked);
+      break;
+    case Part::Kind::Button:
+    case Part::Kind::Picture: break;
+  }
+  return FramedBox(layout()[part.index]);
+}
+
 Box Scene::Scaled(const Box& r) const {
   const int left = Device(r.left), top = Device(r.top);
   return {left, top, Device(r.left + r.width) - left, Device(r.top + r.height) - top};

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "kit/core/access.h"
 #include "kit/core/circuit.h"
 #include "kit/core/layout.h"
 #include "kit/core/palette.h"
@@ -107,6 +108,10 @@ class Scene {
   Box QuizMarkBox(int index) const;
   Box CheckButtonBox() const;
   Box TallyBox() const;
+  // The box of a part the keyboard is on, in layout pixels: an asked output's prediction
+  // while the answer is hidden, "Ověřit", the tally, a worded read-out's box, else what
+  // the component's frame goes round (a dot, not its whole cell). Its frame goes round it, and the Menu key opens the menu at its centre.
+  Box FocusBox(const Part& part) const;
 
   // Device pixels per layout pixel: every edge goes to the nearest device pixel and every
   // piece of one kind gets one thickness, so nothing is blended at any scale.

@@ -390,9 +390,7 @@ DrawList CircuitWindow::ComposeControls(const Canvas& canvas, const QRegion& cli
 
 // In widget coordinates, so the frame follows the picture at any zoom.
 QRect CircuitWindow::FocusFrame(int component) const {
-  const int asked = logic_->quiz().hidden() ? logic_->quiz().IndexOf(component) : -1;
-  const QRect item = asked >= 0 ? canvas_.QuizItemRect(asked) : QRect();
-  const Box b = asked >= 0 ? Box{item.x(), item.y(), item.width(), item.height()} : FramedBox(logic_->layout()[component]);
+  const Box b = canvas_.scene().FocusBox(access_.FocusPart(component));
   const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
   const int left = at(b.left), top = at(b.top);
   return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);
@@ -468,11 +466,15 @@ void CircuitWindow::keyPressEvent(QKeyEvent* event) {
       }
       break;
     case Qt::Key_Menu: {
-      const QWidget* at = focusWidget();
-      const QPoint local = focused >= 0 ? FocusFrame(focused).center()
-                           : at && at != this ? at->geometry().center()
-                                              : rect().center();
-      PopupMenu(focused, {}, mapToGlobal(local), false);
+      // At the focused part, as the core boxes it; amid the window without one.
+      QRect at = rect();
+      if (focused >= 0) {
+        at = FocusFrame(focused);
+      } else if (const auto* b = dynamic_cast<const SwitchButton*>(focusWidget())) {
+        const Part part = b == check_ ? Part{Part::Kind::Check, -1} : Part{Part::Kind::Button, b->component()};
+        at = ToLogical(canvas_.Scaled(ToQRect(canvas_.scene().FocusBox(part))), Ratio());
+      }
+      PopupMenu(focused, {}, mapToGlobal(at.center()), false);
       return;
     }
     default:

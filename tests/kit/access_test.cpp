@@ -9,6 +9,7 @@
 #include "kit/core/access.h"
 #include "kit/core/circuit.h"
 #include "kit/core/logic.h"
+#include "kit/core/picture.h"
 #include "kit/core/window_menu.h"
 
 namespace {
@@ -214,6 +215,33 @@ TEST_F(AccessDescription, KeysDoWhatTheFocusedPartOffers) {
   EXPECT_EQ(checks, (std::vector<std::string_view>{"Return", "Enter"}));
   const Component check = kit::CheckButton({10, 160, 60, 25});
   EXPECT_EQ(kit::Tooltip(check, logic.texts(), Bracketed), "Ověřit (<Return>)");
+}
+
+// Every character 7 px wide, lines 13 px high.
+struct EvenMeter : kit::TextMeter {
+  Extent Measure(const kit::Font&, const std::string& text) const override {
+    return {static_cast<int>(text.size()) * 7, 13, 10};
+  }
+};
+
+TEST_F(AccessDescription, TheFocusedPartsBoxIsWhereThePersonSeesIt) {
+  const EvenMeter meter;
+  kit::Scene scene(logic.circuit(), logic.texts(), meter);
+  scene.SetQuiz(&logic.quiz());
+  const auto box = [&](Part part) { return scene.FocusBox(part); };
+  const Box lamp = logic.layout()[Id("Lamp")].box;
+  EXPECT_EQ(box(access.FocusPart(Id("Block"))), (Box{120, 60, 20, 20}));
+  EXPECT_EQ(box({Part::Kind::Button, Id("Go")}), (Box{100, 130, 60, 25}));
+  EXPECT_EQ(box({Part::Kind::Readout, Id("Lamp")}), lamp);
+  EXPECT_EQ(box({Part::Kind::Spoken, 0}), (Box{20, 110, 40, 20}));
+  // While the answer is hidden an asked output is its prediction, and "Ověřit" sits in
+  // the strip below the circuit.
+  logic.quiz().SetOn(true);
+  const Part asked = access.FocusPart(Id("Lamp"));
+  EXPECT_EQ(box(asked), scene.QuizItemBox(logic.quiz().IndexOf(Id("Lamp"))));
+  EXPECT_NE(box(asked), lamp);
+  EXPECT_EQ(box({Part::Kind::Check, -1}), (Box{8, logic.layout().clientHeight() + 5, 72, 25}));
+  EXPECT_EQ(box(access.FocusPart(Id("Block"))), (Box{120, 60, 20, 20}));
 }
 
 TEST_F(AccessDescription, APassRetellsTheReadoutsItChangedAndThoseWordedFromTheWhole) {
