@@ -362,6 +362,9 @@ TEST(PictureSwitches, AreCheckBoxesOnlyWhileTheWindowOffersThem) {
   EXPECT_FALSE(access.Describe({Part::Kind::Readout, dot1}).checked);
   EXPECT_EQ(kit::FramedBox(layout[dot1]), (Box{78, 30, 6, 6}));
   EXPECT_EQ(kit::FramedBox(layout[gate]), layout[gate].box);
+  const EvenMeter meter;
+  const kit::Scene scene(logic.circuit(), logic.texts(), meter);
+  EXPECT_EQ(scene.FocusBox(access.FocusPart(dot1)), (Box{78, 30, 6, 6})) << "the Menu key opens at the dot";
 }
 
 TEST_F(MenuDescription, TheAboutBoxNamesTheProgramItsWindowAndTheSuite) {
