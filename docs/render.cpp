@@ -53,31 +53,31 @@ QImage Titled(const QImage& client, const QString& title) {
   return framed;
 }
 
-// The four-bit adder at A = 5, B = 3 and, beside it, the gate of its carry stage opened
-// from it and following it: both windows with their titles.
-bool SaveDrillDown(const QString& file) {
-  const app::Program& adder = *app::FindProgram("nibblesum");
-  const app::Program& gate = *app::FindProgram("strokegate");
-  auto parent = app::Make(adder);
+// The window a parent opens, made in this process from the launch's own command line.
+struct Opened {
   std::unique_ptr<kit::CircuitLogic> child;
   kit::WindowStart link;
-  parent->SetLauncher([&](kit::Launch launch) {
-    const auto parsed = kit::ParseLaunch(app::SyntaxOf(gate), launch.arguments);
+};
+void CatchLaunch(kit::CircuitLogic& parent, const app::Program& sibling, Opened& opened) {
+  parent.SetLauncher([&sibling, &opened](kit::Launch launch) {
+    const auto parsed = kit::ParseLaunch(app::SyntaxOf(sibling), launch.arguments);
     if (const auto* line = std::get_if<kit::CommandLine>(&parsed)) {
-      child = app::Make(gate, line->window);
-      link = line->window;
-      if (kit::CheckWindow(*line, kit::FactsOf(*child))) child.reset();
+      opened.child = app::Make(sibling, line->window);
+      opened.link = line->window;
+      if (kit::CheckWindow(*line, kit::FactsOf(*opened.child))) opened.child.reset();
     }
     if (launch.input >= 0) ::close(launch.input);
   });
-  for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent->Click(sw);
-  parent->Click("Image198");
-  if (!child || !link.follow) return false;
-  child->FollowParent(*link.follow);
-  kit::CircuitWindow left(*parent), right(*child);
-  right.Apply(link.settings);
-  const QImage a = Titled(left.Snapshot(), QString::fromStdString(parent->Title()));
-  const QImage b = Titled(right.Snapshot(), QString::fromStdString(child->Title()));
+}
+
+// The parent and the window it opened, following it, side by side with their titles.
+bool SaveSideBySide(kit::CircuitLogic& parent, Opened& opened, const QString& file) {
+  if (!opened.child || !opened.link.follow) return false;
+  opened.child->FollowParent(*opened.link.follow);
+  kit::CircuitWindow left(parent), right(*opened.child);
+  right.Apply(opened.link.settings);
+  const QImage a = Titled(left.Snapshot(), QString::fromStdString(parent.Title()));
+  const QImage b = Titled(right.Snapshot(), QString::fromStdString(opened.child->Title()));
   QImage both(a.width() + 16 + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
   both.fill(Qt::white);
   QPainter p(&both);
@@ -87,6 +87,19 @@ bool SaveDrillDown(const QString& file) {
   return Save(both, file);
 }
 
+// The four-bit adder at A = 5, B = 3 and, beside it, the gate of its carry stage opened
+// from it and following it: both windows with their titles.
+bool SaveDrillDown(const QString& file) {
+  const app::Program& adder = *app::FindProgram("nibblesum");
+  const app::Program& gate = *app::FindProgram("strokegate");
+  auto parent = app::Make(adder);
+  Opened opened;
+  CatchLaunch(*parent, gate, opened);
+  for (const char* sw : {"Button2", "Button4", "Button7", "Button8"}) parent->Click(sw);
+  parent->Click("Image198");
+  return SaveSideBySide(*parent, opened, file);
+}
+
 // The computer in the LDB exercise with MOV's rows clicked into LDB, stepped to the row
 // that loads B, and beside it the control unit's window opened from it, following its dots.
 bool SaveMicroprogram(const QString& file) {
@@ -94,17 +107,8 @@ bool SaveMicroprogram(const QString& file) {
   const app::Program& control = *app::FindProgram("ctrlmatrix");
   auto parent = app::Make(computerProgram);
   auto& computer = static_cast<computer::ComputerWindow&>(*parent);
-  std::unique_ptr<kit::CircuitLogic> child;
-  kit::WindowStart link;
-  parent->SetLauncher([&](kit::Launch launch) {
-    const auto parsed = kit::ParseLaunch(app::SyntaxOf(control), launch.arguments);
-    if (const auto* line = std::get_if<kit::CommandLine>(&parsed)) {
-      child = app::Make(control, line->window);
-      link = line->window;
-      if (kit::CheckWindow(*line, kit::FactsOf(*child))) child.reset();
-    }
-    if (launch.input >= 0) ::close(launch.input);
-  });
+  Opened opened;
+  CatchLaunch(*parent, control, opened);
   const auto exercises = computer::Exercises();
   for (std::size_t k = 0; k < exercises.size(); ++k)
     if (exercises[k].file == "11-ldb.hrx") computer.RunCommand(computer::ComputerWindow::FirstExercise() + static_cast<int>(k), {});
@@ -114,19 +118,7 @@ bool SaveMicroprogram(const QString& file) {
   for (control::Column c : {control::Src0, control::Dst1, control::Dst0}) computer.CrossingClick(13, c);
   for (int i = 0; i < 6; ++i) parent->Click("Takt");
   parent->Click("ControlUnit");
-  if (!child || !link.follow) return false;
-  child->FollowParent(*link.follow);
-  kit::CircuitWindow left(*parent), right(*child);
-  right.Apply(link.settings);
-  const QImage a = Titled(left.Snapshot(), QString::fromStdString(parent->Title()));
-  const QImage b = Titled(right.Snapshot(), QString::fromStdString(child->Title()));
-  QImage both(a.width() + 16 + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
-  both.fill(Qt::white);
-  QPainter p(&both);
-  p.drawImage(0, 0, a);
-  p.drawImage(a.width() + 16, 0, b);
-  p.end();
-  return Save(both, file);
+  return SaveSideBySide(*parent, opened, file);
 }
 
 // The two-bit adder quizzing at A = 3, B = 1: hidden with the student's predictions for
