@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <utility>
 
 #include "kit/core/access.h"
 
@@ -48,6 +51,26 @@ bool Meets(std::span<const Box> area, const Box& box) {
            p.top <= q.top + q.height - 1;
   };
   return std::any_of(area.begin(), area.end(), [&](const Box& r) { return meets(box, r); });
+}
+
+std::vector<Box> Stacked(std::span<const Box> rects) {
+  std::vector<Box> joined;
+  joined.reserve(rects.size());
+  // The last rectangle of each left edge and width, where the next may go on under it.
+  std::map<std::pair<int, int>, std::size_t> open;
+  for (const Box& r : rects) {
+    const auto [at, fresh] = open.try_emplace({r.left, r.width}, joined.size());
+    if (!fresh) {
+      Box& above = joined[at->second];
+      if (above.bottom() + 1 == r.top) {
+        above.height += r.height;
+        continue;
+      }
+      at->second = joined.size();
+    }
+    joined.push_back(r);
+  }
+  return joined;
 }
 
 Scene::Scene(const Circuit& circuit, const Catalogue& texts, const TextMeter& meter)
@@ -211,8 +234,68 @@ std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
       boxes.push_back(Reach(c, deviceBoxes_[i]));
     }
   }
-  if (static_cast<int>(boxes.size()) > kExactBoxes) return Bands(boxes);
-  return boxes;
+  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
+  std::vector<Box> bands = Bands(boxes);
+  // Wires all over the window: one rectangle costs less to clip against than their bands.
+  if (static_cast<int>(bands.size()) > kExactBoxes) {
+    Box all{};
+    for (const Box& band : bands) all = Union(all, band);
+    return {all};
+  }
+  return bands;
+}
+
+namespace {
+// A wire piece whose look tells its level: the hidden answer draws it otherwise.
+bool ShowsLevel(const Component& c) {
+  const bool level = c.meaning == Meaning::Idle || c.meaning == Meaning::Lit || c.meaning == Meaning::Floating;
+  return c.kind == Kind::Picture && c.look != Look::Symbol && c.veil != Component::Veil::Keep && level;
+}
+}  // namespace
+
+Box Scene::PredictionBox(int index) const {
+  const int id = quiz_->asked(index).component;
+  const Box& box = deviceBoxes_[static_cast<std::size_t>(id)];
+  const int advance = Measure(ScaledFont(layout()[id].font, scale_), texts_->Tr(quiz_->Prediction(index))).advance;
+  return Union(box, {box.left, box.top, advance, box.height});
+}
+
+std::vector<Box> Scene::QuizTurned() const {
+  std::vector<Box> boxes;
+  if (quiz_ == nullptr || !quiz_->on()) return boxes;
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = 0; id < layout.size(); ++id) {
+    const Component& c = layout[id];
+    if (c.kind == Kind::Label) {
+      if (quiz_->Veiling(id)) boxes.push_back(Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]));
+    } else if (c.kind == Kind::Picture && circuit_->IsLit(id) && (quiz_->Veiling(id) || ShowsLevel(c))) {
+      boxes.push_back(PieceBox(c));
+    }
+  }
+  for (int i = 0; i < quiz_->count(); ++i) {
+    const AskedOutput& a = quiz_->asked(i);
+    const Component& c = layout[a.component];
+    if (c.kind == Kind::Label) {
+      // The caption one way, the prediction the other.
+      boxes.push_back(Reach(c, PredictionBox(i)));
+    } else {
+      boxes.push_back(Scaled(a.tag));
+    }
+    if (a.mark.width > 0 || c.kind == Kind::Label) boxes.push_back(Scaled(QuizMarkBox(i)));
+  }
+  if (!quiz_->hidden()) {
+    const Box tally = Scaled(TallyBox());
+    boxes.push_back({tally.left - 1, tally.top, tally.width + 2, tally.height});
+  }
+  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
+  std::vector<Box> bands = Bands(boxes);
+  // Wires all over the window: one rectangle costs less to clip against than their bands.
+  if (static_cast<int>(bands.size()) > kExactBoxes) {
+    Box all{};
+    for (const Box& band : bands) all = Union(all, band);
+    return {all};
+  }
+  return bands;
 }
 
 namespace {
@@ -231,55 +314,83 @@ void Fill(DrawList& out, const Box& box, Rgb colour, Meaning meaning = Meaning::
 Point TopLeft(const Box& b) { return {b.left, b.top}; }
 }  // namespace
 
-void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const {
+Box Scene::PieceBox(const Component& c) const {
   const Box& box = c.box;
-  const Rgb colour = Colour(palette_, shown, c.colour);
   const Box device = Scaled(box);
+  if (c.look == Look::Symbol) return device;
   const bool lit = c.meaning == Meaning::Lit;
   // A bitmap the box cuts (a stock strip) runs from edge to edge of the box; one the box
   // holds keeps its own size, as one thickness wherever it lies.
   const auto along = [&](int bitmap, int boxSize, int deviceBox) {
     return bitmap >= boxSize ? deviceBox : Thickness(bitmap, lit, scale_);
   };
+  const int w = c.look == Look::MatrixDot ? 6 : c.bitmapWidth, h = c.look == Look::MatrixDot ? 6 : c.bitmapHeight;
+  return {device.left, device.top, along(w, box.width, device.width), along(h, box.height, device.height)};
+}
+
+void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const {
+  const Rgb colour = Colour(palette_, shown, c.colour);
   switch (c.look) {
-    case Look::Solid:
-      Fill(out,
-           {device.left, device.top, along(c.bitmapWidth, box.width, device.width),
-            along(c.bitmapHeight, box.height, device.height)},
-           colour, shown);
-      break;
+    case Look::Solid: Fill(out, PieceBox(c), colour, shown); break;
     case Look::MatrixDot: {
+      const Box device = Scaled(c.box);
       const int size = Thickness(6, false, scale_), corner = Thickness(1, false, scale_);
-      const Box dot{device.left, device.top, along(6, box.width, device.width), along(6, box.height, device.height)};
+      const Box dot = PieceBox(c);
       Fill(out, dot, colour, shown);
       for (Point at : {Point{0, 0}, Point{size - corner, 0}, Point{0, size - corner}, Point{size - corner, size - corner}})
         Fill(out, Intersection({device.left + at.x, device.top + at.y, corner, corner}, dot), kWhite);
       break;
     }
-    case Look::Symbol:
+    case Look::Symbol: {
       // Cut to the box where the box is smaller than the bitmap.
+      const Box& box = c.box;
+      const Box device = Scaled(box);
       out.push_back(SymbolOp{id, c.symbol, TopLeft(device), TopLeft(box),
                              c.symbol.width > box.width ? device.width : -1,
                              c.symbol.height > box.height ? device.height : -1});
       break;
+    }
   }
 }
+
+namespace {
+// The clip's rectangles sorted by their tops, so that a box is tested only against those
+// that may reach it: a clip of many small boxes costs no more than its few neighbours.
+class ClipIndex {
+ public:
+  explicit ClipIndex(std::span<const Box> clip) : rects_(clip.begin(), clip.end()) {
+    std::erase_if(rects_, [](const Box& r) { return r.width <= 0 || r.height <= 0; });
+    std::sort(rects_.begin(), rects_.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+    for (const Box& r : rects_) tallest_ = std::max(tallest_, r.height);
+  }
+  bool Meets(const Box& box) const {
+    const int from = box.top - tallest_ + 1;
+    auto r = std::lower_bound(rects_.begin(), rects_.end(), from, [](const Box& b, int top) { return b.top < top; });
+    for (; r != rects_.end() && r->top <= box.bottom(); ++r)
+      if (kit::Meets(std::span<const Box>(&*r, 1), box)) return true;
+    return false;
+  }
+
+ private:
+  std::vector<Box> rects_;
+  int tallest_ = 0;
+};
+}  // namespace
 
 void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
   out.clear();
   const WindowLayout& layout = circuit_->layout();
   const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
-  Box bounds{};
-  for (const Box& r : clip) bounds = Union(bounds, r);
+  const ClipIndex index(clip);
   const bool veiled = quiz_ != nullptr && quiz_->hidden();
   for (const Box& r : clip) Fill(out, r, background, Meaning::Background);
   for (int id = 0; id < layout.size(); ++id) {
     const Component& c = layout[id];
-    const Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
-    if (!Intersects(box, bounds) || !Meets(clip, box)) {
-      // A prediction may run past its read-out's box.
-      if (!veiled || c.kind != Kind::Label || quiz_->IndexOf(id) < 0) continue;
-    }
+    Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
+    // A prediction may run past its read-out's box.
+    if (veiled && c.kind == Kind::Label)
+      if (const int asked = quiz_->IndexOf(id); asked >= 0) box = Reach(c, PredictionBox(asked));
+    if (!index.Meets(box)) continue;
     if (c.kind == Kind::Picture) {
       if (!circuit_->IsLit(id)) continue;
       if (veiled) ComposeVeiled(out, id, c);
@@ -288,7 +399,7 @@ void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
       ComposeLabel(out, id, c, background);
     }
   }
-  if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out);
+  if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out, [&index](const Box& b) { return index.Meets(b); });
 }
 
 void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const {
@@ -302,7 +413,7 @@ void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb backgrou
   const int asked = veiled ? quiz_->IndexOf(id) : -1;
   std::string text = asked >= 0 ? texts_->Tr(quiz_->Prediction(asked)) : Shown(id);
   const TextMeter::Extent extent = Measure(font, text);
-  if (asked >= 0) box = Union(box, {box.left, box.top, extent.advance, box.height});
+  if (asked >= 0) box = PredictionBox(asked);
   if (!c.transparent) Fill(out, box, background, Meaning::Background);
   const int baseline = box.top + extent.ascent;
   if (asked < 0) {
@@ -318,9 +429,7 @@ void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb backgrou
 
 void Scene::ComposeVeiled(DrawList& out, int id, const Component& c) const {
   if (quiz_->Veils(id)) return;
-  const bool level = c.meaning == Meaning::Idle || c.meaning == Meaning::Lit || c.meaning == Meaning::Floating;
-  const bool wire = c.look != Look::Symbol && c.veil != Component::Veil::Keep && level;
-  if (!wire) {
+  if (!ShowsLevel(c)) {
     ComposePicture(out, id, c, c.meaning);
     return;
   }
@@ -367,7 +476,7 @@ void Scene::ComposeMark(DrawList& out, const Box& r, Quiz::Mark mark) const {
   }
 }
 
-void Scene::ComposeQuiz(DrawList& out) const {
+void Scene::ComposeQuiz(DrawList& out, const std::function<bool(const Box&)>& inClip) const {
   const WindowLayout& layout = circuit_->layout();
   const int t = std::max(1, static_cast<int>(std::lround(scale_)));
   const Font small = ScaledFont(kBold11, scale_);
@@ -375,9 +484,10 @@ void Scene::ComposeQuiz(DrawList& out) const {
     const AskedOutput& a = quiz_->asked(i);
     const Quiz::Mark mark = quiz_->MarkOf(i);
     if (layout[a.component].kind == Kind::Label) {
-      ComposeMark(out, Scaled(QuizMarkBox(i)), mark);
+      if (const Box at = Scaled(QuizMarkBox(i)); inClip(at)) ComposeMark(out, at, mark);
       continue;
     }
+    if (!inClip(Scaled(a.tag)) && !(a.mark.width > 0 && inClip(Scaled(a.mark)))) continue;
     // A lamp's tag: a white box with its prediction while hidden, its mark once checked; of
     // a decoder's lines only the one picked and the one lit.
     if (!quiz_->hidden() && mark == Quiz::Mark::None) continue;
@@ -396,7 +506,8 @@ void Scene::ComposeQuiz(DrawList& out) const {
     }
   }
   const Box tally = Scaled(TallyBox());
-  out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
+  if (inClip({tally.left - 1, tally.top, tally.width + 2, tally.height}))
+    out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
 }
 
 namespace {

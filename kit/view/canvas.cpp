@@ -1,6 +1,11 @@
 #include "kit/view/canvas.h"
 
+#include <QFontMetrics>
 #include <QPen>
+#include <QStaticText>
+#include <map>
+#include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "kit/view/fonts.h"
@@ -33,12 +38,37 @@ void Draw(QPainter& p, const SymbolOp& op, const Drawing& d) {
               QRect(0, 0, op.width >= 0 ? op.width : image.width(), op.height >= 0 ? op.height : image.height()));
 }
 
+// A text laid out once per face and text: shaping is what drawing text costs most, and
+// the windows draw the same few captions over and over.
+struct LaidOut {
+  QFont font;
+  QStaticText text;
+  qreal ascent = 0;  // from the text's top to its baseline
+};
+const LaidOut& Layout(const Font& font, const std::string& text) {
+  using Key = std::tuple<int, bool, std::string>;
+  static std::map<Key, LaidOut> laidOut;
+  Key key{font.px, font.bold, text};
+  if (const auto found = laidOut.find(key); found != laidOut.end()) return found->second;
+  // Texts that change with values (the computer's sentence) would grow it for ever.
+  if (laidOut.size() >= 4096) laidOut.clear();
+  LaidOut made{UiFont(font), QStaticText(QString::fromStdString(text)), 0};
+  made.text.setTextFormat(Qt::PlainText);
+  made.text.prepare(QTransform(), made.font);
+  made.ascent = QFontMetricsF(made.font).ascent();
+  return laidOut.emplace(std::move(key), std::move(made)).first->second;
+}
+
 void Draw(QPainter& p, const TextOp& op, const Drawing&) {
-  p.setFont(UiFont(op.font));
   p.setPen(ToQColor(op.font.colour));
-  const QString text = QString::fromStdString(op.text);
-  if (op.centred) p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), text);
-  else p.drawText(ToQPoint(op.at), text);
+  if (op.centred) {
+    p.setFont(UiFont(op.font));
+    p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), QString::fromStdString(op.text));
+    return;
+  }
+  const LaidOut& text = Layout(op.font, op.text);
+  p.setFont(text.font);
+  p.drawStaticText(QPointF(op.at.x, op.at.y - text.ascent), text.text);
 }
 
 void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
@@ -82,16 +112,27 @@ Canvas::Canvas(const Circuit& circuit, const Catalogue& texts) : scene_(circuit,
 void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   clip_.clear();
   for (const QRect& r : clip) clip_.push_back(ToBox(r));
+  // A region cuts its parts at every edge of the others: a tall wire comes in many pieces.
+  if (clip_.size() > 1) clip_ = Stacked(clip_);
   scene_.Compose(clip_, ops_);
   p.setClipRegion(clip);
   Execute(p, ops_);
 }
 
-QRegion Canvas::Apply(const std::vector<int>& changed) {
-  QRegion region;
-  for (const Box& box : scene_.Apply(changed)) region += ToQRect(box);
-  return region;
+namespace {
+// Halves joined, then their unions: adding boxes one by one to a region of many costs
+// the square of their number.
+QRegion RegionOf(std::span<const Box> boxes) {
+  if (boxes.size() == 1) return QRegion(ToQRect(boxes.front()));
+  if (boxes.empty()) return {};
+  const std::size_t half = boxes.size() / 2;
+  return RegionOf(boxes.first(half)).united(RegionOf(boxes.subspan(half)));
 }
+}  // namespace
+
+QRegion Canvas::Apply(const std::vector<int>& changed) { return RegionOf(scene_.Apply(changed)); }
+
+QRegion Canvas::QuizTurned() const { return RegionOf(scene_.QuizTurned()); }
 
 QImage Canvas::Render() const {
   QImage image(DeviceSize(), QImage::Format_RGB32);
