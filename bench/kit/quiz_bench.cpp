@@ -1,8 +1,8 @@
 // The quiz against the served-click goal: in every window that asks, a switch's click that
 // hides a checked answer, served with its repaint, and "Ověřit", which reveals and marks
 // it, with its repaint, beside the same switch's ordinary click with the quiz off. Each
-// repaints only what changes look; px_repainted says how much of px_client that is, and
-// rects how many rectangles its region holds.
+// repaints only what changes look; px_repainted says how much of px_client that is, rects
+// how many rectangles its region holds and pieces how many the canvas paints one by one.
 #include <QApplication>
 #include <cstdlib>
 #include <string>
@@ -24,19 +24,31 @@ struct Quizzing {
   int switchId = -1;
 };
 
-// What one more round of the measured event repaints, outside the timed loop.
-void CountRepaint(benchmark::State& state, const kit::CircuitWindow& window) {
+// What the measured event repaints, on average over `rounds` more of it outside the timed
+// loop (a switch's click and the one that takes it back are two).
+template <class Round>
+void CountRepaint(benchmark::State& state, const kit::CircuitWindow& window, Round round, int rounds = 2) {
+  double px = 0, rects = 0, pieces = 0;
+  for (int i = 0; i < rounds; ++i) {
+    round();
+    px += benchsupport::Area(window.LastRepaint());
+    rects += window.LastRepaint().rectCount();
+    // What the canvas paints one at a time: the region's pieces stacked edge to edge joined.
+    std::vector<kit::Box> cut;
+    for (const QRect& r : window.LastRepaint()) cut.push_back(kit::ToBox(r));
+    pieces += static_cast<double>(kit::Stacked(cut).size());
+  }
+  state.counters["px_repainted"] = px / rounds;
+  state.counters["rects"] = rects / rounds;
+  state.counters["pieces"] = pieces / rounds;
   const kit::WindowLayout& layout = window.logic().layout();
-  state.counters["px_repainted"] = benchsupport::Area(window.LastRepaint());
-  state.counters["rects"] = window.LastRepaint().rectCount();
   state.counters["px_client"] = double(layout.clientWidth()) * (layout.clientHeight() + window.canvas().StripHeight());
 }
 
 void OrdinaryClick(benchmark::State& state, const app::Program* program) {
   Quizzing q(*program, false);
   for (auto _ : state) q.served.Serve(q.switchId);
-  q.served.Serve(q.switchId);
-  CountRepaint(state, q.served.window());
+  CountRepaint(state, q.served.window(), [&q] { q.served.Serve(q.switchId); });
 }
 
 void HidingClick(benchmark::State& state, const app::Program* program) {
@@ -47,9 +59,10 @@ void HidingClick(benchmark::State& state, const app::Program* program) {
     state.ResumeTiming();
     q.served.Serve(q.switchId);
   }
-  q.served.Check();
-  q.served.Serve(q.switchId);
-  CountRepaint(state, q.served.window());
+  CountRepaint(state, q.served.window(), [&q] {
+    q.served.Check();
+    q.served.Serve(q.switchId);
+  });
 }
 
 void Check(benchmark::State& state, const app::Program* program) {
@@ -60,9 +73,10 @@ void Check(benchmark::State& state, const app::Program* program) {
     state.ResumeTiming();
     q.served.Check();
   }
-  q.served.Serve(q.switchId);
-  q.served.Check();
-  CountRepaint(state, q.served.window());
+  CountRepaint(state, q.served.window(), [&q] {
+    q.served.Serve(q.switchId);
+    q.served.Check();
+  });
 }
 
 }  // namespace

@@ -213,6 +213,22 @@ std::vector<Box> Bands(std::vector<Box>& boxes) {
   }
   return bands;
 }
+// Rectangles that overlap joined into their bounds until none overlaps another: a region
+// cuts overlapping rectangles into many pieces, rectangles apart it keeps whole.
+std::vector<Box> Apart(std::vector<Box> boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!Intersects(boxes[i], boxes[j])) continue;
+        boxes[i] = Union(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i;
+        joined = true;
+      }
+  }
+  return boxes;
+}
 }  // namespace
 
 Box Reach(const Component& c, const Box& box) {
@@ -234,15 +250,8 @@ std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
       boxes.push_back(Reach(c, deviceBoxes_[i]));
     }
   }
-  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
-  std::vector<Box> bands = Bands(boxes);
-  // Wires all over the window: one rectangle costs less to clip against than their bands.
-  if (static_cast<int>(bands.size()) > kExactBoxes) {
-    Box all{};
-    for (const Box& band : bands) all = Union(all, band);
-    return {all};
-  }
-  return bands;
+  if (static_cast<int>(boxes.size()) > kExactBoxes) return Bands(boxes);
+  return boxes;
 }
 
 namespace {
@@ -287,15 +296,10 @@ std::vector<Box> Scene::QuizTurned() const {
     const Box tally = Scaled(TallyBox());
     boxes.push_back({tally.left - 1, tally.top, tally.width + 2, tally.height});
   }
+  // Every wire at once: in bands apart, each painted whole, a wire across several
+  // is drawn once in each.
   if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
-  std::vector<Box> bands = Bands(boxes);
-  // Wires all over the window: one rectangle costs less to clip against than their bands.
-  if (static_cast<int>(bands.size()) > kExactBoxes) {
-    Box all{};
-    for (const Box& band : bands) all = Union(all, band);
-    return {all};
-  }
-  return bands;
+  return Apart(Bands(boxes));
 }
 
 namespace {
@@ -354,52 +358,109 @@ void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning sh
 }
 
 namespace {
-// The clip's rectangles sorted by their tops, so that a box is tested only against those
-// that may reach it: a clip of many small boxes costs no more than its few neighbours.
+// The clip's rectangles filed by the rows of the picture they cross, so that a box is
+// tested only against those of its own rows: a clip of many small rectangles costs no
+// more than the few near each box.
 class ClipIndex {
  public:
-  explicit ClipIndex(std::span<const Box> clip) : rects_(clip.begin(), clip.end()) {
-    std::erase_if(rects_, [](const Box& r) { return r.width <= 0 || r.height <= 0; });
-    std::sort(rects_.begin(), rects_.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
-    for (const Box& r : rects_) tallest_ = std::max(tallest_, r.height);
+  explicit ClipIndex(std::span<const Box> clip) : clip_(clip), seen_(clip.size(), 0) {
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+      const Box& r = clip[i];
+      if (r.width <= 0 || r.height <= 0) continue;
+      const auto [first, last] = Rows(r);
+      if (rows_.size() <= static_cast<std::size_t>(last)) rows_.resize(static_cast<std::size_t>(last) + 1);
+      for (int row = first; row <= last; ++row) rows_[static_cast<std::size_t>(row)].push_back(i);
+    }
+  }
+  // Calls `meets` once with the index of every rectangle that meets `box`, until it says
+  // stop.
+  template <class Meets>
+  void Each(const Box& box, Meets meets) const {
+    ++query_;
+    auto [first, last] = Rows({box.left, box.top - 1, box.width, std::max(box.height, 0) + 2});
+    last = std::min(last, static_cast<int>(rows_.size()) - 1);
+    for (int row = first; row <= last; ++row)
+      for (std::size_t i : rows_[static_cast<std::size_t>(row)]) {
+        if (seen_[i] == query_) continue;
+        seen_[i] = query_;
+        if (kit::Meets(clip_.subspan(i, 1), box) && !meets(i)) return;
+      }
   }
   bool Meets(const Box& box) const {
-    const int from = box.top - tallest_ + 1;
-    auto r = std::lower_bound(rects_.begin(), rects_.end(), from, [](const Box& b, int top) { return b.top < top; });
-    for (; r != rects_.end() && r->top <= box.bottom(); ++r)
-      if (kit::Meets(std::span<const Box>(&*r, 1), box)) return true;
-    return false;
+    bool any = false;
+    Each(box, [&any](std::size_t) { return !(any = true); });
+    return any;
   }
 
  private:
-  std::vector<Box> rects_;
-  int tallest_ = 0;
+  static constexpr int kRow = 32;
+  static std::pair<int, int> Rows(const Box& r) {
+    return {std::max(0, r.top) / kRow, std::max(0, r.top + r.height - 1) / kRow};
+  }
+  std::span<const Box> clip_;
+  std::vector<std::vector<std::size_t>> rows_;
+  mutable std::vector<unsigned> seen_;  // the last query that met each rectangle
+  mutable unsigned query_ = 0;
 };
 }  // namespace
+
+Box Scene::ComposedBox(int id) const {
+  const Component& c = layout()[id];
+  // A prediction may run past its read-out's box.
+  if (c.kind == Kind::Label && quiz_ != nullptr && quiz_->hidden())
+    if (const int asked = quiz_->IndexOf(id); asked >= 0) return Reach(c, PredictionBox(asked));
+  return Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
+}
+
+void Scene::ComposeComponent(DrawList& out, int id, Rgb background) const {
+  const Component& c = layout()[id];
+  if (c.kind == Kind::Picture) {
+    if (!circuit_->IsLit(id)) return;
+    if (quiz_ != nullptr && quiz_->hidden()) ComposeVeiled(out, id, c);
+    else ComposePicture(out, id, c, c.meaning);
+  } else if (c.kind == Kind::Label) {
+    ComposeLabel(out, id, c, background);
+  }
+}
 
 void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
   out.clear();
   const WindowLayout& layout = circuit_->layout();
   const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
   const ClipIndex index(clip);
-  const bool veiled = quiz_ != nullptr && quiz_->hidden();
   for (const Box& r : clip) Fill(out, r, background, Meaning::Background);
-  for (int id = 0; id < layout.size(); ++id) {
-    const Component& c = layout[id];
-    Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
-    // A prediction may run past its read-out's box.
-    if (veiled && c.kind == Kind::Label)
-      if (const int asked = quiz_->IndexOf(id); asked >= 0) box = Reach(c, PredictionBox(asked));
-    if (!index.Meets(box)) continue;
-    if (c.kind == Kind::Picture) {
-      if (!circuit_->IsLit(id)) continue;
-      if (veiled) ComposeVeiled(out, id, c);
-      else ComposePicture(out, id, c, c.meaning);
-    } else if (c.kind == Kind::Label) {
-      ComposeLabel(out, id, c, background);
-    }
-  }
+  for (int id = 0; id < layout.size(); ++id)
+    if (index.Meets(ComposedBox(id))) ComposeComponent(out, id, background);
   if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out, [&index](const Box& b) { return index.Meets(b); });
+}
+
+void Scene::ComposeEach(std::span<const Box> clip, std::vector<DrawList>& out) const {
+  out.resize(clip.size());
+  const WindowLayout& layout = circuit_->layout();
+  const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    out[i].clear();
+    Fill(out[i], clip[i], background, Meaning::Background);
+  }
+  const ClipIndex index(clip);
+  DrawList piece;
+  for (int id = 0; id < layout.size(); ++id) {
+    piece.clear();
+    index.Each(ComposedBox(id), [&](std::size_t i) {
+      if (piece.empty()) ComposeComponent(piece, id, background);
+      out[i].insert(out[i].end(), piece.begin(), piece.end());
+      return !piece.empty();
+    });
+  }
+  if (quiz_ == nullptr || !quiz_->on()) return;
+  // The quiz's pieces where they lie; the rest of the rectangles hold none.
+  std::vector<std::uint8_t> quizzed(clip.size(), 0);
+  ComposeQuiz(piece, [&](const Box& b) {
+    index.Each(b, [&quizzed](std::size_t i) { return (quizzed[i] = 1) != 0; });
+    return false;
+  });
+  for (std::size_t i = 0; i < clip.size(); ++i)
+    if (quizzed[i]) ComposeQuiz(out[i], [r = clip.subspan(i, 1)](const Box& b) { return kit::Meets(r, b); });
 }
 
 void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const {

@@ -156,6 +156,9 @@ class Scene {
   // and tally, within `clip` (device rectangles that do not overlap). Buttons are not
   // part of it. Replaces what `out` held.
   void Compose(std::span<const Box> clip, DrawList& out) const;
+  // The same for each rectangle of `clip` on its own, into `out` one list a rectangle: a
+  // front-end that cuts to one rectangle at a time then draws only what lies in it.
+  void ComposeEach(std::span<const Box> clip, std::vector<DrawList>& out) const;
 
   // Switches are drawn in the classic raised style, caption centred, every bevel line one
   // thickness. A switch is down while it is held (`pressed`) or is a toggle that is on; a
@@ -183,6 +186,9 @@ class Scene {
   void ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const;
   void ComposeVeiled(DrawList& out, int id, const Component& c) const;
   void ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const;
+  // What a component's drawing may touch now, and its drawing.
+  Box ComposedBox(int id) const;
+  void ComposeComponent(DrawList& out, int id, Rgb background) const;
   // The tags, marks and tally that `inClip` says the clip meets.
   void ComposeQuiz(DrawList& out, const std::function<bool(const Box&)>& inClip) const;
   // An asked read-out's device box while its prediction shows.

@@ -112,11 +112,22 @@ Canvas::Canvas(const Circuit& circuit, const Catalogue& texts) : scene_(circuit,
 void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   clip_.clear();
   for (const QRect& r : clip) clip_.push_back(ToBox(r));
+  if (clip_.size() <= 1) {
+    scene_.Compose(clip_, ops_);
+    p.setClipRegion(clip);
+    Execute(p, ops_);
+    return;
+  }
+  // Cut to a region of many parts, every line of a fill is clipped on its own (and
+  // handed to other threads); cut to one rectangle at a time, a fill is one rectangle.
   // A region cuts its parts at every edge of the others: a tall wire comes in many pieces.
-  if (clip_.size() > 1) clip_ = Stacked(clip_);
-  scene_.Compose(clip_, ops_);
+  clip_ = Stacked(clip_);
+  scene_.ComposeEach(clip_, each_);
+  for (std::size_t i = 0; i < clip_.size(); ++i) {
+    p.setClipRect(ToQRect(clip_[i]));
+    Execute(p, each_[i]);
+  }
   p.setClipRegion(clip);
-  Execute(p, ops_);
 }
 
 namespace {

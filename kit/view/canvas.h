@@ -71,6 +71,7 @@ class Canvas {
   std::vector<const SymbolArt*> arts_;  // each symbol's drawing, by component
   mutable std::vector<Box> clip_;  // reused from paint to paint
   mutable DrawList ops_;
+  mutable std::vector<DrawList> each_;
 };
 
 }  // namespace kit

@@ -286,3 +286,55 @@ TEST(QuizRepaint, HidingRepaintsLessThanTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A region of many pieces is painted one rectangle at a time: inside the region every
+// pixel is the whole picture's, outside it nothing is touched, hidden answer or not.
+TEST(PaintInPieces, MatchesTheWholePictureInsideAndLeavesTheRest) {
+  testsupport::EnsureApp();
+  for (std::string_view name : {"nibblesum", "ticker", "rowsel", "strokegate"}) {
+    SCOPED_TRACE(std::string(name));
+    auto logic = app::FindProgram(name)->make();
+    logic->SetLauncher([](std::string_view) {});
+    testsupport::OffscreenWindow view(*logic);
+    kit::CircuitWindow& w = view.window();
+    w.Serve(logic->SwitchNamed(logic->SwitchNames().front()));
+    for (const bool quiz : {false, true}) {
+      w.SetQuiz(quiz);
+      const QImage whole = w.canvas().Render();
+      // Overlapping strips and boxes of every size, as a region cuts them.
+      QRegion region;
+      for (int i = 0; i < 40; ++i) {
+        const int x = (i * 97) % whole.width(), y = (i * 61) % whole.height();
+        region += QRect(x, y, 3 + (i * 37) % 120, 2 + (i * 53) % 90);
+      }
+      region &= QRect(QPoint(0, 0), whole.size());
+      ASSERT_GT(region.rectCount(), 40);
+      QImage painted(whole.size(), QImage::Format_RGB32);
+      painted.fill(Qt::magenta);
+      {
+        QPainter p(&painted);
+        w.canvas().Paint(p, region);
+      }
+      QImage inside(whole.size(), QImage::Format_RGB32);
+      inside.fill(Qt::black);
+      {
+        QPainter p(&inside);
+        p.setClipRegion(region);
+        p.fillRect(inside.rect(), Qt::white);
+      }
+      int wrong = 0, touched = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+          const bool in = inside.pixel(x, y) == QColor(Qt::white).rgb();
+          if (in && painted.pixel(x, y) != whole.pixel(x, y)) ++wrong;
+          if (!in && painted.pixel(x, y) != QColor(Qt::magenta).rgb()) ++touched;
+        }
+      EXPECT_EQ(wrong, 0) << "pixels inside the region unlike the whole picture, quiz " << quiz;
+      EXPECT_EQ(touched, 0) << "pixels outside the region painted, quiz " << quiz;
+    }
+  }
+}
+
+}  // namespace
