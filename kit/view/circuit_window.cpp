@@ -117,12 +117,14 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
                         Tooltip(checkComponent_, logic.texts(), NativeKey));
     check_->setVisible(false);
     connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
-    for (const std::string_view key : CheckKeys()) {
-      auto* shortcut = new QShortcut(Key(key), this);
-      shortcut->setEnabled(false);
-      connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); });
-      checkKeys_.push_back(shortcut);
+  }
+  for (const WindowKey& key : WindowKeys(logic)) {
+    auto* shortcut = new QShortcut(Key(key.key), this);
+    shortcut->setEnabled(key.enabled);
+    switch (key.act) {
+      case KeyAct::Check: connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); }); break;
     }
+    windowKeys_.push_back(shortcut);
   }
   AddKeyedEntries(DescribeMenu());
   RebuildFocusItems();
@@ -900,7 +902,8 @@ void CircuitWindow::CheckQuiz() {
 
 void CircuitWindow::QuizShown(bool whole, const QRect& focusWas) {
   const Quiz& quiz = logic_->quiz();
-  for (QShortcut* key : checkKeys_) key->setEnabled(quiz.hidden());
+  const std::vector<WindowKey> keys = WindowKeys(*logic_);
+  for (std::size_t i = 0; i < keys.size(); ++i) windowKeys_[i]->setEnabled(keys[i].enabled);
   if (whole) RebuildFocusItems();
   // The frame follows the focus and the box of what it is on, which the turn may change.
   if (!focusWas.isNull()) update(focusWas);

@@ -223,7 +223,7 @@ class CircuitWindow : public QWidget {
   bool ticking_ = false;  // while a timer's changes are flushed
   Component checkComponent_;
   SwitchButton* check_ = nullptr;
-  std::vector<QShortcut*> checkKeys_;
+  std::vector<QShortcut*> windowKeys_;  // as WindowKeys lists them
   QAction* quizAction_ = nullptr;
   QMenu* menu_ = nullptr;
   QSocketNotifier* input_ = nullptr;
