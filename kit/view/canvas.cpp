@@ -5,6 +5,7 @@
 #include <QStaticText>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -25,6 +26,15 @@ struct Drawing {
   Palette palette;
   double scale;
   const std::vector<const SymbolArt*>& arts;
+  // The painter's pen colour and face as the last text left them: runs of text in one
+  // face and colour set them once.
+  struct Pen {
+    bool known = false;
+    Rgb colour = kBlack;
+    int px = 0;
+    bool bold = false;
+  };
+  mutable Pen pen;
 };
 
 void Draw(QPainter& p, const FillOp& op, const Drawing&) {
@@ -45,33 +55,51 @@ struct LaidOut {
   QStaticText text;
   qreal ascent = 0;  // from the text's top to its baseline
 };
+// A face and text, kept and sought: sought without copying the text.
+using TextKey = std::tuple<int, bool, std::string>;
+using TextSeek = std::tuple<int, bool, std::string_view>;
+struct TextLess {
+  using is_transparent = void;
+  static TextSeek View(const TextKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+  static TextSeek View(const TextSeek& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+};
+
 const LaidOut& Layout(const Font& font, const std::string& text) {
-  using Key = std::tuple<int, bool, std::string>;
-  static std::map<Key, LaidOut> laidOut;
-  Key key{font.px, font.bold, text};
-  if (const auto found = laidOut.find(key); found != laidOut.end()) return found->second;
+  using Key = TextKey;
+  using Seek = TextSeek;
+  static std::map<Key, LaidOut, TextLess> laidOut;
+  if (const auto found = laidOut.find(Seek{font.px, font.bold, text}); found != laidOut.end()) return found->second;
   // Texts that change with values (the computer's sentence) would grow it for ever.
   if (laidOut.size() >= 4096) laidOut.clear();
   LaidOut made{UiFont(font), QStaticText(QString::fromStdString(text)), 0};
   made.text.setTextFormat(Qt::PlainText);
   made.text.prepare(QTransform(), made.font);
   made.ascent = QFontMetricsF(made.font).ascent();
-  return laidOut.emplace(std::move(key), std::move(made)).first->second;
+  return laidOut.emplace(Key{font.px, font.bold, text}, std::move(made)).first->second;
 }
 
-void Draw(QPainter& p, const TextOp& op, const Drawing&) {
-  p.setPen(ToQColor(op.font.colour));
+void Draw(QPainter& p, const TextOp& op, const Drawing& d) {
+  Drawing::Pen& pen = d.pen;
   if (op.centred) {
+    pen.known = false;
+    p.setPen(ToQColor(op.font.colour));
     p.setFont(UiFont(op.font));
     p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), QString::fromStdString(op.text));
     return;
   }
   const LaidOut& text = Layout(op.font, op.text);
-  p.setFont(text.font);
+  if (!pen.known || pen.colour != op.font.colour) p.setPen(ToQColor(op.font.colour));
+  if (!pen.known || pen.px != op.font.px || pen.bold != op.font.bold) p.setFont(text.font);
+  pen = {true, op.font.colour, op.font.px, op.font.bold};
   p.drawStaticText(QPointF(op.at.x, op.at.y - text.ascent), text.text);
 }
 
-void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
+void Draw(QPainter& p, const StrokeOp& op, const Drawing& d) {
+  d.pen.known = false;
   QPen pen(ToQColor(op.colour), op.thickness);
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -87,7 +115,8 @@ void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
   }
   p.restore();
 }
-void Draw(QPainter& p, const FrameOp& op, const Drawing&) {
+void Draw(QPainter& p, const FrameOp& op, const Drawing& d) {
+  d.pen.known = false;
   QPen pen(ToQColor(op.colour), 1);
   pen.setCosmetic(true);
   if (op.dotted) pen.setStyle(Qt::DotLine);
@@ -97,7 +126,7 @@ void Draw(QPainter& p, const FrameOp& op, const Drawing&) {
 }  // namespace
 
 void Canvas::Execute(QPainter& painter, const DrawList& ops) const {
-  const Drawing d{scene_.texts(), scene_.palette(), scene_.scale(), arts_};
+  const Drawing d{scene_.texts(), scene_.palette(), scene_.scale(), arts_, {}};
   for (const DrawOp& op : ops) std::visit([&](const auto& o) { Draw(painter, o, d); }, op);
 }
 
