@@ -327,7 +327,7 @@ void CircuitWindow::Flush() {
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_)
     if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
-  const QRect focusWas = FocusedFrame();
+  const QRect focusWas = logic_->quiz().on() ? FocusedFrame() : QRect();
   const QuizTurn turn = QuizAfterPass(logic_->quiz(), lastChanges_, ticking_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
