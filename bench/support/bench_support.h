@@ -66,6 +66,11 @@ class ServedWindow {
     window().Serve(component);
     Repaint(window(), picture_);
   }
+  // "Ověřit", with its repaint.
+  void Check() {
+    window().CheckQuiz();
+    Repaint(window(), picture_);
+  }
 
   // Serves `clicks` more clicks on the component, outside the timed loop, and adds their
   // average counters: px_repainted, px_changed_boxes, px_bounding_rect (of the repaint

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <utility>
 
 #include "kit/core/access.h"
 
@@ -48,6 +51,26 @@ bool Meets(std::span<const Box> area, const Box& box) {
            p.top <= q.top + q.height - 1;
   };
   return std::any_of(area.begin(), area.end(), [&](const Box& r) { return meets(box, r); });
+}
+
+std::vector<Box> Stacked(std::span<const Box> rects) {
+  std::vector<Box> joined;
+  joined.reserve(rects.size());
+  // The last rectangle of each left edge and width, where the next may go on under it.
+  std::map<std::pair<int, int>, std::size_t> open;
+  for (const Box& r : rects) {
+    const auto [at, fresh] = open.try_emplace({r.left, r.width}, joined.size());
+    if (!fresh) {
+      Box& above = joined[at->second];
+      if (above.bottom() + 1 == r.top) {
+        above.height += r.height;
+        continue;
+      }
+      at->second = joined.size();
+    }
+    joined.push_back(r);
+  }
+  return joined;
 }
 
 Scene::Scene(const Circuit& circuit, const Catalogue& texts, const TextMeter& meter)
@@ -190,6 +213,22 @@ std::vector<Box> Bands(std::vector<Box>& boxes) {
   }
   return bands;
 }
+// Rectangles that overlap joined into their bounds until none overlaps another: a region
+// cuts overlapping rectangles into many pieces, rectangles apart it keeps whole.
+std::vector<Box> Apart(std::vector<Box> boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!Intersects(boxes[i], boxes[j])) continue;
+        boxes[i] = Union(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i;
+        joined = true;
+      }
+  }
+  return boxes;
+}
 }  // namespace
 
 Box Reach(const Component& c, const Box& box) {
@@ -216,6 +255,54 @@ std::vector<Box> Scene::Apply(const std::vector<int>& changed) {
 }
 
 namespace {
+// A wire piece whose look tells its level: the hidden answer draws it otherwise.
+bool ShowsLevel(const Component& c) {
+  const bool level = c.meaning == Meaning::Idle || c.meaning == Meaning::Lit || c.meaning == Meaning::Floating;
+  return c.kind == Kind::Picture && c.look != Look::Symbol && c.veil != Component::Veil::Keep && level;
+}
+}  // namespace
+
+Box Scene::PredictionBox(int index) const {
+  const int id = quiz_->asked(index).component;
+  const Box& box = deviceBoxes_[static_cast<std::size_t>(id)];
+  const int advance = Measure(ScaledFont(layout()[id].font, scale_), texts_->Tr(quiz_->Prediction(index))).advance;
+  return Union(box, {box.left, box.top, advance, box.height});
+}
+
+std::vector<Box> Scene::QuizTurned() const {
+  std::vector<Box> boxes;
+  if (quiz_ == nullptr || !quiz_->on()) return boxes;
+  const WindowLayout& layout = circuit_->layout();
+  for (int id = 0; id < layout.size(); ++id) {
+    const Component& c = layout[id];
+    if (c.kind == Kind::Label) {
+      if (quiz_->Veiling(id)) boxes.push_back(Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]));
+    } else if (c.kind == Kind::Picture && circuit_->IsLit(id) && (quiz_->Veiling(id) || ShowsLevel(c))) {
+      boxes.push_back(PieceBox(c));
+    }
+  }
+  for (int i = 0; i < quiz_->count(); ++i) {
+    const AskedOutput& a = quiz_->asked(i);
+    const Component& c = layout[a.component];
+    if (c.kind == Kind::Label) {
+      // The caption one way, the prediction the other.
+      boxes.push_back(Reach(c, PredictionBox(i)));
+    } else {
+      boxes.push_back(Scaled(a.tag));
+    }
+    if (a.mark.width > 0 || c.kind == Kind::Label) boxes.push_back(Scaled(QuizMarkBox(i)));
+  }
+  if (!quiz_->hidden()) {
+    const Box tally = Scaled(TallyBox());
+    boxes.push_back({tally.left - 1, tally.top, tally.width + 2, tally.height});
+  }
+  // Every wire at once: in bands apart, each painted whole, a wire across several
+  // is drawn once in each.
+  if (static_cast<int>(boxes.size()) <= kExactBoxes) return boxes;
+  return Apart(Bands(boxes));
+}
+
+namespace {
 // Thickness in device pixels of a stroke `n` layout pixels thick. Lit overlays round up
 // and everything else down, so an overlay laid one pixel off its trace still covers it.
 int Thickness(int n, bool lit, double scale) {
@@ -231,37 +318,108 @@ void Fill(DrawList& out, const Box& box, Rgb colour, Meaning meaning = Meaning::
 Point TopLeft(const Box& b) { return {b.left, b.top}; }
 }  // namespace
 
-void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const {
+Box Scene::PieceBox(const Component& c) const {
   const Box& box = c.box;
-  const Rgb colour = Colour(palette_, shown, c.colour);
   const Box device = Scaled(box);
+  if (c.look == Look::Symbol) return device;
   const bool lit = c.meaning == Meaning::Lit;
   // A bitmap the box cuts (a stock strip) runs from edge to edge of the box; one the box
   // holds keeps its own size, as one thickness wherever it lies.
   const auto along = [&](int bitmap, int boxSize, int deviceBox) {
     return bitmap >= boxSize ? deviceBox : Thickness(bitmap, lit, scale_);
   };
+  const int w = c.look == Look::MatrixDot ? 6 : c.bitmapWidth, h = c.look == Look::MatrixDot ? 6 : c.bitmapHeight;
+  return {device.left, device.top, along(w, box.width, device.width), along(h, box.height, device.height)};
+}
+
+void Scene::ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const {
+  const Rgb colour = Colour(palette_, shown, c.colour);
   switch (c.look) {
-    case Look::Solid:
-      Fill(out,
-           {device.left, device.top, along(c.bitmapWidth, box.width, device.width),
-            along(c.bitmapHeight, box.height, device.height)},
-           colour, shown);
-      break;
+    case Look::Solid: Fill(out, PieceBox(c), colour, shown); break;
     case Look::MatrixDot: {
+      const Box device = Scaled(c.box);
       const int size = Thickness(6, false, scale_), corner = Thickness(1, false, scale_);
-      const Box dot{device.left, device.top, along(6, box.width, device.width), along(6, box.height, device.height)};
+      const Box dot = PieceBox(c);
       Fill(out, dot, colour, shown);
       for (Point at : {Point{0, 0}, Point{size - corner, 0}, Point{0, size - corner}, Point{size - corner, size - corner}})
         Fill(out, Intersection({device.left + at.x, device.top + at.y, corner, corner}, dot), kWhite);
       break;
     }
-    case Look::Symbol:
+    case Look::Symbol: {
       // Cut to the box where the box is smaller than the bitmap.
+      const Box& box = c.box;
+      const Box device = Scaled(box);
       out.push_back(SymbolOp{id, c.symbol, TopLeft(device), TopLeft(box),
                              c.symbol.width > box.width ? device.width : -1,
                              c.symbol.height > box.height ? device.height : -1});
       break;
+    }
+  }
+}
+
+namespace {
+// The clip's rectangles filed by the rows of the picture they cross, so that a box is
+// tested only against those of its own rows: a clip of many small rectangles costs no
+// more than the few near each box.
+class ClipIndex {
+ public:
+  explicit ClipIndex(std::span<const Box> clip) : clip_(clip), seen_(clip.size(), 0) {
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+      const Box& r = clip[i];
+      if (r.width <= 0 || r.height <= 0) continue;
+      const auto [first, last] = Rows(r);
+      if (rows_.size() <= static_cast<std::size_t>(last)) rows_.resize(static_cast<std::size_t>(last) + 1);
+      for (int row = first; row <= last; ++row) rows_[static_cast<std::size_t>(row)].push_back(i);
+    }
+  }
+  // Calls `meets` once with the index of every rectangle that meets `box`, until it says
+  // stop.
+  template <class Meets>
+  void Each(const Box& box, Meets meets) const {
+    ++query_;
+    auto [first, last] = Rows({box.left, box.top - 1, box.width, std::max(box.height, 0) + 2});
+    last = std::min(last, static_cast<int>(rows_.size()) - 1);
+    for (int row = first; row <= last; ++row)
+      for (std::size_t i : rows_[static_cast<std::size_t>(row)]) {
+        if (seen_[i] == query_) continue;
+        seen_[i] = query_;
+        if (kit::Meets(clip_.subspan(i, 1), box) && !meets(i)) return;
+      }
+  }
+  bool Meets(const Box& box) const {
+    bool any = false;
+    Each(box, [&any](std::size_t) { return !(any = true); });
+    return any;
+  }
+
+ private:
+  static constexpr int kRow = 32;
+  static std::pair<int, int> Rows(const Box& r) {
+    return {std::max(0, r.top) / kRow, std::max(0, r.top + r.height - 1) / kRow};
+  }
+  std::span<const Box> clip_;
+  std::vector<std::vector<std::size_t>> rows_;
+  mutable std::vector<unsigned> seen_;  // the last query that met each rectangle
+  mutable unsigned query_ = 0;
+};
+}  // namespace
+
+Box Scene::ComposedBox(int id) const {
+  const Component& c = layout()[id];
+  // A prediction may run past its read-out's box.
+  if (c.kind == Kind::Label && quiz_ != nullptr && quiz_->hidden())
+    if (const int asked = quiz_->IndexOf(id); asked >= 0) return Reach(c, PredictionBox(asked));
+  return Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
+}
+
+void Scene::ComposeComponent(DrawList& out, int id, Rgb background) const {
+  const Component& c = layout()[id];
+  if (c.kind == Kind::Picture) {
+    if (!circuit_->IsLit(id)) return;
+    if (quiz_ != nullptr && quiz_->hidden()) ComposeVeiled(out, id, c);
+    else ComposePicture(out, id, c, c.meaning);
+  } else if (c.kind == Kind::Label) {
+    ComposeLabel(out, id, c, background);
   }
 }
 
@@ -269,26 +427,40 @@ void Scene::Compose(std::span<const Box> clip, DrawList& out) const {
   out.clear();
   const WindowLayout& layout = circuit_->layout();
   const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
-  Box bounds{};
-  for (const Box& r : clip) bounds = Union(bounds, r);
-  const bool veiled = quiz_ != nullptr && quiz_->hidden();
+  const ClipIndex index(clip);
   for (const Box& r : clip) Fill(out, r, background, Meaning::Background);
-  for (int id = 0; id < layout.size(); ++id) {
-    const Component& c = layout[id];
-    const Box box = Reach(c, deviceBoxes_[static_cast<std::size_t>(id)]);
-    if (!Intersects(box, bounds) || !Meets(clip, box)) {
-      // A prediction may run past its read-out's box.
-      if (!veiled || c.kind != Kind::Label || quiz_->IndexOf(id) < 0) continue;
-    }
-    if (c.kind == Kind::Picture) {
-      if (!circuit_->IsLit(id)) continue;
-      if (veiled) ComposeVeiled(out, id, c);
-      else ComposePicture(out, id, c, c.meaning);
-    } else if (c.kind == Kind::Label) {
-      ComposeLabel(out, id, c, background);
-    }
+  for (int id = 0; id < layout.size(); ++id)
+    if (index.Meets(ComposedBox(id))) ComposeComponent(out, id, background);
+  if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out, [&index](const Box& b) { return index.Meets(b); });
+}
+
+void Scene::ComposeEach(std::span<const Box> clip, std::vector<DrawList>& out) const {
+  out.resize(clip.size());
+  const WindowLayout& layout = circuit_->layout();
+  const Rgb background = Colour(palette_, Meaning::Background, layout.frame.background);
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    out[i].clear();
+    Fill(out[i], clip[i], background, Meaning::Background);
   }
-  if (quiz_ != nullptr && quiz_->on()) ComposeQuiz(out);
+  const ClipIndex index(clip);
+  DrawList piece;
+  for (int id = 0; id < layout.size(); ++id) {
+    piece.clear();
+    index.Each(ComposedBox(id), [&](std::size_t i) {
+      if (piece.empty()) ComposeComponent(piece, id, background);
+      out[i].insert(out[i].end(), piece.begin(), piece.end());
+      return !piece.empty();
+    });
+  }
+  if (quiz_ == nullptr || !quiz_->on()) return;
+  // The quiz's pieces where they lie; the rest of the rectangles hold none.
+  std::vector<std::uint8_t> quizzed(clip.size(), 0);
+  ComposeQuiz(piece, [&](const Box& b) {
+    index.Each(b, [&quizzed](std::size_t i) { return (quizzed[i] = 1) != 0; });
+    return false;
+  });
+  for (std::size_t i = 0; i < clip.size(); ++i)
+    if (quizzed[i]) ComposeQuiz(out[i], [r = clip.subspan(i, 1)](const Box& b) { return kit::Meets(r, b); });
 }
 
 void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const {
@@ -302,7 +474,7 @@ void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb backgrou
   const int asked = veiled ? quiz_->IndexOf(id) : -1;
   std::string text = asked >= 0 ? texts_->Tr(quiz_->Prediction(asked)) : Shown(id);
   const TextMeter::Extent extent = Measure(font, text);
-  if (asked >= 0) box = Union(box, {box.left, box.top, extent.advance, box.height});
+  if (asked >= 0) box = PredictionBox(asked);
   if (!c.transparent) Fill(out, box, background, Meaning::Background);
   const int baseline = box.top + extent.ascent;
   if (asked < 0) {
@@ -318,9 +490,7 @@ void Scene::ComposeLabel(DrawList& out, int id, const Component& c, Rgb backgrou
 
 void Scene::ComposeVeiled(DrawList& out, int id, const Component& c) const {
   if (quiz_->Veils(id)) return;
-  const bool level = c.meaning == Meaning::Idle || c.meaning == Meaning::Lit || c.meaning == Meaning::Floating;
-  const bool wire = c.look != Look::Symbol && c.veil != Component::Veil::Keep && level;
-  if (!wire) {
+  if (!ShowsLevel(c)) {
     ComposePicture(out, id, c, c.meaning);
     return;
   }
@@ -367,7 +537,7 @@ void Scene::ComposeMark(DrawList& out, const Box& r, Quiz::Mark mark) const {
   }
 }
 
-void Scene::ComposeQuiz(DrawList& out) const {
+void Scene::ComposeQuiz(DrawList& out, const std::function<bool(const Box&)>& inClip) const {
   const WindowLayout& layout = circuit_->layout();
   const int t = std::max(1, static_cast<int>(std::lround(scale_)));
   const Font small = ScaledFont(kBold11, scale_);
@@ -375,9 +545,10 @@ void Scene::ComposeQuiz(DrawList& out) const {
     const AskedOutput& a = quiz_->asked(i);
     const Quiz::Mark mark = quiz_->MarkOf(i);
     if (layout[a.component].kind == Kind::Label) {
-      ComposeMark(out, Scaled(QuizMarkBox(i)), mark);
+      if (const Box at = Scaled(QuizMarkBox(i)); inClip(at)) ComposeMark(out, at, mark);
       continue;
     }
+    if (!inClip(Scaled(a.tag)) && !(a.mark.width > 0 && inClip(Scaled(a.mark)))) continue;
     // A lamp's tag: a white box with its prediction while hidden, its mark once checked; of
     // a decoder's lines only the one picked and the one lit.
     if (!quiz_->hidden() && mark == Quiz::Mark::None) continue;
@@ -396,7 +567,8 @@ void Scene::ComposeQuiz(DrawList& out) const {
     }
   }
   const Box tally = Scaled(TallyBox());
-  out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
+  if (inClip({tally.left - 1, tally.top, tally.width + 2, tally.height}))
+    out.push_back(TextOp{texts_->Tr(quiz_->Tally()), small, {tally.left, tally.top + Measure(small, "").ascent}, {}, false});
 }
 
 namespace {

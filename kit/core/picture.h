@@ -3,6 +3,7 @@
 // A front-end carries the operations out in order and decides nothing of its own.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <variant>
@@ -80,6 +81,11 @@ bool Intersects(const Box& a, const Box& b);
 // Whether any rectangle of `area` (one that is not empty) meets `box`.
 bool Meets(std::span<const Box> area, const Box& box);
 
+// Rectangles that do not overlap with every run of them of one left edge and width,
+// stacked edge to edge, joined into one: the same area in fewer pieces, as a region
+// split into bands at every edge of its parts gives them.
+std::vector<Box> Stacked(std::span<const Box> rects);
+
 // What a component's drawing may touch, given its box: a label's text may ink a pixel past
 // its advance at either end.
 Box Reach(const Component& c, const Box& box);
@@ -133,6 +139,11 @@ class Scene {
   // small boxes are merged into a few bands, which cost less to paint. Their union is
   // what to repaint.
   std::vector<Box> Apply(const std::vector<int>& changed);
+  // The device boxes whose look changes when the quiz hides the answer or shows it, called
+  // after the turn: every shown wire, what the hidden answer leaves out, each asked
+  // output's read-out or tag with its prediction and its mark, and on showing the tally.
+  // Each is exact; the caller adds them to what the pass made stale.
+  std::vector<Box> QuizTurned() const;
   // Measures every label again, after the language changed.
   void Relayout();
 
@@ -145,6 +156,9 @@ class Scene {
   // and tally, within `clip` (device rectangles that do not overlap). Buttons are not
   // part of it. Replaces what `out` held.
   void Compose(std::span<const Box> clip, DrawList& out) const;
+  // The same for each rectangle of `clip` on its own, into `out` one list a rectangle: a
+  // front-end that cuts to one rectangle at a time then draws only what lies in it.
+  void ComposeEach(std::span<const Box> clip, std::vector<DrawList>& out) const;
 
   // Switches are drawn in the classic raised style, caption centred, every bevel line one
   // thickness. A switch is down while it is held (`pressed`) or is a toggle that is on; a
@@ -166,11 +180,19 @@ class Scene {
   Box StartBox(int id) const;
   Box DeviceBox(int id) const;
   TextMeter::Extent Measure(const Font& font, const std::string& text) const { return meter_->Measure(font, text); }
+  // The device box a picture's drawing covers: a piece its bitmap's size within its box.
+  Box PieceBox(const Component& c) const;
   // A picture drawn as standing for `shown` (its own meaning, or veiled by the quiz).
   void ComposePicture(DrawList& out, int id, const Component& c, Meaning shown) const;
   void ComposeVeiled(DrawList& out, int id, const Component& c) const;
   void ComposeLabel(DrawList& out, int id, const Component& c, Rgb background) const;
-  void ComposeQuiz(DrawList& out) const;
+  // What a component's drawing may touch now, and its drawing.
+  Box ComposedBox(int id) const;
+  void ComposeComponent(DrawList& out, int id, Rgb background) const;
+  // The tags, marks and tally that `inClip` says the clip meets.
+  void ComposeQuiz(DrawList& out, const std::function<bool(const Box&)>& inClip) const;
+  // An asked read-out's device box while its prediction shows.
+  Box PredictionBox(int index) const;
   void ComposeMark(DrawList& out, const Box& device, Quiz::Mark mark) const;
   void ComposeFace(DrawList& out, const Box& device, std::string caption, Font font, bool down, bool focused,
                    bool on = false) const;

@@ -57,6 +57,9 @@ class Quiz {
   bool Veils(int component) const {
     return hidden_ && veiled_[static_cast<std::size_t>(component)] != 0;
   }
+  // Whether the hidden answer leaves a component out, or did until the last Check: what
+  // hiding or showing the answer adds or takes away.
+  bool Veiling(int component) const { return veiled_[static_cast<std::size_t>(component)] != 0; }
   // Whether a worded read-out of this name tells the answer.
   bool VeilsSpoken(const std::string& name) const;
 

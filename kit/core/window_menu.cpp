@@ -66,6 +66,13 @@ std::string SavePictureShortcut(const WindowLayout& layout) {
 
 std::string_view CopyPictureShortcut() { return "Ctrl+C"; }
 
+std::vector<WindowKey> WindowKeys(const CircuitLogic& logic) {
+  std::vector<WindowKey> keys;
+  if (!logic.quiz().offered()) return keys;
+  for (const std::string_view key : CheckKeys()) keys.push_back({key, KeyAct::Check, logic.quiz().hidden()});
+  return keys;
+}
+
 std::span<const ZoomKey> ZoomKeys() {
   static constexpr ZoomKey keys[] = {
       {"Ctrl++", ZoomMove::In}, {"Ctrl+=", ZoomMove::In}, {"Ctrl+-", ZoomMove::Out}, {"Ctrl+0", ZoomMove::Reset}};

@@ -65,6 +65,18 @@ std::string CommandTitle(const Command& command, const Catalogue& texts);
 std::string SavePictureShortcut(const WindowLayout& layout);
 std::string_view CopyPictureShortcut();
 
+// The keys a window binds beside its menu's entries, its buttons' and the zoom keys, with
+// what each does and whether it acts now: "Ověřit"'s keys (Return and the keypad's Enter),
+// wherever the focus is, only while the quiz hides the answer; otherwise they are the
+// focused part's. Where the quiz is not offered there are none.
+enum class KeyAct : std::uint8_t { Check };
+struct WindowKey {
+  std::string_view key;  // portable key text
+  KeyAct act = KeyAct::Check;
+  bool enabled = false;
+};
+std::vector<WindowKey> WindowKeys(const CircuitLogic& logic);
+
 // The zoom steps the zoom keys walk through; the first is 100 %.
 inline constexpr double kZoomSteps[] = {1, 1.25, 1.5, 2, 3};
 inline constexpr int kZoomStepCount = static_cast<int>(sizeof kZoomSteps / sizeof kZoomSteps[0]);

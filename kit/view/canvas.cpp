@@ -1,6 +1,12 @@
 #include "kit/view/canvas.h"
 
+#include <QFontMetrics>
 #include <QPen>
+#include <QStaticText>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "kit/view/fonts.h"
@@ -20,6 +26,15 @@ struct Drawing {
   Palette palette;
   double scale;
   const std::vector<const SymbolArt*>& arts;
+  // The painter's pen colour and face as the last text left them: runs of text in one
+  // face and colour set them once.
+  struct Pen {
+    bool known = false;
+    Rgb colour = kBlack;
+    int px = 0;
+    bool bold = false;
+  };
+  mutable Pen pen;
 };
 
 void Draw(QPainter& p, const FillOp& op, const Drawing&) {
@@ -33,15 +48,58 @@ void Draw(QPainter& p, const SymbolOp& op, const Drawing& d) {
               QRect(0, 0, op.width >= 0 ? op.width : image.width(), op.height >= 0 ? op.height : image.height()));
 }
 
-void Draw(QPainter& p, const TextOp& op, const Drawing&) {
-  p.setFont(UiFont(op.font));
-  p.setPen(ToQColor(op.font.colour));
-  const QString text = QString::fromStdString(op.text);
-  if (op.centred) p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), text);
-  else p.drawText(ToQPoint(op.at), text);
+// A text laid out once per face and text: shaping is what drawing text costs most, and
+// the windows draw the same few captions over and over.
+struct LaidOut {
+  QFont font;
+  QStaticText text;
+  qreal ascent = 0;  // from the text's top to its baseline
+};
+// A face and text, kept and sought: sought without copying the text.
+using TextKey = std::tuple<int, bool, std::string>;
+using TextSeek = std::tuple<int, bool, std::string_view>;
+struct TextLess {
+  using is_transparent = void;
+  static TextSeek View(const TextKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+  static TextSeek View(const TextSeek& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+};
+
+const LaidOut& Layout(const Font& font, const std::string& text) {
+  using Key = TextKey;
+  using Seek = TextSeek;
+  static std::map<Key, LaidOut, TextLess> laidOut;
+  if (const auto found = laidOut.find(Seek{font.px, font.bold, text}); found != laidOut.end()) return found->second;
+  // Texts that change with values (the computer's sentence) would grow it for ever.
+  if (laidOut.size() >= 4096) laidOut.clear();
+  LaidOut made{UiFont(font), QStaticText(QString::fromStdString(text)), 0};
+  made.text.setTextFormat(Qt::PlainText);
+  made.text.prepare(QTransform(), made.font);
+  made.ascent = QFontMetricsF(made.font).ascent();
+  return laidOut.emplace(Key{font.px, font.bold, text}, std::move(made)).first->second;
 }
 
-void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
+void Draw(QPainter& p, const TextOp& op, const Drawing& d) {
+  Drawing::Pen& pen = d.pen;
+  if (op.centred) {
+    pen.known = false;
+    p.setPen(ToQColor(op.font.colour));
+    p.setFont(UiFont(op.font));
+    p.drawText(ToQRect(op.box), Qt::AlignCenter | (op.spill ? Qt::TextDontClip : 0), QString::fromStdString(op.text));
+    return;
+  }
+  const LaidOut& text = Layout(op.font, op.text);
+  if (!pen.known || pen.colour != op.font.colour) p.setPen(ToQColor(op.font.colour));
+  if (!pen.known || pen.px != op.font.px || pen.bold != op.font.bold) p.setFont(text.font);
+  pen = {true, op.font.colour, op.font.px, op.font.bold};
+  p.drawStaticText(QPointF(op.at.x, op.at.y - text.ascent), text.text);
+}
+
+void Draw(QPainter& p, const StrokeOp& op, const Drawing& d) {
+  d.pen.known = false;
   QPen pen(ToQColor(op.colour), op.thickness);
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -57,7 +115,8 @@ void Draw(QPainter& p, const StrokeOp& op, const Drawing&) {
   }
   p.restore();
 }
-void Draw(QPainter& p, const FrameOp& op, const Drawing&) {
+void Draw(QPainter& p, const FrameOp& op, const Drawing& d) {
+  d.pen.known = false;
   QPen pen(ToQColor(op.colour), 1);
   pen.setCosmetic(true);
   if (op.dotted) pen.setStyle(Qt::DotLine);
@@ -67,7 +126,7 @@ void Draw(QPainter& p, const FrameOp& op, const Drawing&) {
 }  // namespace
 
 void Canvas::Execute(QPainter& painter, const DrawList& ops) const {
-  const Drawing d{scene_.texts(), scene_.palette(), scene_.scale(), arts_};
+  const Drawing d{scene_.texts(), scene_.palette(), scene_.scale(), arts_, {}};
   for (const DrawOp& op : ops) std::visit([&](const auto& o) { Draw(painter, o, d); }, op);
 }
 
@@ -82,16 +141,38 @@ Canvas::Canvas(const Circuit& circuit, const Catalogue& texts) : scene_(circuit,
 void Canvas::Paint(QPainter& p, const QRegion& clip) const {
   clip_.clear();
   for (const QRect& r : clip) clip_.push_back(ToBox(r));
-  scene_.Compose(clip_, ops_);
+  if (clip_.size() <= 1) {
+    scene_.Compose(clip_, ops_);
+    p.setClipRegion(clip);
+    Execute(p, ops_);
+    return;
+  }
+  // Cut to a region of many parts, every line of a fill is clipped on its own (and
+  // handed to other threads); cut to one rectangle at a time, a fill is one rectangle.
+  // A region cuts its parts at every edge of the others: a tall wire comes in many pieces.
+  clip_ = Stacked(clip_);
+  scene_.ComposeEach(clip_, each_);
+  for (std::size_t i = 0; i < clip_.size(); ++i) {
+    p.setClipRect(ToQRect(clip_[i]));
+    Execute(p, each_[i]);
+  }
   p.setClipRegion(clip);
-  Execute(p, ops_);
 }
 
-QRegion Canvas::Apply(const std::vector<int>& changed) {
-  QRegion region;
-  for (const Box& box : scene_.Apply(changed)) region += ToQRect(box);
-  return region;
+namespace {
+// Halves joined, then their unions: adding boxes one by one to a region of many costs
+// the square of their number.
+QRegion RegionOf(std::span<const Box> boxes) {
+  if (boxes.size() == 1) return QRegion(ToQRect(boxes.front()));
+  if (boxes.empty()) return {};
+  const std::size_t half = boxes.size() / 2;
+  return RegionOf(boxes.first(half)).united(RegionOf(boxes.subspan(half)));
 }
+}  // namespace
+
+QRegion Canvas::Apply(const std::vector<int>& changed) { return RegionOf(scene_.Apply(changed)); }
+
+QRegion Canvas::QuizTurned() const { return RegionOf(scene_.QuizTurned()); }
 
 QImage Canvas::Render() const {
   QImage image(DeviceSize(), QImage::Format_RGB32);

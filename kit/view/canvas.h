@@ -60,6 +60,8 @@ class Canvas {
   QRect DeviceBoxOf(int id) const { return ToQRect(scene_.DeviceBoxOf(id)); }
   // The device region that the given changes make stale.
   QRegion Apply(const std::vector<int>& changed);
+  // The device region whose look the quiz's last hiding or showing of the answer changed.
+  QRegion QuizTurned() const;
   void Relayout() { scene_.Relayout(); }
   std::string Shown(int id) const { return scene_.Shown(id); }
   int ComponentAt(QPoint point) const { return scene_.ComponentAt({point.x(), point.y()}); }
@@ -69,6 +71,7 @@ class Canvas {
   std::vector<const SymbolArt*> arts_;  // each symbol's drawing, by component
   mutable std::vector<Box> clip_;  // reused from paint to paint
   mutable DrawList ops_;
+  mutable std::vector<DrawList> each_;
 };
 
 }  // namespace kit

@@ -117,12 +117,14 @@ CircuitWindow::CircuitWindow(CircuitLogic& logic, QWidget* parent)
                         Tooltip(checkComponent_, logic.texts(), NativeKey));
     check_->setVisible(false);
     connect(check_, &QAbstractButton::clicked, this, [this] { CheckQuiz(); });
-    for (const std::string_view key : CheckKeys()) {
-      auto* shortcut = new QShortcut(Key(key), this);
-      shortcut->setEnabled(false);
-      connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); });
-      checkKeys_.push_back(shortcut);
+  }
+  for (const WindowKey& key : WindowKeys(logic)) {
+    auto* shortcut = new QShortcut(Key(key.key), this);
+    shortcut->setEnabled(key.enabled);
+    switch (key.act) {
+      case KeyAct::Check: connect(shortcut, &QShortcut::activated, this, [this] { CheckQuiz(); }); break;
     }
+    windowKeys_.push_back(shortcut);
   }
   AddKeyedEntries(DescribeMenu());
   RebuildFocusItems();
@@ -325,18 +327,18 @@ void CircuitWindow::Flush() {
   const Circuit& circuit = logic_->circuit();
   for (int id : lastChanges_)
     if (auto* b = static_cast<SwitchButton*>(button(id))) b->Show(access_.FaceOf(id));
+  const QRect focusWas = logic_->quiz().on() ? FocusedFrame() : QRect();
   const QuizTurn turn = QuizAfterPass(logic_->quiz(), lastChanges_, ticking_);
   NotifyChanges(*this, lastChanges_);
   lastRepaint_ = canvas_.Apply(lastChanges_);
   if (turn == QuizTurn::Hidden) {
-    // Every wire changes its look: one rectangle costs less to clip against than their boxes.
-    lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
-    QuizShown(true);
+    lastRepaint_ += canvas_.QuizTurned();
+    QuizShown(true, focusWas);
   } else if (turn == QuizTurn::Again) {
     // The predictions start again, and the diagram's new column may grow.
     for (int i = 0; i < logic_->quiz().count(); ++i) lastRepaint_ += canvas_.Scaled(canvas_.QuizItemRect(i));
     for (int id : logic_->layout().quiz.fresh) lastRepaint_ += canvas_.DeviceBoxOf(id);
-    QuizShown(false);
+    QuizShown(false, focusWas);
   }
   if (!lastRepaint_.isEmpty()) update(ToLogical(lastRepaint_, Ratio()));
 
@@ -394,6 +396,11 @@ QRect CircuitWindow::FocusFrame(int component) const {
   const auto at = [this](int v) { return static_cast<int>(std::lround(v * zoom_)); };
   const int left = at(b.left), top = at(b.top);
   return QRect(left - 2, top - 2, at(b.left + b.width) - left + 3, at(b.top + b.height) - top + 3);
+}
+
+QRect CircuitWindow::FocusedFrame() const {
+  const int focused = FocusedPicture();
+  return focused >= 0 ? FocusFrame(focused).adjusted(-1, -1, 2, 2) : QRect();
 }
 
 int CircuitWindow::FocusedPicture() const {
@@ -867,7 +874,7 @@ void CircuitWindow::SetQuiz(bool on) {
   if (quizAction_->isChecked() != on) quizAction_->setChecked(on);
   check_->setVisible(on);
   Rescale();
-  QuizShown(true);
+  QuizShown(true, {});
   update();
 }
 
@@ -886,16 +893,21 @@ void CircuitWindow::Predict(int index) {
 void CircuitWindow::CheckQuiz() {
   Quiz& quiz = logic_->quiz();
   if (!quiz.hidden()) return;
+  const QRect focusWas = FocusedFrame();
   quiz.Check(logic_->circuit());
-  QuizShown(true);
-  lastRepaint_ = QRegion(QRect(QPoint(0, 0), canvas_.DeviceSize()));
-  update();
+  QuizShown(true, focusWas);
+  lastRepaint_ = canvas_.QuizTurned();
+  update(ToLogical(lastRepaint_, Ratio()));
 }
 
-void CircuitWindow::QuizShown(bool whole) {
+void CircuitWindow::QuizShown(bool whole, const QRect& focusWas) {
   const Quiz& quiz = logic_->quiz();
-  for (QShortcut* key : checkKeys_) key->setEnabled(quiz.hidden());
+  const std::vector<WindowKey> keys = WindowKeys(*logic_);
+  for (std::size_t i = 0; i < keys.size(); ++i) windowKeys_[i]->setEnabled(keys[i].enabled);
   if (whole) RebuildFocusItems();
+  // The frame follows the focus and the box of what it is on, which the turn may change.
+  if (!focusWas.isNull()) update(focusWas);
+  if (const QRect now = FocusedFrame(); !now.isNull()) update(now);
   NotifyQuiz(*this, QuizRetold(logic_->layout(), quiz));
 }
 

@@ -177,8 +177,11 @@ class CircuitWindow : public QWidget {
   QRect FocusFrame(int component) const;
   // The focus order of the window's own items: asked outputs while hidden, then pictures.
   void RebuildFocusItems();
-  // Repaints the quiz's items and tells assistive technology their new texts.
-  void QuizShown(bool whole);
+  // Tells assistive technology the quiz's new texts, and repaints the focus frame where it
+  // was (`focusWas`) and where it is now.
+  void QuizShown(bool whole, const QRect& focusWas);
+  // The widget area the focus frame takes now, null without one.
+  QRect FocusedFrame() const;
   int AskedAt(QPoint point) const;
   void MovePictureFocus(int index);
   void ShowAbout();
@@ -220,7 +223,7 @@ class CircuitWindow : public QWidget {
   bool ticking_ = false;  // while a timer's changes are flushed
   Component checkComponent_;
   SwitchButton* check_ = nullptr;
-  std::vector<QShortcut*> checkKeys_;
+  std::vector<QShortcut*> windowKeys_;  // as WindowKeys lists them
   QAction* quizAction_ = nullptr;
   QMenu* menu_ = nullptr;
   QSocketNotifier* input_ = nullptr;

@@ -303,6 +303,23 @@ TEST_F(MenuDescription, ChecksFollowTheWindow) {
   EXPECT_TRUE(Find(menu, kit::MenuAct::Quiz)->checked);
 }
 
+TEST_F(MenuDescription, CheckKeysActOnlyWhileTheAnswerIsHidden) {
+  const auto enabled = [this] {
+    std::vector<std::pair<std::string_view, bool>> keys;
+    for (const kit::WindowKey& key : kit::WindowKeys(logic)) {
+      EXPECT_EQ(key.act, kit::KeyAct::Check);
+      keys.emplace_back(key.key, key.enabled);
+    }
+    return keys;
+  };
+  using Keys = std::vector<std::pair<std::string_view, bool>>;
+  EXPECT_EQ(enabled(), (Keys{{"Return", false}, {"Enter", false}}));
+  logic.quiz().SetOn(true);
+  EXPECT_EQ(enabled(), (Keys{{"Return", true}, {"Enter", true}}));
+  logic.quiz().Check(logic.circuit());
+  EXPECT_EQ(enabled(), (Keys{{"Return", false}, {"Enter", false}}));
+}
+
 TEST_F(MenuDescription, AWindowOpenedFromAnotherOffersToFollowAgainOnceDetached) {
   EXPECT_EQ(Find(kit::WindowMenu(logic, kFacts), kit::MenuAct::FollowAgain), nullptr);
   logic.FollowParent("rodič, hradlo 2");

@@ -220,3 +220,121 @@ TEST(QuizMarks, SitBesideTheValuesNeverOverThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hiding and showing the answer repaint only what changes look: after each, painting the
+// repaint region over the picture from before leaves exactly the picture a fresh render of
+// the same state draws, at any scale and in any palette.
+TEST(QuizRepaint, LeavesNoStalePixelAfterHidingAndShowing) {
+  testsupport::EnsureApp();
+  struct Case {
+    std::string_view program;
+    double scale;
+    kit::Palette palette;
+  };
+  const Case cases[] = {
+      {"ticker", 1, kit::Palette::RedGreen},      {"accuview", 2, kit::Palette::RedGreen},
+      {"rowsel", 1.5, kit::Palette::RedGreen},    {"floatbuf", 1, kit::Palette::ColourSafe},
+      {"pairsum", 1.25, kit::Palette::Print},     {"toggleflop", 1, kit::Palette::RedGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " at " + std::to_string(c.scale));
+    const app::Program* program = app::FindProgram(c.program);
+    ASSERT_NE(program, nullptr);
+    auto logic = program->make();
+    logic->SetLauncher([](std::string_view) {});
+    testsupport::OffscreenWindow view(*logic);
+    kit::CircuitWindow& w = view.window();
+    w.SetQuiz(true);
+    w.SetPalette(c.palette);
+    w.canvas().SetScale(c.scale);
+    QImage picture = w.canvas().Render();
+    const std::vector<std::string> switches = logic->SwitchNames();
+    const int first = logic->SwitchNamed(switches.front()), last = logic->SwitchNamed(switches.back());
+    w.CheckQuiz();
+    PaintOver(w, picture);
+    ASSERT_EQ(picture, w.canvas().Render()) << "stale after the first check";
+    for (int round = 0; round < 2; ++round) {
+      w.Serve(round == 0 ? first : last);
+      ASSERT_TRUE(logic->quiz().hidden());
+      PaintOver(w, picture);
+      EXPECT_EQ(picture, w.canvas().Render()) << "stale after hiding, round " << round;
+      for (int i = 0; i < logic->quiz().count(); ++i) w.Predict(i);  // a prediction of each
+      picture = w.canvas().Render();
+      w.CheckQuiz();
+      PaintOver(w, picture);
+      EXPECT_EQ(picture, w.canvas().Render()) << "stale after showing, round " << round;
+    }
+  }
+}
+
+// A hiding click in a window of a few gates repaints its wires, not the whole window.
+TEST(QuizRepaint, HidingRepaintsLessThanTheWindow) {
+  testsupport::EnsureApp();
+  auto logic = app::FindProgram("strokegate")->make();
+  testsupport::OffscreenWindow view(*logic);
+  kit::CircuitWindow& w = view.window();
+  w.SetQuiz(true);
+  w.CheckQuiz();
+  w.Serve(logic->SwitchNamed(logic->SwitchNames().front()));
+  ASSERT_TRUE(logic->quiz().hidden());
+  double area = 0;
+  for (const QRect& r : w.LastRepaint()) area += double(r.width()) * r.height();
+  const QSize client = w.canvas().DeviceSize();
+  EXPECT_LT(area, 0.5 * client.width() * client.height());
+}
+
+}  // namespace
+
+namespace {
+
+// A region of many pieces is painted one rectangle at a time: inside the region every
+// pixel is the whole picture's, outside it nothing is touched, hidden answer or not.
+TEST(PaintInPieces, MatchesTheWholePictureInsideAndLeavesTheRest) {
+  testsupport::EnsureApp();
+  for (std::string_view name : {"nibblesum", "ticker", "rowsel", "strokegate"}) {
+    SCOPED_TRACE(std::string(name));
+    auto logic = app::FindProgram(name)->make();
+    logic->SetLauncher([](std::string_view) {});
+    testsupport::OffscreenWindow view(*logic);
+    kit::CircuitWindow& w = view.window();
+    w.Serve(logic->SwitchNamed(logic->SwitchNames().front()));
+    for (const bool quiz : {false, true}) {
+      w.SetQuiz(quiz);
+      const QImage whole = w.canvas().Render();
+      // Overlapping strips and boxes of every size, as a region cuts them.
+      QRegion region;
+      for (int i = 0; i < 40; ++i) {
+        const int x = (i * 97) % whole.width(), y = (i * 61) % whole.height();
+        region += QRect(x, y, 3 + (i * 37) % 120, 2 + (i * 53) % 90);
+      }
+      region &= QRect(QPoint(0, 0), whole.size());
+      ASSERT_GT(region.rectCount(), 40);
+      QImage painted(whole.size(), QImage::Format_RGB32);
+      painted.fill(Qt::magenta);
+      {
+        QPainter p(&painted);
+        w.canvas().Paint(p, region);
+      }
+      QImage inside(whole.size(), QImage::Format_RGB32);
+      inside.fill(Qt::black);
+      {
+        QPainter p(&inside);
+        p.setClipRegion(region);
+        p.fillRect(inside.rect(), Qt::white);
+      }
+      int wrong = 0, touched = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+          const bool in = inside.pixel(x, y) == QColor(Qt::white).rgb();
+          if (in && painted.pixel(x, y) != whole.pixel(x, y)) ++wrong;
+          if (!in && painted.pixel(x, y) != QColor(Qt::magenta).rgb()) ++touched;
+        }
+      EXPECT_EQ(wrong, 0) << "pixels inside the region unlike the whole picture, quiz " << quiz;
+      EXPECT_EQ(touched, 0) << "pixels outside the region painted, quiz " << quiz;
+    }
+  }
+}
+
+}  // namespace
