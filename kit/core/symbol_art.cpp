@@ -257,12 +257,12 @@ void Blit(Surface& s, const Glyphs::Scratch& scratch, Point at, Rgb colour) {
 
 void Fill(Surface& s, const Box& rect, Paint paint) { s.FillDevice(s.Run(rect), paint); }
 
-void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Paint colour) {
+void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Paint paint) {
   const Box d = s.Area(rect);
-  s.FillDevice({d.left, d.top, d.width, s.Thick(top)}, colour);
-  s.FillDevice({d.left, d.bottom() - s.Thick(bottom) + 1, d.width, s.Thick(bottom)}, colour);
-  s.FillDevice({d.left, d.top, s.Thick(left), d.height}, colour);
-  s.FillDevice({d.right() - s.Thick(right) + 1, d.top, s.Thick(right), d.height}, colour);
+  s.FillDevice({d.left, d.top, d.width, s.Thick(top)}, paint);
+  s.FillDevice({d.left, d.bottom() - s.Thick(bottom) + 1, d.width, s.Thick(bottom)}, paint);
+  s.FillDevice({d.left, d.top, s.Thick(left), d.height}, paint);
+  s.FillDevice({d.right() - s.Thick(right) + 1, d.top, s.Thick(right), d.height}, paint);
 }
 
 void WhiteBox(Surface& s, int width) {
