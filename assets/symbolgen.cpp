@@ -45,7 +45,8 @@ std::string Entry(const std::string& name, const kit::SymbolArt& art, int index,
                   bool meanings) {
   char line[240];
   std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, kPixels%d, %d, %s%s%s, ", name.c_str(), art.width(),
-                art.height(), index, scale, language ? "\"" : "", language ? language : "nullptr", language ? "\"" : "");
+                art.height(), index, scale, language ? "\"" : "", language ? language : "nullptr",
+                language ? "\"" : "");
   return line + (meanings ? "kMeanings" + std::to_string(index) : std::string("nullptr")) + "},\n";
 }
 
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
         runs("kPixels", surface.pixels(), pixel, scale == 2 ? " at 2x" : "");
       }
       const bool meanings = !surface.AllInk();
-      if (meanings) runs("kMeanings", surface.meanings(), meaning, scale == 2 ? " at 2x, what it stands for" : ", what it stands for");
+      if (meanings)
+        runs("kMeanings", surface.meanings(), meaning, scale == 2 ? " at 2x, what it stands for" : ", what it stands for");
       table += Entry(name, art, index, scale, language, meanings);
       ++index;
     };
