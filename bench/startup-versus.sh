@@ -4,6 +4,7 @@
 # before it on the same machine at the same moment.
 # Usage: bench/startup-versus.sh BEFORE-BUILD AFTER-BUILD [runs]; each build installed into
 # its stage/ (./test does that), the probe taken from AFTER-BUILD.
+# COLOUR_SAFE=1 starts every program with the colour-safe palette chosen.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"  # declared_programs
 before="$1"; after="$2"; runs="${3:-21}"
@@ -15,6 +16,9 @@ config="$(mktemp -d)"
 trap 'kill $xvfb 2>/dev/null; rm -rf "$config"' EXIT
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 export XDG_CONFIG_HOME="$config"
+if [ "${COLOUR_SAFE:-}" = 1 ]; then
+  mkdir -p "$config/hradla" && printf '[General]\nbarvy=modra-oranzova\n' >"$config/hradla/hradla.conf"
+fi
 bins=("$after/bin/bare_window")
 while read -r p; do
   bins+=("$before/stage/libexec/hradla/$p" "$after/stage/libexec/hradla/$p")

@@ -4,7 +4,8 @@
 #   bench/web-first-load.sh [BUILD]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
+# Absolute, since the page is served from inside the npm folder.
+build="$(cd "${1:-$here/build}" && pwd)"
 npm_dir="$build/tests/web/npm"
 [ -d "$npm_dir/node_modules/playwright-core" ] || { echo "run ./test first: $npm_dir has no playwright-core" >&2; exit 1; }
 rm -rf "$npm_dir/tests" && cp -r "$here/web/tests" "$npm_dir/tests"

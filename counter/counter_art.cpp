@@ -7,7 +7,7 @@ namespace counter {
 namespace {
 
 void DrawFlipFlop(kit::art::Surface& s) {
-  s.FillAll(kit::kBorderGrey);
+  s.FillAll(kit::art::kWindowGrey);
   const kit::Box box{17, 0, 55, 79};
   kit::art::Fill(s, box, kit::kWhite);
   kit::art::Frame(s, box, 2, 2, 2, 2);
@@ -20,10 +20,10 @@ void DrawFlipFlop(kit::art::Surface& s) {
                  {"   #####   ", "  #.....#  ", " #.......# ", " #.......# ", "#.........#", "#.........#",
                   " #.......# ", " #.......# ", "  #.....#  ", "   #####   "});
   // The tie line: J stub, K stub, the 3 px line down the left margin, the dot at K.
-  kit::art::Fill(s, {2, 10, 15, 3}, kit::kLitRed);
-  kit::art::Fill(s, {2, 63, 15, 3}, kit::kLitRed);
-  kit::art::Fill(s, {2, 10, 3, 82}, kit::kLitRed);
-  kit::art::Fill(s, {1, 62, 5, 5}, kit::kLitRed);
+  kit::art::Fill(s, {2, 10, 15, 3}, kit::art::kWireAt1);
+  kit::art::Fill(s, {2, 63, 15, 3}, kit::art::kWireAt1);
+  kit::art::Fill(s, {2, 10, 3, 82}, kit::art::kWireAt1);
+  kit::art::Fill(s, {1, 62, 5, 5}, kit::art::kWireAt1);
 }
 
 constexpr kit::SymbolArt kFlipFlopArt = kit::Art(kFlipFlop, DrawFlipFlop);

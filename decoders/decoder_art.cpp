@@ -16,7 +16,7 @@ void DrawRowGate(art::Surface& s) { art::GateBox(s, {10, 4, 8, 10}); }
 // A 5 x 5 ring; its box is one column narrower, so the right side never shows and the
 // ring sits flush against the gate's outline. Outside the ring is the window's grey.
 void DrawRowBubble(art::Surface& s) {
-  art::SmallRing(s, {0, 0, 5, 5}, kBorderGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
+  art::SmallRing(s, {0, 0, 5, 5}, art::kWindowGrey, {" ### ", "#...#", "#...#", "#...#", " ### "});
 }
 
 // The three-to-eight decoder's.
@@ -28,7 +28,7 @@ void DrawOctGate(art::Surface& s) { art::GateBox(s, {18, 5, 13, 15}); }
 // box's bottom outline, the ring below is white inside. Pixels outside the ring take
 // the window's grey so that the ring reads as round.
 void DrawOctBubble(art::Surface& s) {
-  art::SmallRing(s, {0, -1, 8, 8}, kBorderGrey,
+  art::SmallRing(s, {0, -1, 8, 8}, art::kWindowGrey,
                  {"########", "########", "#......#", "#......#", "#......#", " #....# ", "  ####  "});
   art::Fill(s, {0, 0, 8, 2}, kBlack);
 }

@@ -597,7 +597,8 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_scale(int id, double scale) {
 }
 
 // A picture's symbol drawn by its code at the window's scale where it is placed, as the
-// desktop draws it there: its device size in `size`, its pixels (0xffRRGGBB) returned.
+// desktop draws it there in the window's palette: its device size in `size`, its pixels
+// (0xffRRGGBB) returned.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, int* size) {
   Window* w = Find(id);
   if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return nullptr;
@@ -607,7 +608,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, i
   kit::art::Surface drawn = kit::art::Draw(*art, *w->texts, glyphs, w->scene->scale(), {c.box.left, c.box.top});
   size[0] = drawn.deviceWidth();
   size[1] = drawn.deviceHeight();
-  w->symbol = std::move(drawn.pixels());
+  w->symbol = drawn.Colours(w->palette);
   return w->symbol.data();
 }
 

@@ -33,15 +33,4 @@ Rgb Colour(Palette palette, Meaning meaning, Rgb own) {
   return own;
 }
 
-Rgb SymbolPixel(Palette palette, Rgb ordinary) {
-  if (palette == Palette::RedGreen) return ordinary;
-  switch (ordinary) {
-    case kIdleGreen: return Colour(palette, Meaning::Idle);
-    case kLitRed: return Colour(palette, Meaning::Lit);
-    case kFloating: return Colour(palette, Meaning::Floating);
-    case kBorderGrey: return Colour(palette, Meaning::Background, kBorderGrey);
-    default: return ordinary;
-  }
-}
-
 }  // namespace kit

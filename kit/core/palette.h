@@ -61,9 +61,4 @@ enum class Meaning : std::uint8_t {
 // designed background.
 Rgb Colour(Palette palette, Meaning meaning, Rgb own = kBlack);
 
-// A pixel of a symbol's ordinary drawing in the palette: its wire colours and the window's
-// grey follow the palette, every other colour stays. Symbols are pixels by the time they
-// are drawn, so theirs are the only colours read back.
-Rgb SymbolPixel(Palette palette, Rgb ordinary);
-
 }  // namespace kit

@@ -1,5 +1,5 @@
 // A gate or block symbol as a layout names it. The layout knows only its name and size;
-// the view draws it by the name (kit/view/symbol_art.h), so the layout needs no toolkit.
+// the drawing registered under the name draws it (kit/core/symbol_art.h).
 #pragma once
 
 namespace kit {

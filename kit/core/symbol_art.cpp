@@ -67,7 +67,7 @@ namespace art {
 Surface::Surface(int width, int height, const Catalogue* texts, const Glyphs* glyphs)
     : w_(width), h_(height), dw_(width), dh_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu),
-      texts_(texts), glyphs_(glyphs) {}
+      meanings_(pixels_.size(), Meaning::Ink), texts_(texts), glyphs_(glyphs) {}
 
 Surface::Surface(int width, int height, double scale, Point at, const Catalogue* texts, const Glyphs* glyphs)
     : w_(width), h_(height),
@@ -75,16 +75,45 @@ Surface::Surface(int width, int height, double scale, Point at, const Catalogue*
       dh_(DeviceAt(scale, at.y + height) - DeviceAt(scale, at.y)),
       s_(scale), ox_(PlacementOffset(scale, at.x)), oy_(PlacementOffset(scale, at.y)),
       pixels_(static_cast<std::size_t>(dw_) * static_cast<std::size_t>(dh_), 0xFFFFFFFFu),
-      texts_(texts), glyphs_(glyphs) {}
+      meanings_(pixels_.size(), Meaning::Ink), texts_(texts), glyphs_(glyphs) {}
 
 std::string Surface::Words(std::string_view czech) const { return texts_ ? texts_->Tr(czech) : std::string(czech); }
 
-void Surface::FillAll(Rgb colour) { std::fill(pixels_.begin(), pixels_.end(), 0xFF000000u | colour); }
+namespace {
+// A paint's colour in the ordinary palette, which the surface keeps beside its meaning.
+std::uint32_t Ordinary(Paint paint) { return 0xFF000000u | Colour(Palette::RedGreen, paint.meaning, paint.own); }
+}  // namespace
 
-void Surface::FillDevice(const Box& rect, Rgb colour) {
+void Surface::FillAll(Paint paint) {
+  std::fill(pixels_.begin(), pixels_.end(), Ordinary(paint));
+  std::fill(meanings_.begin(), meanings_.end(), paint.meaning);
+}
+
+void Surface::FillDevice(const Box& rect, Paint paint) {
   const Box r = Intersection(rect, bounds());
-  const std::uint32_t c = 0xFF000000u | colour;
-  for (int y = r.top; y <= r.bottom(); ++y) std::fill(Row(y) + r.left, Row(y) + r.right() + 1, c);
+  const std::uint32_t c = Ordinary(paint);
+  for (int y = r.top; y <= r.bottom(); ++y) {
+    std::fill(Row(y) + r.left, Row(y) + r.right() + 1, c);
+    std::fill(Meanings(y) + r.left, Meanings(y) + r.right() + 1, paint.meaning);
+  }
+}
+
+void Surface::SetPixel(int x, int y, Paint paint) {
+  Row(y)[x] = Ordinary(paint);
+  Meanings(y)[x] = paint.meaning;
+}
+
+std::vector<std::uint32_t> Surface::Colours(Palette palette) const {
+  std::vector<std::uint32_t> out = pixels_;
+  // The colours kept are the ordinary palette's already.
+  if (palette == Palette::RedGreen) return out;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (meanings_[i] != Meaning::Ink) out[i] = 0xFF000000u | Colour(palette, meanings_[i], out[i] & 0xFFFFFFu);
+  return out;
+}
+
+bool Surface::AllInk() const {
+  return std::all_of(meanings_.begin(), meanings_.end(), [](Meaning m) { return m == Meaning::Ink; });
 }
 
 namespace {
@@ -146,7 +175,7 @@ Vec Centre(const Surface& s, Point p) {
 // Device pixels whose centres lie in a band `t` wide centred on the segment from `a` to
 // `b`, the band carried on by t/2 past either end. Half-open across and along, so a
 // band of whole width covers exactly that many pixels wherever it lies.
-void Band(Surface& s, Vec a, Vec b, int t, Rgb ink) {
+void Band(Surface& s, Vec a, Vec b, int t, Paint ink) {
   const double half = t / 2.0;
   const Vec d = b - a;
   const double length = std::hypot(d.x, d.y);
@@ -164,7 +193,7 @@ void Band(Surface& s, Vec a, Vec b, int t, Rgb ink) {
 }
 
 // The stroke from `a` to `b` starts where a run at `a` would and keeps its slope.
-void Stroke(Surface& s, Point a, Point b, Rgb ink) {
+void Stroke(Surface& s, Point a, Point b, Paint ink) {
   const Vec from = Centre(s, a);
   Band(s, from, from + Vec{static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)} * s.scale(), s.Thick(1), ink);
 }
@@ -192,7 +221,7 @@ double EllipseDistance(Vec p, double a, double b) {
 }
 
 // 1x pixels from rows at `at`: '#' ink, '.' `inside`, anything else left as it is.
-void Pixels(Surface& s, Point at, std::initializer_list<const char*> rows, Rgb ink, Rgb inside) {
+void Pixels(Surface& s, Point at, std::initializer_list<const char*> rows, Paint ink, Paint inside) {
   int y = at.y;
   for (const char* row : rows) {
     for (int x = 0; row[x] != '\0'; ++x) {
@@ -204,7 +233,7 @@ void Pixels(Surface& s, Point at, std::initializer_list<const char*> rows, Rgb i
 }
 
 // Copies the ink of `scratch` so that the ink box's top-left lands on `at`, mixing its
-// coverage into `colour`.
+// coverage into `colour`; what it touches is ink.
 void Blit(Surface& s, const Glyphs::Scratch& scratch, Point at, Rgb colour) {
   const int cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
   const Box& ink = scratch.ink;
@@ -218,22 +247,22 @@ void Blit(Surface& s, const Glyphs::Scratch& scratch, Point at, Rgb colour) {
       if (!s.bounds().contains(dx, dy)) continue;
       const std::uint32_t under = s.Row(dy)[dx];
       const auto mix = [&](int c, int u) { return (c * coverage + u * (255 - coverage) + 127) / 255; };
-      s.Row(dy)[dx] = 0xFF000000u | static_cast<std::uint32_t>(mix(cr, (under >> 16) & 0xFF) << 16) |
-                      static_cast<std::uint32_t>(mix(cg, (under >> 8) & 0xFF) << 8) |
-                      static_cast<std::uint32_t>(mix(cb, under & 0xFF));
+      s.SetPixel(dx, dy,
+                 static_cast<Rgb>(mix(cr, (under >> 16) & 0xFF) << 16) |
+                     static_cast<Rgb>(mix(cg, (under >> 8) & 0xFF) << 8) | static_cast<Rgb>(mix(cb, under & 0xFF)));
     }
   }
 }
 }  // namespace
 
-void Fill(Surface& s, const Box& rect, Rgb colour) { s.FillDevice(s.Run(rect), colour); }
+void Fill(Surface& s, const Box& rect, Paint paint) { s.FillDevice(s.Run(rect), paint); }
 
-void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Rgb colour) {
+void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Paint paint) {
   const Box d = s.Area(rect);
-  s.FillDevice({d.left, d.top, d.width, s.Thick(top)}, colour);
-  s.FillDevice({d.left, d.bottom() - s.Thick(bottom) + 1, d.width, s.Thick(bottom)}, colour);
-  s.FillDevice({d.left, d.top, s.Thick(left), d.height}, colour);
-  s.FillDevice({d.right() - s.Thick(right) + 1, d.top, s.Thick(right), d.height}, colour);
+  s.FillDevice({d.left, d.top, d.width, s.Thick(top)}, paint);
+  s.FillDevice({d.left, d.bottom() - s.Thick(bottom) + 1, d.width, s.Thick(bottom)}, paint);
+  s.FillDevice({d.left, d.top, s.Thick(left), d.height}, paint);
+  s.FillDevice({d.right() - s.Thick(right) + 1, d.top, s.Thick(right), d.height}, paint);
 }
 
 void WhiteBox(Surface& s, int width) {
@@ -277,13 +306,13 @@ void Rows(Surface& s, std::initializer_list<const char*> rows) {
   for (const char* row : rows) {
     for (int x = 0; row[x] != '\0'; ++x) {
       const char c = row[x];
-      s.FillDevice(s.Area({x, y, 1, 1}), c == '#' ? kBlack : c == '.' ? kWhite : kBorderGrey);
+      s.FillDevice(s.Area({x, y, 1, 1}), c == '#' ? Paint(kBlack) : c == '.' ? Paint(kWhite) : kWindowGrey);
     }
     ++y;
   }
 }
 
-void Ring(Surface& s, const Box& rect, Rgb ink, Rgb inside, std::initializer_list<const char*> oneX) {
+void Ring(Surface& s, const Box& rect, Paint ink, Paint inside, std::initializer_list<const char*> oneX) {
   if (s.Unscaled() && oneX.size() > 0) {
     Pixels(s, {rect.left, rect.top}, oneX, ink, inside);
     return;
@@ -308,7 +337,7 @@ void Ring(Surface& s, const Box& rect, Rgb ink, Rgb inside, std::initializer_lis
   }
 }
 
-void SmallRing(Surface& s, const Box& rect, Rgb outside, std::initializer_list<const char*> rows) {
+void SmallRing(Surface& s, const Box& rect, Paint outside, std::initializer_list<const char*> rows) {
   if (s.Unscaled()) {
     Rows(s, rows);
     return;
@@ -317,7 +346,7 @@ void SmallRing(Surface& s, const Box& rect, Rgb outside, std::initializer_list<c
   Ring(s, rect);
 }
 
-void Outline(Surface& s, std::initializer_list<Point> points, std::initializer_list<const char*> oneX, Rgb ink) {
+void Outline(Surface& s, std::initializer_list<Point> points, std::initializer_list<const char*> oneX, Paint ink) {
   if (s.Unscaled()) {
     Point corner = *points.begin();
     for (Point p : points) corner = {std::min(corner.x, p.x), std::min(corner.y, p.y)};
@@ -328,7 +357,7 @@ void Outline(Surface& s, std::initializer_list<Point> points, std::initializer_l
   for (const Point* to = points.begin(); to != points.end(); from = to++) Stroke(s, *from, *to, ink);
 }
 
-void Polygon(Surface& s, std::initializer_list<Corner> points, Rgb ink) {
+void Polygon(Surface& s, std::initializer_list<Corner> points, Paint ink) {
   std::vector<Vec> corners;
   for (const Corner& p : points) corners.push_back(Vec{s.offsetX(), s.offsetY()} + Vec{p.x, p.y} * s.scale());
   double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
@@ -355,7 +384,7 @@ void Polygon(Surface& s, std::initializer_list<Corner> points, Rgb ink) {
   }
 }
 
-void Line(Surface& s, Point a, Point b, Rgb ink) {
+void Line(Surface& s, Point a, Point b, Paint ink) {
   const int t = s.Thick(1);
   if (!s.Unscaled()) {
     Stroke(s, a, b, ink);
@@ -383,10 +412,17 @@ void Text(Surface& s, const Box& rect, int align, const std::string& czech, cons
   // Its box sized by the scale alone, so the text lands alike wherever the symbol lies.
   const Box area = s.Area(rect);
   const Font scaled{static_cast<int>(std::lround(font.px * s.scale())), font.bold, font.colour};
+  // The front-end writes into the colours alone; the pixels its ink touched are ink.
+  const std::vector<std::uint32_t> before = s.pixels();
   s.glyphs()->Write(s,
                     {area.left, area.top, static_cast<int>(std::lround(rect.width * s.scale())),
                      static_cast<int>(std::lround(rect.height * s.scale()))},
                     align, s.Words(czech), scaled);
+  for (int y = 0; y < s.deviceHeight(); ++y) {
+    const std::uint32_t* was = before.data() + static_cast<std::ptrdiff_t>(y) * s.deviceWidth();
+    for (int x = 0; x < s.deviceWidth(); ++x)
+      if (s.Row(y)[x] != was[x]) s.Meanings(y)[x] = Meaning::Ink;
+  }
 }
 
 Surface Draw(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale, Point at) {
@@ -401,22 +437,43 @@ Surface Draw(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs,
     return surface;
   }
   // Each of its pixels becomes the block of device pixels its edges map to.
-  std::vector<std::uint32_t> one;
-  if (const PrebuiltArt* p = FindPrebuiltArt(art, texts.code())) {
-    if (p->language == nullptr)
-      one.assign(p->pixels, p->pixels + static_cast<std::ptrdiff_t>(art.width()) * art.height());
-    else
-      one = UnpackRuns(*p);
-  } else {
-    one = std::move(Draw(art, texts, glyphs).pixels());
-  }
+  const PrebuiltArt* p = FindPrebuiltArt(art, texts.code());
+  const Surface one = p != nullptr ? Unpack(*p) : Draw(art, texts, glyphs);
   for (int y = 0; y < surface.deviceHeight(); ++y) {
     const int sy = std::min(art.height() - 1, static_cast<int>((y + 0.5) / scale));
-    for (int x = 0; x < surface.deviceWidth(); ++x)
-      surface.Row(y)[x] = one[static_cast<std::size_t>(sy) * static_cast<std::size_t>(art.width()) +
-                              static_cast<std::size_t>(std::min(art.width() - 1, static_cast<int>((x + 0.5) / scale)))];
+    for (int x = 0; x < surface.deviceWidth(); ++x) {
+      const int sx = std::min(art.width() - 1, static_cast<int>((x + 0.5) / scale));
+      surface.Row(y)[x] = one.Row(sy)[sx];
+      surface.Meanings(y)[x] = one.meanings()[static_cast<std::size_t>(sy) * static_cast<std::size_t>(art.width()) +
+                                              static_cast<std::size_t>(sx)];
+    }
   }
   return surface;
+}
+
+Surface Unpack(const PrebuiltArt& prebuilt) {
+  Surface surface(prebuilt.width, prebuilt.height, prebuilt.scale, {}, nullptr, nullptr);
+  if (prebuilt.scale == 1 && prebuilt.language == nullptr)
+    std::copy(prebuilt.pixels, prebuilt.pixels + surface.pixels().size(), surface.pixels().begin());
+  else
+    surface.pixels() = UnpackRuns(prebuilt);
+  if (prebuilt.meanings == nullptr) return surface;
+  const std::uint32_t* run = prebuilt.meanings;
+  Meaning* out = surface.Meanings(0);
+  for (std::size_t left = surface.pixels().size(); left > 0; run += 2) {
+    const std::size_t n = std::min<std::size_t>(left, run[0]);
+    std::fill(out, out + n, static_cast<Meaning>(run[1]));
+    out += n;
+    left -= n;
+  }
+  return surface;
+}
+
+Surface Shown(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale, Point at) {
+  if (scale == 1 || (scale == 2 && art.scales)) {
+    if (const PrebuiltArt* p = FindPrebuiltArt(art, texts.code(), static_cast<int>(scale))) return Unpack(*p);
+  }
+  return Draw(art, texts, glyphs, scale, at);
 }
 
 }  // namespace art
@@ -426,7 +483,7 @@ namespace {
 // White in the corners at 1x, as the layouts have it; at a scale the window's grey, so
 // that the larger ring reads round rather than as a ring on a white tile.
 void DrawBubble(art::Surface& s) {
-  art::SmallRing(s, {0, 0, 6, 8}, kBorderGrey,
+  art::SmallRing(s, {0, 0, 6, 8}, art::kWindowGrey,
                  {"..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."});
 }
 
@@ -434,7 +491,7 @@ void DrawNandBox(art::Surface& s) { art::GateBox(s, {9, 13, 13, 15}); }
 
 // An arrow pointing left at the row, two pixels wider each row from its tip.
 void DrawRowMarker(art::Surface& s) {
-  s.FillAll(kBorderGrey);
+  s.FillAll(art::kWindowGrey);
   art::Polygon(s, {{0, 4.5}, {9, 0}, {9, 9}});
 }
 
@@ -442,15 +499,15 @@ void DrawRowMarker(art::Surface& s) {
 constexpr int kDashes[3][2] = {{8, 15}, {22, 29}, {36, 43}};
 
 void DrawTransistor(art::Surface& s, bool pChannel) {
-  s.FillAll(kBorderGrey);
+  s.FillAll(art::kWindowGrey);
   art::Fill(s, {9, 12, 2, 28}, kBlack);  // gate plate
   for (const auto& dash : kDashes) art::Fill(s, {14, dash[0], 2, dash[1] - dash[0] + 1}, kBlack);
-  if (pChannel) art::Ring(s, {1, 22, 8, 8}, kBlack, kBorderGrey);
+  if (pChannel) art::Ring(s, {1, 22, 8, 8}, kBlack, art::kWindowGrey);
   art::InkText(s, {18, 19, 9, 14}, pChannel ? "P" : "N", true, 14);
 }
 
 void DrawRing11(art::Surface& s) {
-  s.FillAll(kBorderGrey);
+  s.FillAll(art::kWindowGrey);
   art::Ring(s, {0, 0, 11, 11});
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/core/layout.h"
+#include "kit/core/palette.h"
 #include "kit/core/symbol.h"
 #include "kit/core/text.h"
 
@@ -50,7 +51,8 @@ const SymbolArt* FindSymbolArt(const SymbolId& symbol);
 const SymbolArt& ArtFor(const SymbolId& symbol);
 
 // Symbols drawn at build time by the same code, so that a program need not render text
-// at odd sizes while it starts: at 1x, and at 2x, the usual dense screen.
+// at odd sizes while it starts: at 1x, and at 2x, the usual dense screen. The pixels are
+// the ordinary palette's colours; what they stand for comes beside them.
 struct PrebuiltArt {
   const char* name;
   int width;  // the symbol's own size
@@ -63,6 +65,9 @@ struct PrebuiltArt {
   // The language whose words it shows, where they differ from the Czech copy's; null for
   // the Czech copy, which serves every language where its symbol has no words of its own.
   const char* language = nullptr;
+  // What the pixels stand for: runs of them, each a count followed by a Meaning, row by
+  // row; null where every pixel is ink, which no palette moves.
+  const std::uint32_t* meanings = nullptr;
 };
 // Makes these the symbols' pixels where they are registered; the table must outlive every
 // window.
@@ -96,9 +101,24 @@ class Glyphs {
                      const Font& font) const = 0;
 };
 
-// What a symbol is drawn into: its device pixels, 0xffRRGGBB row by row, and how the
-// symbol's own pixel coordinates (width x height) map onto them at a scale. Its words are
-// in the language of `texts`, its text rendered by `glyphs`.
+// What a symbol's pixel stands for, and the own colour of ink and of the window's grey. A
+// bare colour is ink: it keeps that colour in every palette.
+struct Paint {
+  constexpr Paint(Rgb ink) : own(ink) {}  // NOLINT(google-explicit-constructor)
+  constexpr Paint(Meaning meaning, Rgb own) : meaning(meaning), own(own) {}
+  Meaning meaning = Meaning::Ink;
+  Rgb own = kBlack;
+};
+// The window's grey round a symbol's shape: white on paper.
+inline constexpr Paint kWindowGrey{Meaning::Background, kBorderGrey};
+// A wire inside a symbol that always carries 1.
+inline constexpr Paint kWireAt1{Meaning::Lit, kBlack};
+
+// What a symbol is drawn into: its device pixels, and how the symbol's own pixel
+// coordinates (width x height) map onto them at a scale. Each pixel has what it stands for
+// and its colour in the ordinary palette (0xffRRGGBB row by row); a front-end takes them in
+// its palette (Colours). Its words are in the language of `texts`, its text rendered by
+// `glyphs`.
 class Surface {
  public:
   // The symbol at 1x.
@@ -115,17 +135,24 @@ class Surface {
   double scale() const { return s_; }
   std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * dw_; }
   const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * dw_; }
+  // The colours in the ordinary palette; what each pixel stands for.
   std::vector<std::uint32_t>& pixels() { return pixels_; }
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+  const std::vector<Meaning>& meanings() const { return meanings_; }
+  Meaning* Meanings(int y) { return meanings_.data() + static_cast<std::ptrdiff_t>(y) * dw_; }
+  // Every pixel in the colour `palette` gives what it stands for, 0xffRRGGBB row by row.
+  std::vector<std::uint32_t> Colours(Palette palette) const;
+  // Whether every pixel is ink, the same in every palette.
+  bool AllInk() const;
   Box bounds() const { return {0, 0, dw_, dh_}; }
   const Glyphs* glyphs() const { return glyphs_; }
   // A Czech text in the symbol's language.
   std::string Words(std::string_view czech) const;
 
   // Every device pixel; the device pixels of `rect` (clipped).
-  void FillAll(Rgb colour);
-  void FillDevice(const Box& rect, Rgb colour);
-  void SetPixel(int x, int y, Rgb colour) { Row(y)[x] = 0xFF000000u | colour; }
+  void FillAll(Paint paint);
+  void FillDevice(const Box& rect, Paint paint);
+  void SetPixel(int x, int y, Paint paint);
 
   // Rounded as the window rounds the same point, so edges inside a symbol meet the wires
   // that run up to them.
@@ -148,6 +175,7 @@ class Surface {
   double s_ = 1;
   double ox_ = 0, oy_ = 0;
   std::vector<std::uint32_t> pixels_;
+  std::vector<Meaning> meanings_;
   const Catalogue* texts_;
   const Glyphs* glyphs_;
 };
@@ -156,6 +184,11 @@ class Surface {
 // for a symbol placed at `at` (layout pixels). A symbol that does not scale has its 1x
 // pixels (the build's where registered) enlarged.
 Surface Draw(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale = 1, Point at = {});
+// A copy drawn at build time, with what its pixels stand for.
+Surface Unpack(const PrebuiltArt& prebuilt);
+// The symbol as a front-end shows it: the build's copy where one is registered for the
+// language and scale, else drawn as Draw draws it.
+Surface Shown(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale = 1, Point at = {});
 
 // The helpers take the symbol's own pixel coordinates and, while a symbol is drawn at a
 // scale, map them onto device pixels: edges to the nearest device pixel, strokes up to five
@@ -168,15 +201,15 @@ inline int Height(const Surface& s) { return s.height(); }
 inline Box Whole(const Surface& s) { return {0, 0, s.width(), s.height()}; }
 
 // Fills `rect` (clipped to the surface).
-void Fill(Surface& s, const Box& rect, Rgb colour);
+void Fill(Surface& s, const Box& rect, Paint paint);
 // A frame inside `rect` with its own width on each side.
-void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Rgb colour = kBlack);
+void Frame(Surface& s, const Box& rect, int top, int right, int bottom, int left, Paint paint = kBlack);
 // A white box with a black frame of `width` on every side, filling the whole surface.
 void WhiteBox(Surface& s, int width);
 
 // Draws `text` so that its ink fits inside `area` and is centred in it, at the largest
 // pixel size that fits (at most `maxPx`). `upward` writes it bottom to top. Edges are
-// anti-aliased grey.
+// anti-aliased grey: the text's coverage mixed into what lies under it, all of it ink.
 void InkText(Surface& s, const Box& area, const std::string& text, bool bold, int maxPx = 64, bool upward = false,
              Rgb colour = kBlack);
 // A gate box: white, a black outline 2 px wide (`bottom` px at the bottom), and a bold
@@ -184,32 +217,33 @@ void InkText(Surface& s, const Box& area, const std::string& text, bool bold, in
 void GateBox(Surface& s, const Box& sign, int bottom = 2);
 
 // Pixels from text rows, one character a pixel: '#' black, '.' white, ' ' the window's
-// grey, from the top-left corner.
+// grey (kWindowGrey), from the top-left corner.
 void Rows(Surface& s, std::initializer_list<const char*> rows);
 
 // An ellipse outline of pen width 1 inside `rect`, `inside` within it: at a scale one
 // thickness all round. Where the usual ellipse does not give the 1x pixels the layouts
 // have, `oneX` gives them ('#' ink, '.' inside, ' ' left as it is) from the rect's corner.
-void Ring(Surface& s, const Box& rect, Rgb ink = kBlack, Rgb inside = kWhite,
+void Ring(Surface& s, const Box& rect, Paint ink = kBlack, Paint inside = kWhite,
           std::initializer_list<const char*> oneX = {});
 // A ring too small for any drawn ellipse to look round at 1x: there its pixels are
 // `rows` (as Rows reads them); at a scale it is Ring inside `rect` (which may run past
 // the surface) with `outside` around it.
-void SmallRing(Surface& s, const Box& rect, Rgb outside, std::initializer_list<const char*> rows);
+void SmallRing(Surface& s, const Box& rect, Paint outside, std::initializer_list<const char*> rows);
 // A 1 px line from `a` to `b`, both ends drawn.
-void Line(Surface& s, Point a, Point b, Rgb ink = kBlack);
+void Line(Surface& s, Point a, Point b, Paint ink = kBlack);
 // The closed outline through `points` with a 1 px pen; its 1x pixels are `oneX` ('#' ink,
 // ' ' left as it is) from the corner of the points' bounds.
 void Outline(Surface& s, std::initializer_list<Point> points, std::initializer_list<const char*> oneX,
-             Rgb ink = kBlack);
+             Paint ink = kBlack);
 struct Corner {
   double x;
   double y;
 };
 // Fills the polygon through `points` (the symbol's own coordinates, pixel corners): every
 // pixel whose centre lies inside.
-void Polygon(Surface& s, std::initializer_list<Corner> points, Rgb ink = kBlack);
-// `text` in the face at `font` within `rect`, placed by `align` (Align flags).
+void Polygon(Surface& s, std::initializer_list<Corner> points, Paint ink = kBlack);
+// `text` in the face at `font` within `rect`, placed by `align` (Align flags); the pixels
+// its ink touches become ink.
 void Text(Surface& s, const Box& rect, int align, const std::string& text, const Font& font);
 
 }  // namespace art

@@ -11,7 +11,7 @@
 #include "kit/core/circuit.h"
 #include "kit/core/picture.h"
 #include "kit/core/quiz.h"
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 
 namespace kit {
 

@@ -18,7 +18,7 @@
 #include "kit/core/logic.h"
 #include "kit/core/window_menu.h"
 #include "kit/view/canvas.h"
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 
 class QAction;
 class QMenu;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 
 namespace kit {
 

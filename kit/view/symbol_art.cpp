@@ -84,10 +84,15 @@ class QtGlyphs final : public art::Glyphs {
   }
 };
 
-QImage ToImage(art::Surface&& surface) {
-  const QImage view(reinterpret_cast<const uchar*>(surface.pixels().data()), surface.deviceWidth(),
-                    surface.deviceHeight(), surface.deviceWidth() * 4, QImage::Format_RGB32);
+QImage ToImage(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  const QImage view(reinterpret_cast<const uchar*>(pixels.data()), width, height, width * 4, QImage::Format_RGB32);
   return view.copy();
+}
+
+// The surface's pixels in the palette's colours.
+QImage ToImage(const art::Surface& surface, Palette palette) {
+  return ToImage(palette == Palette::RedGreen ? surface.pixels() : surface.Colours(palette), surface.deviceWidth(),
+                 surface.deviceHeight());
 }
 
 // Where the scale puts a placement's layout origin, less where the window rounds it to.
@@ -104,10 +109,7 @@ const art::Glyphs& UiGlyphs() {
 }
 
 QImage UnpackedImage(const PrebuiltArt& prebuilt) {
-  std::vector<std::uint32_t> pixels = UnpackRuns(prebuilt);
-  const QImage view(reinterpret_cast<const uchar*>(pixels.data()), prebuilt.width * prebuilt.scale,
-                    prebuilt.height * prebuilt.scale, prebuilt.width * prebuilt.scale * 4, QImage::Format_RGB32);
-  return view.copy();
+  return ToImage(UnpackRuns(prebuilt), prebuilt.width * prebuilt.scale, prebuilt.height * prebuilt.scale);
 }
 
 const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette) {
@@ -116,23 +118,16 @@ const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette pal
   static std::map<Key, QImage> cache;
   const Key key{&art, palette, texts.code()};
   auto it = cache.find(key);
-  if (it == cache.end()) {
-    if (palette != Palette::RedGreen) {
-      QImage image = ArtImage(art, texts).copy();
-      Recolour(image, palette);
-      return cache.emplace(key, std::move(image)).first->second;
-    }
-    QImage image;
-    if (const PrebuiltArt* p = FindPrebuiltArt(art, texts.code())) {
-      image = p->language == nullptr
-                  ? QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32)
-                  : UnpackedImage(*p);
-    } else {
-      image = DrawArt(art, texts);
-    }
-    it = cache.emplace(key, std::move(image)).first;
+  if (it != cache.end()) return it->second;
+  QImage image;
+  const PrebuiltArt* p = FindPrebuiltArt(art, texts.code());
+  if (p != nullptr && p->language == nullptr && (palette == Palette::RedGreen || p->meanings == nullptr)) {
+    // The build's Czech copy is shown where it lies wherever no palette moves its pixels.
+    image = QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, QImage::Format_RGB32);
+  } else {
+    image = ToImage(art::Shown(art, texts, UiGlyphs()), palette);
   }
-  return it->second;
+  return cache.emplace(key, std::move(image)).first->second;
 }
 
 const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette palette, double scale, QPoint at) {
@@ -145,14 +140,12 @@ const QImage& ArtImage(const SymbolArt& art, const Catalogue& texts, Palette pal
   const Key key{&art, palette, scale, std::lround(offset.x() * 1e6), std::lround(offset.y() * 1e6), texts.code()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  const PrebuiltArt* two = scale == 2 && art.scales ? FindPrebuiltArt(art, texts.code(), 2) : nullptr;
-  QImage image = two != nullptr ? UnpackedImage(*two) : DrawArt(art, texts, scale, at);
-  Recolour(image, palette);
+  QImage image = ToImage(art::Shown(art, texts, UiGlyphs(), scale, {at.x(), at.y()}), palette);
   return cache.emplace(key, std::move(image)).first->second;
 }
 
 QImage DrawArt(const SymbolArt& art, const Catalogue& texts, double scale, QPoint at) {
-  return ToImage(art::Draw(art, texts, UiGlyphs(), scale, {at.x(), at.y()}));
+  return ToImage(art::Draw(art, texts, UiGlyphs(), scale, {at.x(), at.y()}), Palette::RedGreen);
 }
 
 }  // namespace kit

@@ -1,6 +1,6 @@
 // The programs show the symbols drawn at build time: they must be the very pixels the
-// drawing code gives now, at 1x and, for symbols that scale, at 2x, in every language, and
-// no symbol may be left to draw at start-up.
+// drawing code gives now, standing for what they stand for there, at 1x and, for symbols
+// that scale, at 2x, in every language, and no symbol may be left to draw at start-up.
 #include <gtest/gtest.h>
 
 #include "app/programs.h"
@@ -29,6 +29,8 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
         if (prebuilt == nullptr) continue;
         const QImage drawn = kit::DrawArt(*art, texts);
         EXPECT_EQ(kit::ArtImage(*art, texts), drawn) << art->name();
+        EXPECT_EQ(kit::art::Unpack(*prebuilt).meanings(), kit::art::Draw(*art, texts, kit::UiGlyphs()).meanings())
+            << art->name();
         // The Czech copy is shown where it lies in the program, not copied.
         if (prebuilt->language == nullptr)
           EXPECT_EQ(kit::ArtImage(*art, texts).constBits(), reinterpret_cast<const uchar*>(prebuilt->pixels));
@@ -39,6 +41,9 @@ TEST(PrebuiltArt, EverySymbolIsPrebuiltAndMatchesItsDrawingInEveryLanguage) {
         if (two == nullptr) continue;
         const QImage drawnTwice = kit::DrawArt(*art, texts, 2, QPoint(c.box.left, c.box.top));
         EXPECT_EQ(kit::UnpackedImage(*two), drawnTwice) << art->name();
+        EXPECT_EQ(kit::art::Unpack(*two).meanings(),
+                  kit::art::Draw(*art, texts, kit::UiGlyphs(), 2, {c.box.left, c.box.top}).meanings())
+            << art->name();
         EXPECT_EQ(kit::ArtImage(*art, texts, kit::Palette::RedGreen, 2, QPoint(c.box.left, c.box.top)), drawnTwice)
             << art->name();
       }

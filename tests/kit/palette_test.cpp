@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 #include "kit/view/symbol_art.h"
 #include "tests/support/offscreen.h"
 
@@ -13,10 +13,10 @@ namespace {
 
 using kit::Rgb;
 
-// A symbol with a wire-red line through it, as the counter's flip-flop has.
+// A symbol with a wire at 1 through it, as the counter's flip-flop has.
 void DrawTiedBox(kit::art::Surface& s) {
   kit::art::WhiteBox(s, 2);
-  kit::art::Fill(s, {4, 4, 3, 12}, kit::kLitRed);
+  kit::art::Fill(s, {4, 4, 3, 12}, kit::art::kWireAt1);
 }
 constexpr kit::SymbolId kTiedBox{"palette-test-tied-box", 20, 20};
 const kit::SymbolArt kTiedBoxArt = kit::Art(kTiedBox, DrawTiedBox, false);

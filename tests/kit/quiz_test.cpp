@@ -13,7 +13,7 @@
 
 #include "app/programs.h"
 #include "kit/core/quiz.h"
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 #include "tests/support/offscreen.h"
 
 namespace {

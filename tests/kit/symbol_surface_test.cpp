@@ -58,3 +58,44 @@ TEST(SymbolSurface, DrawsAtAnyScaleThroughTheGivenGlyphs) {
 }
 
 }  // namespace
+
+// A symbol's pixels take their palette colours from what they stand for, never from their
+// ordinary colour: ink that happens to be a wire's red or the window's grey keeps it.
+constexpr kit::SymbolId kMeant{"surface-test-meant", 8, 2};
+void DrawMeant(Surface& s) {
+  kit::art::Fill(s, {0, 0, 2, 2}, kit::art::kWireAt1);
+  kit::art::Fill(s, {2, 0, 2, 2}, kit::kLitRed);  // red ink, no wire
+  kit::art::Fill(s, {4, 0, 2, 2}, kit::art::kWindowGrey);
+  kit::art::Fill(s, {6, 0, 2, 2}, kit::kBorderGrey);  // grey ink
+  kit::art::InkText(s, {4, 0, 2, 2}, "a", true, 4);  // a 1 x 2 block over the window's grey
+}
+constexpr kit::SymbolArt kMeantArt = kit::Art(kMeant, DrawMeant);
+
+TEST(SymbolSurface, PalettesColourWhatPixelsStandForNotTheirOrdinaryColour) {
+  const BlockGlyphs glyphs;
+  const kit::Catalogue texts;
+  for (double scale : {1.0, 2.0}) {
+    const Surface s = kit::art::Draw(kMeantArt, texts, glyphs, scale);
+    const int d = static_cast<int>(scale);
+    // The last device pixel of a symbol pixel's block, where the text's ink lands too.
+    const auto at = [&](kit::Palette palette, int x) {
+      return s.Colours(palette)[static_cast<std::size_t>(x * d + d - 1)] & 0xFFFFFF;
+    };
+    struct Case {
+      kit::Palette palette;
+      int x;
+      kit::Rgb colour;
+    };
+    const Case cases[] = {
+        {kit::Palette::RedGreen, 0, kit::kLitRed},     {kit::Palette::ColourSafe, 0, kit::kSafeLit},
+        {kit::Palette::Print, 0, kit::kPrintLit},      {kit::Palette::ColourSafe, 2, kit::kLitRed},
+        {kit::Palette::Print, 2, kit::kLitRed},        {kit::Palette::ColourSafe, 5, kit::kBorderGrey},
+        {kit::Palette::Print, 5, kit::kWhite},         {kit::Palette::Print, 6, kit::kBorderGrey},
+        {kit::Palette::Print, 4, kit::kBlack},  // the text's block
+    };
+    for (const Case& c : cases)
+      EXPECT_EQ(at(c.palette, c.x), c.colour) << "scale " << scale << ", x " << c.x << ", palette "
+                                               << static_cast<int>(c.palette);
+    EXPECT_EQ(s.Colours(kit::Palette::RedGreen), s.pixels());
+  }
+}

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/view/palette.h"
+#include "kit/core/palette.h"
 #include "kit/core/transistors.h"
 #include "kit/core/truth_table.h"
 #include "tests/support/offscreen.h"
