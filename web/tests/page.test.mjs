@@ -480,3 +480,49 @@ test("in English and with the quiz on, every window's picture equals the desktop
     }
   assert.deepEqual(failed, []);
 });
+
+// A step as the desktop's tool takes it: a part by its accessible name ("NAME#K" the K-th
+// of that name; a picture is opened as the keyboard opens it), or "menu:TEXT".
+async function takeStep(page, program, step) {
+  if (step.startsWith("menu:")) return menuEntry(page, program, step.slice(5));
+  const [name, nth] = step.split("#");
+  const part = page.locator(`[data-program="${program}"] [data-client] > button[aria-label="${name}"]`).nth((Number(nth) || 1) - 1);
+  if ((await part.getAttribute("class")) === "picture") await part.press("Enter");
+  else await part.click();
+}
+
+// States past the switches: the colour-safe palette, a gate's window opened from its
+// parent and following it (compared in the gate's window), the computer's step predicted
+// and marked, and a quiz checked. `shows` is the window compared, the last one opened.
+const beyondSwitches = [
+  { program: "pairsum", palette: true, steps: ["A0", "B1"] },
+  { program: "nibblecpu", palette: true, steps: ["Takt", "Takt"] },
+  { program: "floatbuf", palette: true, steps: ["ČTENÍ"] },
+  { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "A0", "B0"], shows: "strokegate" },
+  { program: "nibblesum", steps: ["B3", "dvouvstupové hradlo NAND#20", "A3"], shows: "strokegate" },
+  { program: "nibblecpu", steps: ["menu:Předpovídat", "předpověď: IR/W", "předpověď: PC/I", "Takt"] },
+  { program: "quadgate", quiz: true, steps: ["vstup 1", "vstup 3", "výstup", "Ověřit"] },
+  { program: "pairsum", quiz: true, steps: ["A0", "B0", "S1", "S1", "S0", "Ověřit"] },
+];
+
+test("past the switches (colour choice, a following gate, a marked prediction, a checked quiz) the picture, names and values are the desktop's", async () => {
+  const failed = [];
+  for (const { program, palette, quiz, steps, shows = program } of beyondSwitches) {
+    const what = `${program}${palette ? " colour-safe" : ""}${quiz ? " ?quiz" : ""} after [${steps}]`;
+    const page = await openPage(browser, `${server.url}index.html#${program}${quiz ? "?quiz" : ""}`);
+    try {
+      if (palette) await menuEntry(page, program, "modrá / oranžová");
+      for (const step of steps) await takeStep(page, program, step);
+      // The desktop's render has no focus frame.
+      await page.evaluate(() => document.activeElement?.blur());
+      const want = desktop(program, [...(palette ? ["--palette", "1"] : []), ...(quiz ? ["--quiz"] : []), ...steps]);
+      assertSameTree(await pageTree(page, shows), want, what);
+      const differ = await pictureDifferences(page, shows, want.picture);
+      if (differ.length) failed.push(`${what}: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      assert.deepEqual(page.errors, [], what);
+    } finally {
+      await page.context().close();
+    }
+  }
+  assert.deepEqual(failed, []);
+});
