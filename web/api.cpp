@@ -409,6 +409,10 @@ const char* Changes(Window& w, bool byTimer = false) {
   logic.Publish();
   const std::vector<int> changed = logic.circuit().TakeChanges();
   std::vector<kit::Box> stale = w.scene->Apply(changed);
+  // The page draws the switches' faces into the picture (the desktop's are widgets of their
+  // own): a switch the pass set, by the link or the keyboard, is stale too.
+  for (int id : changed)
+    if (logic.layout()[id].isButton()) stale.push_back(w.scene->Scaled(logic.layout()[id].box));
   switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
     case kit::QuizTurn::Hidden:
       // Every wire changes its look.

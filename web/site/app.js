@@ -721,6 +721,13 @@ window.hradlaTextBoxes = (element) => {
   });
 };
 
+// For the tests: the window's picture drawn whole again, as it opened, over what the
+// passes drew where they changed.
+window.hradlaDrawWhole = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  settle(win, json("hradla_scale", win.id, win.ratio));
+};
+
 // For the tests: the device boxes of the symbols in a window's picture.
 window.hradlaSymbolBoxes = (element) => {
   const win = [...windows.values()].find((w) => w.element === element);

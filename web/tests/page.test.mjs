@@ -481,6 +481,25 @@ test("in English and with the quiz on, every window's picture equals the desktop
   assert.deepEqual(failed, []);
 });
 
+// The pixels of the window's canvas that differ from its picture drawn whole: what a pass
+// changed and the page did not draw again, as [x, y, drawn, whole].
+function staleDifferences(page, program) {
+  return page.evaluate((program) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const canvas = win.querySelector("canvas");
+    const pixels = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const drawn = pixels();
+    window.hradlaDrawWhole(win);
+    const whole = pixels();
+    const differ = [];
+    for (let k = 0; k < drawn.length; k += 4) {
+      const a = (drawn[k] << 16) | (drawn[k + 1] << 8) | drawn[k + 2], b = (whole[k] << 16) | (whole[k + 1] << 8) | whole[k + 2];
+      if (a !== b) differ.push([(k / 4) % canvas.width, Math.floor(k / 4 / canvas.width), a.toString(16), b.toString(16)]);
+    }
+    return differ;
+  }, program);
+}
+
 // A step as the desktop's tool takes it: a part by its accessible name ("NAME#K" the K-th
 // of that name; a picture is opened as the keyboard opens it), or "menu:TEXT".
 async function takeStep(page, program, step) {
@@ -499,6 +518,7 @@ const beyondSwitches = [
   { program: "nibblecpu", palette: true, steps: ["Takt", "Takt"] },
   { program: "floatbuf", palette: true, steps: ["ČTENÍ"] },
   { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "A0", "B0"], shows: "strokegate" },
+  { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "B0"], shows: "strokegate" },
   { program: "nibblesum", steps: ["B3", "dvouvstupové hradlo NAND#20", "A3"], shows: "strokegate" },
   { program: "nibblecpu", steps: ["menu:Předpovídat", "předpověď: IR/W", "předpověď: PC/I", "Takt"] },
   { program: "quadgate", quiz: true, steps: ["vstup 1", "vstup 3", "výstup", "Ověřit"] },
@@ -519,6 +539,9 @@ test("past the switches (colour choice, a following gate, a marked prediction, a
       assertSameTree(await pageTree(page, shows), want, what);
       const differ = await pictureDifferences(page, shows, want.picture);
       if (differ.length) failed.push(`${what}: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      // Where the passes drew only what they changed, the picture is the whole one, texts too.
+      const stale = await staleDifferences(page, shows);
+      if (stale.length) failed.push(`${what}: ${stale.length} pixels not drawn again, first ${stale.slice(0, 3).join(" | ")}`);
       assert.deepEqual(page.errors, [], what);
     } finally {
       await page.context().close();
