@@ -167,7 +167,8 @@ async function runAtMax(browser, server) {
 }
 
 async function followers(browser, server) {
-  console.log("the four-bit adder's switches clicked, ten gates following it against none (goal at most 1.5x)");
+  console.log("the four-bit adder's switches clicked, ten gates following it against none (goal at most 1.5x): " +
+              "one a frame | back to back");
   const clickTimes = async (count) => {
     const page = await isolatedPage(browser, server, "#nibblesum");
     try {
@@ -176,14 +177,15 @@ async function followers(browser, server) {
         await gates.nth(3 * k).press("Enter");
         await page.locator("[data-program=strokegate]").nth(k).waitFor();
       }
-      return (await timeClicks(page, "nibblesum", 40)).took;
+      return [(await timeClicks(page, "nibblesum", 40)).took, (await timeClicks(page, "nibblesum", 120, false)).took];
     } finally {
       await page.context().close();
     }
   };
   const none = await clickTimes(0), ten = await clickTimes(10);
-  console.log(`  none  ${spread(none)}`);
-  console.log(`  ten   ${spread(ten)}   ${(median(ten) / median(none)).toFixed(2)}x`);
+  console.log(`  none  ${spread(none[0])} | ${spread(none[1])}`);
+  console.log(`  ten   ${spread(ten[0])} | ${spread(ten[1])}`);
+  console.log(`  ten against none: ${(median(ten[0]) / median(none[0])).toFixed(2)}x | ${(median(ten[1]) / median(none[1])).toFixed(2)}x`);
 }
 
 // The blank page: one canvas of the asked size, filled, then ready as the site's page says.
