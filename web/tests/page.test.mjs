@@ -216,6 +216,8 @@ test("the client area's picture equals the desktop's render outside its texts", 
       for (const name of presses) await clickButton(page, program, name);
       const differ = await pictureDifferences(page, program, desktop(program, presses).picture);
       if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      const stale = await staleDifferences(page, program);
+      if (stale.length) failed.push(`${program} after [${presses}]: ${stale.length} pixels not drawn again, first ${stale.slice(0, 3).join(" | ")}`);
     } finally {
       await page.context().close();
     }
@@ -328,6 +330,7 @@ test("the computer runs its program on its own timer after Běh, and stops on a 
     const stopped = await steps.textContent();
     await page.waitForTimeout(300);
     assert.equal(await steps.textContent(), stopped);
+    assert.deepEqual(await staleDifferences(page, "nibblecpu"), [], "what the ticks drew is the whole picture");
     assert.deepEqual(page.errors, []);
   } finally {
     await page.context().close();
