@@ -664,6 +664,18 @@ async function runCheck(files, language, results, downloads) {
   }
 }
 
+// The symbols the addressed window opens with, fetched while the module compiles.
+async function prefetchSymbols(indexes) {
+  try {
+    const [programs, [index]] = await Promise.all([fetch("symbols/programs.json").then((r) => r.json()), indexes]);
+    const program = wordsOf(location.hash)[0] || Object.keys(programs)[0];
+    const language = new URLSearchParams(location.hash.replace(/^[^?]*\??/, "")).get("lang") || storedLanguage();
+    await HradlaDraw.loadSymbols(programs[program] || [], language, index);
+  } catch (e) {
+    // only sooner: the window fetches what it draws when it opens
+  }
+}
+
 async function main() {
   const version = document.getElementById("version");
   version.textContent = version.dataset.version;
@@ -674,6 +686,7 @@ async function main() {
     fetch("symbols/index.json").then((r) => r.json()),
     fetch("lang/index.json").then((r) => r.json()),
   ]);
+  prefetchSymbols(indexes);
   await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
   M = await module;
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",

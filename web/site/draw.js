@@ -106,16 +106,22 @@ const HradlaDraw = (() => {
     return index && index[name] && index[name].includes(code) ? name + "." + code : name;
   }
 
-  // Loads the symbol images `names` in language `code` (its own copy where there is one).
+  // Loads the symbol images `names` in language `code` (its own copy where there is one);
+  // one already on its way is waited for, not fetched again.
+  const coming = new Map();  // key -> its load
   async function loadSymbols(names, code, index) {
-    const wanted = [...new Set(names)].filter((n) => !symbols.has(key(n, code, index)));
-    await Promise.all(wanted.map((n) => new Promise((resolve) => {
+    await Promise.all([...new Set(names)].map((n) => {
       const k = key(n, code, index);
-      const image = new Image();
-      image.onload = () => { symbols.set(k, image); resolve(); };
-      image.onerror = () => resolve();
-      image.src = "symbols/" + k + ".png";
-    })));
+      if (symbols.has(k)) return null;
+      if (!coming.has(k))
+        coming.set(k, new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => { symbols.set(k, image); resolve(); };
+          image.onerror = () => resolve();
+          image.src = "symbols/" + k + ".png";
+        }).finally(() => coming.delete(k)));
+      return coming.get(k);
+    }));
   }
 
   // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
