@@ -470,18 +470,23 @@ function sameKey(a, b) {
 // The parts as the core told them: each one new or changed since last told, or 0 where it
 // is the part the page has at that place.
 function showParts(win, told) {
-  const parts = told.map((part, k) => (part === 0 ? win.partsNow[k] : part));
+  const before = win.partsNow || [];
+  const parts = told.map((part, k) => (part === 0 ? before[k] : part));
   win.partsNow = parts;
-  const seen = new Set();
+  // The same parts in the same places: none goes, and one told as before keeps its element.
+  const same = parts.length === before.length &&
+    parts.every((part, k) => part.kind === before[k].kind && part.index === before[k].index);
   let previous = win.canvas;
   parts.forEach((part, k) => {
-    const element = partElement(win, part);
-    seen.add(part.kind + ":" + part.index);
+    const element = told[k] === 0 && part.element ? part.element : partElement(win, part);
+    part.element = element;
     if (told[k] !== 0 || !element.isConnected) showPart(element, part);
     // The document's order is the order the window's parts are met in.
     if (previous.nextSibling !== element) previous.after(element);
     previous = element;
   });
+  if (same) return;
+  const seen = new Set(parts.map((part) => part.kind + ":" + part.index));
   for (const [key, element] of win.parts)
     if (!seen.has(key)) {
       element.remove();
