@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -85,13 +86,24 @@ class PageGlyphs final : public kit::art::Glyphs {
 };
 const PageGlyphs glyphs;
 
+// Each text is measured by the page once: the faces never change once loaded, and a
+// crossing to the page costs more than the pass that asks.
 class PageMeter final : public kit::TextMeter {
  public:
   Extent Measure(const kit::Font& font, const std::string& text) const override {
+    const auto key = std::make_tuple(font.px, font.bold, text);
+    const auto found = measured_.find(key);
+    if (found != measured_.end()) return found->second;
     int out[3] = {0, 0, 0};
     hradla_measure_text(text.c_str(), font.px, font.bold ? 1 : 0, out);
-    return {out[0], out[1], out[2]};
+    // A long run words a new count every frame: what was measured is forgotten now and then.
+    if (measured_.size() >= kKept) measured_.clear();
+    return measured_.emplace(key, Extent{out[0], out[1], out[2]}).first->second;
   }
+
+ private:
+  static constexpr std::size_t kKept = 4096;
+  mutable std::map<std::tuple<int, bool, std::string>, Extent> measured_;
 };
 const PageMeter meter;
 
@@ -116,6 +128,9 @@ struct Window {
   kit::Palette palette = kit::Palette::RedGreen;
   std::vector<kit::MenuItem> menu;  // the window menu as last given to the page
   std::vector<kit::CircuitLogic::ContextItem> context;  // a component's entries, the same
+  std::vector<kit::Part> partsListed;   // the parts as last told, in order
+  std::vector<std::string> partsSent;   // each of them as last told
+  std::map<int, kit::Access::Face> faces;  // each button's face as last told
 };
 
 std::vector<std::string> args;
@@ -201,21 +216,67 @@ kit::Box PartBox(const Window& w, const kit::Part& part) {
   return {};
 }
 
-// Every part as a person meets it now, in the order the window's children stand.
-void PartsOf(web::Json& j, const Window& w) {
+// One part as a person meets it now.
+std::string PartOf(const Window& w, const kit::Part& part, const kit::Component& check) {
+  const kit::Heard heard = w.access->Describe(part, &check);
+  web::Json j;
+  j.Object().Key("kind").String(KindName(part.kind)).Key("index").Int(part.index).Key("box");
+  BoxOf(j, PartBox(w, part));
+  j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
+  j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
+  j.Key("checked").Bool(heard.checked);
+  if (part.kind == kit::Part::Kind::Button) j.Key("shortcut").String(w.logic->layout()[part.index].shortcut);
+  j.End();
+  return j.Text();
+}
+
+// Whether a part may read otherwise after a pass that left the parts as they were: a
+// button whose face changed, a read-out the pass retells, a picture or "Ověřit".
+bool MayHaveChanged(Window& w, const kit::Part& part, const std::vector<kit::Part>& retold) {
+  switch (part.kind) {
+    case kit::Part::Kind::Button: {
+      const kit::Access::Face face = w.access->FaceOf(part.index);
+      const auto was = w.faces.find(part.index);
+      return was == w.faces.end() || was->second.value != face.value || was->second.checked != face.checked ||
+             was->second.shown != face.shown;
+    }
+    case kit::Part::Kind::Readout:
+    case kit::Part::Kind::Spoken:
+    case kit::Part::Kind::Tally: return std::find(retold.begin(), retold.end(), part) != retold.end();
+    case kit::Part::Kind::Check:
+    case kit::Part::Kind::Picture: return true;
+  }
+  return true;
+}
+
+// Every part, in the order the window's children stand; unless `all`, a part told the same
+// at its place last time is 0, which the page reads as the part it has there. After a
+// pass that changed `changed` (with the quiz off), only what the pass may have changed is
+// worded again, as the desktop's window retells it.
+void PartsOf(web::Json& j, Window& w, bool all, const std::vector<int>* changed = nullptr) {
   const kit::Component check = kit::CheckButton(w.scene->CheckButtonBox());
+  const std::vector<kit::Part> parts = w.access->Children();
+  const bool asBefore = !all && changed != nullptr && !w.logic->quiz().on() && parts == w.partsListed;
+  const std::vector<kit::Part> retold = asBefore ? w.access->Retold(*changed) : std::vector<kit::Part>{};
+  w.partsSent.resize(parts.size());
   j.Key("parts").Array();
-  for (const kit::Part& part : w.access->Children()) {
-    const kit::Heard heard = w.access->Describe(part, &check);
-    j.Object().Key("kind").String(KindName(part.kind)).Key("index").Int(part.index).Key("box");
-    BoxOf(j, PartBox(w, part));
-    j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
-    j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
-    j.Key("checked").Bool(heard.checked);
-    if (part.kind == kit::Part::Kind::Button) j.Key("shortcut").String(w.logic->layout()[part.index].shortcut);
-    j.End();
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (asBefore && !MayHaveChanged(w, parts[k], retold)) {
+      j.Int(0);
+      continue;
+    }
+    std::string part = PartOf(w, parts[k], check);
+    if (!all && part == w.partsSent[k]) {
+      j.Int(0);
+      continue;
+    }
+    j.Raw(part);
+    w.partsSent[k] = std::move(part);
   }
   j.End();
+  for (const kit::Part& part : parts)
+    if (part.kind == kit::Part::Kind::Button) w.faces[part.index] = w.access->FaceOf(part.index);
+  w.partsListed = parts;
 }
 
 void TimersOf(web::Json& j, const kit::CircuitLogic& logic) {
@@ -305,7 +366,8 @@ std::string_view LinkName(kit::CircuitLogic::LinkState state) {
 // What the page takes after anything that may change the window: its title, the picture's
 // stale boxes with their drawing (all of it where `whole`, with its device size), every
 // part, the timers; `opened` adds what the window is.
-const char* Reply(const Window& w, std::vector<kit::Box> stale, bool whole, bool opened = false) {
+const char* Reply(Window& w, std::vector<kit::Box> stale, bool whole, bool opened = false,
+                  const std::vector<int>* changed = nullptr) {
   web::Json j;
   j.Object();
   if (opened) {
@@ -319,7 +381,7 @@ const char* Reply(const Window& w, std::vector<kit::Box> stale, bool whole, bool
   }
   j.Key("title").String(w.logic->Title()).Key("link").String(LinkName(w.logic->linkState()));
   OpsOf(j, w, stale);
-  PartsOf(j, w);
+  PartsOf(j, w, whole, changed);
   TimersOf(j, *w.logic);
   j.End();
   return Answer(j.Text());
@@ -347,6 +409,10 @@ const char* Changes(Window& w, bool byTimer = false) {
   logic.Publish();
   const std::vector<int> changed = logic.circuit().TakeChanges();
   std::vector<kit::Box> stale = w.scene->Apply(changed);
+  // The page draws the switches' faces into the picture (the desktop's are widgets of their
+  // own): a switch the pass set, by the link or the keyboard, is stale too.
+  for (int id : changed)
+    if (logic.layout()[id].isButton()) stale.push_back(w.scene->Scaled(logic.layout()[id].box));
   switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
     case kit::QuizTurn::Hidden:
       // Every wire changes its look.
@@ -358,7 +424,7 @@ const char* Changes(Window& w, bool byTimer = false) {
       break;
     case kit::QuizTurn::None: break;
   }
-  return Reply(w, Disjoint(std::move(stale)), false);
+  return Reply(w, Disjoint(std::move(stale)), false, false, &changed);
 }
 
 // The languages there are, each named in itself, Czech first.

@@ -1,6 +1,7 @@
 // A JSON writer just big enough for what the module tells the page.
 #pragma once
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace web {
 
 class Json {
  public:
+  Json() { text_.reserve(512); }
   Json& Object() { return Open('{', '}'); }
   Json& Array() { return Open('[', ']'); }
   Json& End() {
@@ -18,44 +20,58 @@ class Json {
     first_.pop_back();
     return *this;
   }
-  // Inside an object: the next value's name.
+  // Inside an object: the next value's name, which needs no escapes.
   Json& Key(std::string_view key) {
-    String(key);
-    text_ += ':';
+    Separate();
+    text_ += '"';
+    text_ += key;
+    text_ += "\":";
     afterKey_ = true;
     return *this;
   }
   Json& String(std::string_view s) {
     Separate();
     text_ += '"';
-    for (const char c : s) {
+    // What needs no escape goes over in runs: most texts have none.
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      const char c = s[k];
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+      text_.append(s, from, k - from);
+      from = k + 1;
       switch (c) {
         case '"': text_ += "\\\""; break;
         case '\\': text_ += "\\\\"; break;
         case '\n': text_ += "\\n"; break;
         case '\t': text_ += "\\t"; break;
         case '\r': text_ += "\\r"; break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            text_ += escaped;
-          } else {
-            text_ += c;
-          }
+        default: {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          text_ += escaped;
+        }
       }
     }
+    text_.append(s, from, s.size() - from);
     text_ += '"';
     return *this;
   }
   Json& Int(long long n) {
     Separate();
-    text_ += std::to_string(n);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text_.append(digits, static_cast<std::size_t>(end - digits));
     return *this;
   }
   Json& Bool(bool b) {
     Separate();
     text_ += b ? "true" : "false";
+    return *this;
+  }
+  // A value written by another Json, as it stands.
+  Json& Raw(std::string_view value) {
+    Separate();
+    text_ += value;
     return *this;
   }
   const std::string& Text() const { return text_; }

@@ -1,12 +1,16 @@
 // Writes every symbol the suite's layouts name, as the desktop draws it at 1x, to a PNG the
 // page puts on its canvas: FOLDER/NAME.png for the Czech copy and FOLDER/NAME.CODE.png where
-// another language's words make it differ, and FOLDER/index.json naming them.
+// another language's words make it differ, FOLDER/index.json naming them, and
+// FOLDER/programs.json naming the symbols each program's window opens with, for the page to
+// fetch while its module compiles.
 // Usage: websymbols FOLDER
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/programs.h"
 #include "assets/suite_art.h"
@@ -24,9 +28,19 @@ int main(int argc, char** argv) {
   kit::LoadFonts();
   assets::RegisterSuiteArt();
   std::map<std::string, const kit::SymbolArt*> arts;
-  for (const app::Program& program : app::Programs())
+  std::string programs = "{";
+  for (const app::Program& program : app::Programs()) {
+    std::set<std::string> own;
     for (const kit::Component& c : program.make()->layout().components)
-      if (c.look == kit::Look::Symbol) arts.emplace(c.symbol.name, &kit::ArtFor(c.symbol));
+      if (c.look == kit::Look::Symbol) {
+        arts.emplace(c.symbol.name, &kit::ArtFor(c.symbol));
+        own.insert(c.symbol.name);
+      }
+    programs += (programs.size() > 1 ? ",\"" : "\"") + std::string(program.name) + "\":[";
+    for (const std::string& name : own) programs += (programs.back() == '[' ? "\"" : ",\"") + name + "\"";
+    programs += "]";
+  }
+  programs += "}\n";
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
   kit::Catalogue czech;
@@ -50,7 +64,9 @@ int main(int argc, char** argv) {
     index += "]";
   }
   index += "}\n";
-  std::FILE* out = std::fopen((folder + "/index.json").toLocal8Bit().constData(), "w");
-  if (out == nullptr || std::fputs(index.c_str(), out) < 0 || std::fclose(out) != 0) return 1;
+  for (const auto& [file, text] : {std::pair{"/index.json", &index}, std::pair{"/programs.json", &programs}}) {
+    std::FILE* out = std::fopen((folder + file).toLocal8Bit().constData(), "w");
+    if (out == nullptr || std::fputs(text->c_str(), out) < 0 || std::fclose(out) != 0) return 1;
+  }
   return 0;
 }

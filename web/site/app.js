@@ -467,33 +467,57 @@ function sameKey(a, b) {
   return norm(a) === norm(b);
 }
 
-function showParts(win, parts) {
+// The parts as the core told them: each one new or changed since last told, or 0 where it
+// is the part the page has at that place.
+function showParts(win, told) {
+  const before = win.partsNow || [];
+  const parts = told.map((part, k) => (part === 0 ? before[k] : part));
   win.partsNow = parts;
-  const seen = new Set();
+  // The same parts in the same places: none goes, and one told as before keeps its element.
+  const same = parts.length === before.length &&
+    parts.every((part, k) => part.kind === before[k].kind && part.index === before[k].index);
   let previous = win.canvas;
-  for (const part of parts) {
-    const element = partElement(win, part);
-    seen.add(part.kind + ":" + part.index);
-    place(element, part.box);
-    if (element.getAttribute("aria-label") !== part.name) element.setAttribute("aria-label", part.name);
-    if (part.description) element.title = part.description;
-    else element.removeAttribute("title");
-    if (element.tagName === "BUTTON") {
-      if (part.kind !== "picture" && element.textContent !== part.value) element.textContent = part.value;
-      if (part.checkable) element.setAttribute("aria-pressed", part.checked ? "true" : "false");
-      else element.removeAttribute("aria-pressed");
-    } else if (element.textContent !== part.value) {
-      element.textContent = part.value;
-    }
+  parts.forEach((part, k) => {
+    const element = told[k] === 0 && part.element ? part.element : partElement(win, part);
+    part.element = element;
+    if (told[k] !== 0 || !element.isConnected) showPart(element, part);
     // The document's order is the order the window's parts are met in.
     if (previous.nextSibling !== element) previous.after(element);
     previous = element;
-  }
+  });
+  if (same) return;
+  const seen = new Set(parts.map((part) => part.kind + ":" + part.index));
   for (const [key, element] of win.parts)
     if (!seen.has(key)) {
       element.remove();
       win.parts.delete(key);
     }
+}
+
+// One part's element as the core tells the part: its box, name, description and value.
+function showPart(element, part) {
+  const box = part.box.join(",");
+  if (element.dataset.box !== box) {
+    place(element, part.box);
+    element.dataset.box = box;
+  }
+  if (element.getAttribute("aria-label") !== part.name) element.setAttribute("aria-label", part.name);
+  if (part.description) {
+    if (element.title !== part.description) element.title = part.description;
+  } else if (element.hasAttribute("title")) {
+    element.removeAttribute("title");
+  }
+  if (element.tagName === "BUTTON") {
+    if (part.kind !== "picture" && element.textContent !== part.value) element.textContent = part.value;
+    if (part.checkable) {
+      const pressed = part.checked ? "true" : "false";
+      if (element.getAttribute("aria-pressed") !== pressed) element.setAttribute("aria-pressed", pressed);
+    } else if (element.hasAttribute("aria-pressed")) {
+      element.removeAttribute("aria-pressed");
+    }
+  } else if (element.textContent !== part.value) {
+    element.textContent = part.value;
+  }
 }
 
 // What the core said of the window after a pass: the title, the picture's stale boxes,
@@ -645,12 +669,31 @@ async function runCheck(files, language, results, downloads) {
   }
 }
 
+// The symbols the addressed window opens with, fetched while the module compiles.
+async function prefetchSymbols(indexes) {
+  try {
+    const [programs, [index]] = await Promise.all([fetch("symbols/programs.json").then((r) => r.json()), indexes]);
+    const program = wordsOf(location.hash)[0] || Object.keys(programs)[0];
+    const language = new URLSearchParams(location.hash.replace(/^[^?]*\??/, "")).get("lang") || storedLanguage();
+    await HradlaDraw.loadSymbols(programs[program] || [], language, index);
+  } catch (e) {
+    // only sooner: the window fetches what it draws when it opens
+  }
+}
+
 async function main() {
   const version = document.getElementById("version");
   version.textContent = version.dataset.version;
-  // Text is measured in the bundled face: it must be there before the first window.
+  // The module, the faces and the indexes all come at once. Text is measured in the
+  // bundled face: it must be there before the first window.
+  const module = HradlaModule();
+  const indexes = Promise.all([
+    fetch("symbols/index.json").then((r) => r.json()),
+    fetch("lang/index.json").then((r) => r.json()),
+  ]);
+  prefetchSymbols(indexes);
   await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
-  M = await HradlaModule();
+  M = await module;
   for (const name of ["hradla_arg", "hradla_open", "hradla_refusal", "hradla_describe",
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
                       "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu", "hradla_context",
@@ -665,10 +708,7 @@ async function main() {
       : ["hradla_arg", "hradla_close", "hradla_catalogue", "hradla_language"].includes(name) ? null : "string";
     api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);
   }
-  const [index, languages] = await Promise.all([
-    fetch("symbols/index.json").then((r) => r.json()),
-    fetch("lang/index.json").then((r) => r.json()),
-  ]);
+  const [index, languages] = await indexes;
   symbolIndex = index;
   LANGUAGES = languages.map((l) => l.code);
   for (const { code, name } of languages) call("hradla_language", code, name);
@@ -697,6 +737,13 @@ window.hradlaTextBoxes = (element) => {
     // line measures a little longer in one than in the other.
     return [x - 2, y - ascent - 3, Math.ceil(advance * 1.03) + Math.ceil(px / 2) + 4, height + 6];
   });
+};
+
+// For the tests: the window's picture drawn whole again, as it opened, over what the
+// passes drew where they changed.
+window.hradlaDrawWhole = (element) => {
+  const win = [...windows.values()].find((w) => w.element === element);
+  settle(win, json("hradla_scale", win.id, win.ratio));
 };
 
 // For the tests: the device boxes of the symbols in a window's picture.

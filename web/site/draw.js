@@ -12,13 +12,22 @@ const HradlaDraw = (() => {
     return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
   }
 
-  // [advance, line height, ascent] of `text`, whole pixels.
+  // [advance, line height, ascent] of `text`, whole pixels; each text measured once, the
+  // faces being loaded before the first (and what was measured forgotten now and then, as
+  // a long run words a new count every frame).
+  const measured = new Map();
   function measure(text, px, bold) {
+    const key = (bold ? "b" : "r") + px + " " + text;
+    let m = measured.get(key);
+    if (m) return m;
     if (!meter) meter = document.createElement("canvas").getContext("2d");
     meter.font = font(px, bold);
-    const m = meter.measureText(text);
-    const ascent = Math.round(m.fontBoundingBoxAscent);
-    return [Math.round(m.width), ascent + Math.round(m.fontBoundingBoxDescent), ascent];
+    const metrics = meter.measureText(text);
+    const ascent = Math.round(metrics.fontBoundingBoxAscent);
+    m = [Math.round(metrics.width), ascent + Math.round(metrics.fontBoundingBoxDescent), ascent];
+    if (measured.size >= 4096) measured.clear();
+    measured.set(key, m);
+    return m;
   }
 
   // A text black on white in a scratch as large as its advance and line with a margin,
@@ -97,16 +106,22 @@ const HradlaDraw = (() => {
     return index && index[name] && index[name].includes(code) ? name + "." + code : name;
   }
 
-  // Loads the symbol images `names` in language `code` (its own copy where there is one).
+  // Loads the symbol images `names` in language `code` (its own copy where there is one);
+  // one already on its way is waited for, not fetched again.
+  const coming = new Map();  // key -> its load
   async function loadSymbols(names, code, index) {
-    const wanted = [...new Set(names)].filter((n) => !symbols.has(key(n, code, index)));
-    await Promise.all(wanted.map((n) => new Promise((resolve) => {
+    await Promise.all([...new Set(names)].map((n) => {
       const k = key(n, code, index);
-      const image = new Image();
-      image.onload = () => { symbols.set(k, image); resolve(); };
-      image.onerror = () => resolve();
-      image.src = "symbols/" + k + ".png";
-    })));
+      if (symbols.has(k)) return null;
+      if (!coming.has(k))
+        coming.set(k, new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => { symbols.set(k, image); resolve(); };
+          image.onerror = () => resolve();
+          image.src = "symbols/" + k + ".png";
+        }).finally(() => coming.delete(k)));
+      return coming.get(k);
+    }));
   }
 
   // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
@@ -119,10 +134,20 @@ const HradlaDraw = (() => {
     g.clip();
     g.imageSmoothingEnabled = false;
     g.textBaseline = "alphabetic";
+    // The colour and face are set only where they change: setting one costs more than most
+    // of what is drawn with it.
+    let colourNow = -1, faceNow = "";
+    const colour = (c) => {
+      if (c !== colourNow) g.fillStyle = rgb((colourNow = c));
+    };
+    const face = (px, bold) => {
+      const f = font(px, bold);
+      if (f !== faceNow) g.font = faceNow = f;
+    };
     for (const op of ops) {
       switch (op[0]) {
         case "fill":
-          g.fillStyle = rgb(op[5]);
+          colour(op[5]);
           g.fillRect(op[1], op[2], op[3], op[4]);
           break;
         case "symbol": {
@@ -133,29 +158,30 @@ const HradlaDraw = (() => {
           break;
         }
         case "text": {
-          const [, text, px, bold, colour, x, y, centred, box, spill] = op;
-          g.save();
-          if (!spill && box[2] > 0 && box[3] > 0) {
+          const [, text, px, bold, ink, x, y, centred, box, spill] = op;
+          // Set before the text's own clip, so that they outlast it.
+          face(px, bold);
+          colour(ink);
+          const clipped = !spill && box[2] > 0 && box[3] > 0;
+          if (clipped) {
+            g.save();
             g.beginPath();
             g.rect(box[0], box[1], box[2], box[3]);
             g.clip();
           }
-          g.font = font(px, bold);
-          g.fillStyle = rgb(colour);
           if (centred) {
-            const [, height, ascent] = measure(text, px, bold);
-            const advance = measure(text, px, bold)[0];
+            const [advance, height, ascent] = measure(text, px, bold);
             g.fillText(text, box[0] + Math.floor((box[2] - advance) / 2), box[1] + Math.floor((box[3] - height) / 2) + ascent);
           } else {
             g.fillText(text, x, y);
           }
-          g.restore();
+          if (clipped) g.restore();
           break;
         }
         case "frame": {
           // One device pixel round the inside of the box, solid or a dot every other pixel.
-          const [, x, y, w, h, colour, dotted] = op;
-          g.fillStyle = rgb(colour);
+          const [, x, y, w, h, ink, dotted] = op;
+          colour(ink);
           if (!dotted) {
             g.fillRect(x, y, w, 1);
             g.fillRect(x, y + h - 1, w, 1);
@@ -176,8 +202,8 @@ const HradlaDraw = (() => {
         case "stroke": {
           // Square ends, no blending: a t x t square at every pixel of each segment, the
           // segment's pixels stepped along its longer axis.
-          const [, t, colour, points] = op;
-          g.fillStyle = rgb(colour);
+          const [, t, ink, points] = op;
+          colour(ink);
           const half = Math.floor(t / 2);
           for (let k = 0; k + 3 < points.length; k += 2) {
             const [x1, y1, x2, y2] = [points[k], points[k + 1], points[k + 2], points[k + 3]];

@@ -12,9 +12,10 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const site = process.env.HRADLA_WEB_SITE;
 if (!site) throw new Error("HRADLA_WEB_SITE names the built site");
 
-export async function startServer() {
+// Serves `folder` (the built site unless another is named).
+export async function startServer(folder = site) {
   const serve = process.env.HRADLA_WEB_SERVE || path.join(here, "..", "serve.py");
-  const server = spawn("python3", [serve, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const server = spawn("python3", [serve, folder, "0"], { stdio: ["ignore", "pipe", "inherit"] });
   let out = "";
   server.stdout.setEncoding("utf8");
   while (!out.includes("\n")) {

@@ -216,6 +216,8 @@ test("the client area's picture equals the desktop's render outside its texts", 
       for (const name of presses) await clickButton(page, program, name);
       const differ = await pictureDifferences(page, program, desktop(program, presses).picture);
       if (differ.length) failed.push(`${program} after [${presses}]: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      const stale = await staleDifferences(page, program);
+      if (stale.length) failed.push(`${program} after [${presses}]: ${stale.length} pixels not drawn again, first ${stale.slice(0, 3).join(" | ")}`);
     } finally {
       await page.context().close();
     }
@@ -328,6 +330,7 @@ test("the computer runs its program on its own timer after Běh, and stops on a 
     const stopped = await steps.textContent();
     await page.waitForTimeout(300);
     assert.equal(await steps.textContent(), stopped);
+    assert.deepEqual(await staleDifferences(page, "nibblecpu"), [], "what the ticks drew is the whole picture");
     assert.deepEqual(page.errors, []);
   } finally {
     await page.context().close();
@@ -478,5 +481,74 @@ test("in English and with the quiz on, every window's picture equals the desktop
         await page.context().close();
       }
     }
+  assert.deepEqual(failed, []);
+});
+
+// The pixels of the window's canvas that differ from its picture drawn whole: what a pass
+// changed and the page did not draw again, as [x, y, drawn, whole].
+function staleDifferences(page, program) {
+  return page.evaluate((program) => {
+    const win = document.querySelector(`[data-program="${program}"]`);
+    const canvas = win.querySelector("canvas");
+    const pixels = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const drawn = pixels();
+    window.hradlaDrawWhole(win);
+    const whole = pixels();
+    const differ = [];
+    for (let k = 0; k < drawn.length; k += 4) {
+      const a = (drawn[k] << 16) | (drawn[k + 1] << 8) | drawn[k + 2], b = (whole[k] << 16) | (whole[k + 1] << 8) | whole[k + 2];
+      if (a !== b) differ.push([(k / 4) % canvas.width, Math.floor(k / 4 / canvas.width), a.toString(16), b.toString(16)]);
+    }
+    return differ;
+  }, program);
+}
+
+// A step as the desktop's tool takes it: a part by its accessible name ("NAME#K" the K-th
+// of that name; a picture is opened as the keyboard opens it), or "menu:TEXT".
+async function takeStep(page, program, step) {
+  if (step.startsWith("menu:")) return menuEntry(page, program, step.slice(5));
+  const [name, nth] = step.split("#");
+  const part = page.locator(`[data-program="${program}"] [data-client] > button[aria-label="${name}"]`).nth((Number(nth) || 1) - 1);
+  if ((await part.getAttribute("class")) === "picture") await part.press("Enter");
+  else await part.click();
+}
+
+// States past the switches: the colour-safe palette, a gate's window opened from its
+// parent and following it (compared in the gate's window), the computer's step predicted
+// and marked, and a quiz checked. `shows` is the window compared, the last one opened.
+const beyondSwitches = [
+  { program: "pairsum", palette: true, steps: ["A0", "B1"] },
+  { program: "nibblecpu", palette: true, steps: ["Takt", "Takt"] },
+  { program: "floatbuf", palette: true, steps: ["ČTENÍ"] },
+  { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "A0", "B0"], shows: "strokegate" },
+  { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "B0"], shows: "strokegate" },
+  { program: "nibblesum", steps: ["B3", "dvouvstupové hradlo NAND#20", "A3"], shows: "strokegate" },
+  { program: "nibblecpu", steps: ["menu:Předpovídat", "předpověď: IR/W", "předpověď: PC/I", "Takt"] },
+  { program: "quadgate", quiz: true, steps: ["vstup 1", "vstup 3", "výstup", "Ověřit"] },
+  { program: "pairsum", quiz: true, steps: ["A0", "B0", "S1", "S1", "S0", "Ověřit"] },
+];
+
+test("past the switches (colour choice, a following gate, a marked prediction, a checked quiz) the picture, names and values are the desktop's", async () => {
+  const failed = [];
+  for (const { program, palette, quiz, steps, shows = program } of beyondSwitches) {
+    const what = `${program}${palette ? " colour-safe" : ""}${quiz ? " ?quiz" : ""} after [${steps}]`;
+    const page = await openPage(browser, `${server.url}index.html#${program}${quiz ? "?quiz" : ""}`);
+    try {
+      if (palette) await menuEntry(page, program, "modrá / oranžová");
+      for (const step of steps) await takeStep(page, program, step);
+      // The desktop's render has no focus frame.
+      await page.evaluate(() => document.activeElement?.blur());
+      const want = desktop(program, [...(palette ? ["--palette", "1"] : []), ...(quiz ? ["--quiz"] : []), ...steps]);
+      assertSameTree(await pageTree(page, shows), want, what);
+      const differ = await pictureDifferences(page, shows, want.picture);
+      if (differ.length) failed.push(`${what}: ${differ.length} differences, first ${differ.slice(0, 3).join(" | ")}`);
+      // Where the passes drew only what they changed, the picture is the whole one, texts too.
+      const stale = await staleDifferences(page, shows);
+      if (stale.length) failed.push(`${what}: ${stale.length} pixels not drawn again, first ${stale.slice(0, 3).join(" | ")}`);
+      assert.deepEqual(page.errors, [], what);
+    } finally {
+      await page.context().close();
+    }
+  }
   assert.deepEqual(failed, []);
 });
