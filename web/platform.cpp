@@ -3,6 +3,7 @@
 // bytes to it.
 #include "kit/core/platform.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +25,11 @@ std::map<int, Channel>& Channels() {
 std::vector<Started>& Starts() {
   static std::vector<Started> starts;
   return starts;
+}
+// Starts the page has yet to tell of, by their number.
+std::map<int, std::function<void(kit::LaunchResult)>>& Untold() {
+  static std::map<int, std::function<void(kit::LaunchResult)>> untold;
+  return untold;
 }
 
 class ChannelSender final : public kit::LinkSender {
@@ -56,8 +62,9 @@ class ChannelSender final : public kit::LinkSender {
 class PagePlatform final : public kit::Platform {
  public:
   void Start(kit::Launch launch) override {
-    Starts().push_back({launch.program, launch.arguments, launch.input});
-    if (launch.told) launch.told(kit::LaunchResult::Started);
+    const int start = nextStart_++;
+    Starts().push_back({launch.program, launch.arguments, launch.input, start});
+    if (launch.told) Untold()[start] = std::move(launch.told);
   }
   kit::NewLink OpenLink() override {
     const int channel = next_++;
@@ -72,10 +79,20 @@ class PagePlatform final : public kit::Platform {
 
  private:
   int next_ = 0;
+  int nextStart_ = 0;
 };
 }  // namespace
 
 std::vector<Started> TakeStarts() { return std::exchange(Starts(), {}); }
+
+void TellStart(int start, bool opened) {
+  const auto found = Untold().find(start);
+  if (found == Untold().end()) return;
+  const auto told = std::move(found->second);
+  Untold().erase(found);
+  // A page finds every program it has; one it cannot open, it did not find whole.
+  told(opened ? kit::LaunchResult::Started : kit::LaunchResult::Missing);
+}
 
 std::optional<std::string> TakeSent(int channel) {
   auto found = Channels().find(channel);

@@ -97,16 +97,22 @@ const HradlaDraw = (() => {
     return index && index[name] && index[name].includes(code) ? name + "." + code : name;
   }
 
-  // Loads the symbol images `names` in language `code` (its own copy where there is one).
+  // Loads the symbol images `names` in language `code` (its own copy where there is one):
+  // how many could not be had.
   async function loadSymbols(names, code, index) {
     const wanted = [...new Set(names)].filter((n) => !symbols.has(key(n, code, index)));
-    await Promise.all(wanted.map((n) => new Promise((resolve) => {
+    const loaded = await Promise.all(wanted.map((n) => new Promise((resolve) => {
       const k = key(n, code, index);
       const image = new Image();
-      image.onload = () => { symbols.set(k, image); resolve(); };
-      image.onerror = () => resolve();
+      image.onload = () => { symbols.set(k, image); resolve(true); };
+      image.onerror = () => resolve(false);
       image.src = "symbols/" + k + ".png";
     })));
+    return loaded.filter((ok) => !ok).length;
+  }
+  // A loaded symbol image (1x), or undefined.
+  function symbol(name, code, index) {
+    return symbols.get(key(name, code, index));
   }
 
   // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
@@ -195,5 +201,5 @@ const HradlaDraw = (() => {
     g.restore();
   }
 
-  return { loadSymbols, run, font, measure, ink, write, fromModule, rgb };
+  return { loadSymbols, symbol, run, font, measure, ink, write, fromModule, toModule, rgb };
 })();
