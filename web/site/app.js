@@ -313,7 +313,7 @@ function withPixels(image, use) {
 // A symbol as the picture shows it: at 1x the build's copy, at another scale drawn by the
 // module, in the window's palette (or the print palette).
 function symbolCanvas(win, component, print = 0) {
-  const key = component + (print ? "p" : "");
+  const key = print ? component + "p" : component;
   if (win.drawn.has(key)) return win.drawn.get(key);
   let image = null;
   if (win.scale === 1) {

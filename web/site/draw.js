@@ -12,13 +12,26 @@ const HradlaDraw = (() => {
     return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
   }
 
-  // [advance, line height, ascent] of `text`, whole pixels.
+  // [advance, line height, ascent] of `text`, whole pixels: each character's advance,
+  // kerned against the next, rounded to whole pixels, as the desktop's face lays text out.
+  const advances = new Map();  // font -> character and the next -> the first's whole advance
   function measure(text, px, bold) {
     if (!meter) meter = document.createElement("canvas").getContext("2d");
-    meter.font = font(px, bold);
+    const f = font(px, bold);
+    meter.font = f;
+    if (!advances.has(f)) advances.set(f, new Map());
+    const own = advances.get(f);
+    const width = (s) => meter.measureText(s).width;
+    const chars = [...text];
+    let advance = 0;
+    chars.forEach((c, i) => {
+      const pair = c + (chars[i + 1] || "");
+      if (!own.has(pair)) own.set(pair, Math.round(chars[i + 1] ? width(pair) - width(chars[i + 1]) : width(c)));
+      advance += own.get(pair);
+    });
     const m = meter.measureText(text);
     const ascent = Math.round(m.fontBoundingBoxAscent);
-    return [Math.round(m.width), ascent + Math.round(m.fontBoundingBoxDescent), ascent];
+    return [advance, ascent + Math.round(m.fontBoundingBoxDescent), ascent];
   }
 
   // A text black on white in a scratch as large as its advance and line with a margin,
