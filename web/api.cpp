@@ -892,7 +892,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const
   web::Json extra;
   extra.Object().Key("act").String(ActName(item->act)).Key("error").String(error).Key("language").String(w->texts->code());
   if (item->act == kit::MenuAct::Command)
-    extra.Key("title").String(kit::CommandTitle(w->logic->layout().commands.at(static_cast<std::size_t>(item->index)), *w->texts));
+    extra.Key("errorTitle").String(kit::CommandTitle(w->logic->layout().commands.at(static_cast<std::size_t>(item->index)), *w->texts));
   extra.End();
   std::string text = extra.Text();
   text.pop_back();

@@ -214,27 +214,32 @@ document.addEventListener("pointerdown", (event) => {
 });
 
 const FILES = "/files";
+function inFiles() {
+  M.FS.mkdirTree(FILES);
+  M.FS.chdir(FILES);
+}
 async function runEntry(win, item, given = null) {
   let file = "";
   if (item.act === "command" && item.file === "open") {
     const picked = given || await pickFile(item.filter);
     if (!picked) return;
-    M.FS.mkdirTree(FILES);
-    file = FILES + "/" + picked.name.replace(/[\\/]/g, "_");
+    file = picked.name.replace(/[\\/]/g, "_");
+    inFiles();
     M.FS.writeFile(file, new Uint8Array(await picked.arrayBuffer()));
   } else if (item.act === "command" && item.file === "save") {
     const suffix = (item.filter.match(/\*(\.[A-Za-z0-9]+)/) || ["", ".txt"])[1];
-    M.FS.mkdirTree(FILES);
-    file = FILES + "/" + win.d.program + suffix;
+    file = win.d.program + suffix;
   }
+  // Files go by their own names, as the user named them, in the page's folder of files.
+  if (file) inFiles();
   if (item.act === "language") await loadCatalogue(languageOf(item));
   const changes = M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, item.path, file]);
   if (!changes) return;
   const reply = JSON.parse(changes);
   settle(win, reply);
   carry();
-  if (reply.error) messageBox(win, { title: reply.title || win.d.name, text: reply.error });
-  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(file)]), file.split("/").pop());
+  if (reply.error) messageBox(win, { title: reply.errorTitle || win.d.name, text: reply.error });
+  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(FILES + "/" + file)]), file);
   if (reply.act === "language") await speak(win, reply.language);
   if (reply.act === "palette") win.drawn.clear();
   if (reply.act === "save-picture") choosePictureType(win);

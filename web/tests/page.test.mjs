@@ -549,15 +549,25 @@ test("the about box and a sibling that cannot open say what the desktop's say", 
     assert.equal(await about.locator(".text").evaluate((e) => e.textContent),
                  `pairsum – dvoubitová sčítačka\nverze ${version}\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later`);
     await about.locator("button").click();
-    // The gate's window cannot be had whole: its symbols do not come.
+    assert.equal(await about.count(), 0);
+    // The gates' window cannot be had whole: its symbols do not come. Each picture that fails
+    // adds its line to the one message, once.
+    await page.goto(`${server.url}index.html#toggleflop`);
+    await page.waitForSelector("body[data-ready]");
     await page.route("**/symbols/**", (route) => route.abort());
-    for (let k = 0; k < 2; ++k) await page.locator("[data-program=pairsum] [data-client] > button.picture").nth(k).press("Enter");
-    const failed = page.locator("[data-program=pairsum] .message[role=alertdialog]");
-    await page.waitForFunction(() => document.querySelector("[data-program=pairsum] .message .text")?.textContent.split("\n").length === 2);
+    const pictures = page.locator("[data-program=toggleflop] [data-client] > button.picture");
+    const names = [];
+    for (let k = 0; k < 3; ++k) {
+      names.push(await pictures.nth(k).getAttribute("aria-label"));
+      await pictures.nth(k).press("Enter");
+    }
+    const failed = page.locator("[data-program=toggleflop] .message[role=alertdialog]");
+    await page.waitForFunction((n) => document.querySelector("[data-program=toggleflop] .message .text")?.textContent.split("\n").length === n,
+                               new Set(names).size);
+    assert.equal(await failed.count(), 1);
     assert.equal(await failed.getAttribute("aria-label"), "Otevření okna");
-    const lines = (await failed.locator(".text").evaluate((e) => e.textContent)).split("\n");
-    for (const line of lines) assert.match(line, /^Nepodařilo se otevřít: .+\. Program strokegate nebyl nalezen\.$/);
-    assert.notEqual(lines[0], lines[1]);
+    assert.deepEqual((await failed.locator(".text").evaluate((e) => e.textContent)).split("\n"),
+                     [...new Set(names)].map((name) => `Nepodařilo se otevřít: ${name}. Program strokegate nebyl nalezen.`));
     assert.equal(await page.locator("[data-program=strokegate]").count(), 0);
   } finally {
     await context.close();
@@ -642,6 +652,8 @@ test("an exercise and a folder of solutions dropped on the teacher's page are ch
 
 test("the English page shows no Czech-only text: its window, menu, boxes, the teacher's page and a refusal", async () => {
   const czech = /[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]/;
+  // Each language is named in itself, Czech too.
+  const languages = new Set(["čeština", ...JSON.parse(fs.readFileSync(path.join(process.env.HRADLA_WEB_SITE, "lang", "index.json"), "utf8")).map((l) => l.name)]);
   const shown = (page) => page.evaluate(() => {
     const texts = [];
     const walk = (node) => {
@@ -667,7 +679,7 @@ test("the English page shows no Czech-only text: its window, menu, boxes, the te
       seen.push(...await shown(page));
     }
     assert.ok(seen.some((t) => t.includes("the page opens windows only")), "the refusal of a command that opens no window");
-    assert.deepEqual(seen.filter((t) => czech.test(t)), []);
+    assert.deepEqual(seen.filter((t) => czech.test(t) && !languages.has(t.trim())), []);
   } finally {
     await page.context().close();
   }
