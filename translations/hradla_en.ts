@@ -799,6 +799,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Follow Again</translation>
         </message>
         <message>
+            <source>Soubor cvičení</source>
+            <comment>web/api.cpp:491</comment>
+            <translation>Exercise file</translation>
+        </message>
+        <message>
             <source>Složka s řešeními</source>
             <comment>web/api.cpp:493</comment>
             <translation>Folder of solutions</translation>

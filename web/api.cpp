@@ -488,7 +488,7 @@ std::string PageTexts(const kit::Catalogue& texts) {
   web::Json j;
   j.Object();
   j.Key("close").String(texts.Tr("Zavřít"));
-  j.Key("exercise").String(texts.Tr("Cvičení"));
+  j.Key("exercise").String(texts.Tr("Soubor cvičení"));
   j.Key("solutions").String(texts.Tr("Řešení"));
   j.Key("folder").String(texts.Tr("Složka s řešeními"));
   j.Key("check").String(texts.Tr("Zkontrolovat"));
