@@ -244,7 +244,7 @@ async function runEntry(win, item, given = null) {
   if (reply.act === "palette") win.drawn.clear();
   if (reply.act === "save-picture") choosePictureType(win);
   if (reply.act === "copy-picture")
-    win.canvas.toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
+    pictureCanvas(win, 0).toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
   if (reply.act === "about")
     messageBox(win, JSON.parse(M.ccall("hradla_about", "string", ["number", "string"],
                                        [win.id, document.getElementById("version").dataset.version])));
@@ -279,11 +279,16 @@ function savePicture(win, type) {
     download(new Blob([text], { type: "image/svg+xml" }), win.d.program + ".svg");
     return;
   }
+  pictureCanvas(win, print).toBlob((blob) => download(blob, win.d.program + ".png"));
+}
+
+// The picture as a file holds it: all of it, no button held and no focus frame.
+function pictureCanvas(win, print) {
   const picture = json("hradla_picture", win.id, print);
   const canvas = Object.assign(document.createElement("canvas"), { width: picture.width, height: picture.height });
   HradlaDraw.run(canvas, [[0, 0, picture.width, picture.height]], picture.ops, win.d.language, symbolIndex,
                  (component) => symbolCanvas(win, component, print));
-  canvas.toBlob((blob) => download(blob, win.d.program + ".png"));
+  return canvas;
 }
 
 // The 1x pixels of every symbol of the window, as the page has them, for the module's SVG.

@@ -501,6 +501,22 @@ test("the picture saved as SVG, and for print, is the desktop's SVG of the same 
         const got = fs.readFileSync(await saved.path(), "utf8");
         assert.ok(got === fs.readFileSync(path.join(path.dirname(want.picture), file), "utf8"), `${program}: ${choice}`);
       }
+      // The PNG for print: on white, no wire's colour left, in the symbols neither.
+      const download = page.waitForEvent("download");
+      await menuChoice(page, program, "Uložit obrázek…", "PNG – pro tisk (*.png)");
+      const colours = await page.evaluate(async (file) => {
+        const image = new Image();
+        await new Promise((resolve) => { image.onload = resolve; image.src = file; });
+        const c = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const seen = new Set();
+        for (let k = 0; k < d.length; k += 4) seen.add((d[k] << 16) | (d[k + 1] << 8) | d[k + 2]);
+        return { corner: (d[0] << 16) | (d[1] << 8) | d[2], coloured: [0xff0000, 0x008000, 0x2060ff].filter((v) => seen.has(v)) };
+      }, "data:image/png;base64," + fs.readFileSync(await (await download).path()).toString("base64"));
+      assert.equal(colours.corner, 0xffffff, `${program}: white ground`);
+      assert.deepEqual(colours.coloured, [], `${program}: colours of the screen left in print`);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.context().close();
