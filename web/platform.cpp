@@ -26,10 +26,15 @@ std::vector<Started>& Starts() {
   static std::vector<Started> starts;
   return starts;
 }
-// Starts the page has yet to tell of, by their number.
-std::map<int, std::function<void(kit::LaunchResult)>>& Untold() {
-  static std::map<int, std::function<void(kit::LaunchResult)>> untold;
-  return untold;
+// Starts the page has yet to tell of, by their number: whom to tell, the channel the
+// sibling was to read.
+struct Untold {
+  std::function<void(kit::LaunchResult)> told;
+  int channel = -1;
+};
+std::map<int, Untold>& Pending() {
+  static std::map<int, Untold> pending;
+  return pending;
 }
 
 class ChannelSender final : public kit::LinkSender {
@@ -64,7 +69,7 @@ class PagePlatform final : public kit::Platform {
   void Start(kit::Launch launch) override {
     const int start = nextStart_++;
     Starts().push_back({launch.program, launch.arguments, launch.input, start});
-    if (launch.told) Untold()[start] = std::move(launch.told);
+    Pending()[start] = {std::move(launch.told), launch.input};
   }
   kit::NewLink OpenLink() override {
     const int channel = next_++;
@@ -86,12 +91,14 @@ class PagePlatform final : public kit::Platform {
 std::vector<Started> TakeStarts() { return std::exchange(Starts(), {}); }
 
 void TellStart(int start, bool opened) {
-  const auto found = Untold().find(start);
-  if (found == Untold().end()) return;
-  const auto told = std::move(found->second);
-  Untold().erase(found);
+  const auto found = Pending().find(start);
+  if (found == Pending().end()) return;
+  const Untold untold = std::move(found->second);
+  Pending().erase(found);
+  // No window reads what the parent sends for one that did not open.
+  if (!opened && untold.channel >= 0) CloseChannel(untold.channel);
   // A page finds every program it has; one it cannot open, it did not find whole.
-  told(opened ? kit::LaunchResult::Started : kit::LaunchResult::Missing);
+  if (untold.told) untold.told(opened ? kit::LaunchResult::Started : kit::LaunchResult::Missing);
 }
 
 std::optional<std::string> TakeSent(int channel) {

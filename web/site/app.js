@@ -414,6 +414,7 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
+let messages = 0;
 // A message box of a window, as the desktop's: its title, its text line by line, and OK.
 // One box of a `kind` at a time: a new message of that kind takes its place.
 function messageBox(win, { title, text }, kind = "message") {
@@ -425,8 +426,20 @@ function messageBox(win, { title, text }, kind = "message") {
     box.setAttribute("role", "alertdialog");
     const heading = Object.assign(document.createElement("div"), { className: "heading" });
     const body = Object.assign(document.createElement("p"), { className: "text" });
+    body.id = "message-" + ++messages;
+    box.setAttribute("aria-describedby", body.id);
     const ok = Object.assign(document.createElement("button"), { type: "button", textContent: "OK" });
-    ok.addEventListener("click", () => box.remove());
+    const dismiss = () => {
+      box.remove();
+      win.client.querySelector("button, output")?.focus();
+    };
+    ok.addEventListener("click", dismiss);
+    box.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      event.stopPropagation();
+      dismiss();
+    });
     box.append(heading, body, ok);
     win.element.append(box);
   }
