@@ -811,7 +811,7 @@ function checkPage(options) {
 // What a drop on the teacher's page holds, as `hradla check` takes it: every file under the
 // path it was dropped by (a folder's files under the folder), and the words naming them, a
 // folder by its name as the command line names one. Without an exercise picked, the first
-// exercise file dropped (.hrx) leads the words.
+// exercise file dropped (.hrx), or else one in a dropped folder, leads the words.
 async function droppedForCheck(transfer, haveExercise) {
   const files = [], words = [];
   const walk = async (entry) => {
@@ -841,6 +841,9 @@ async function droppedForCheck(transfer, haveExercise) {
   if (!haveExercise) {
     const at = words.findIndex((w) => /\.hrx$/i.test(w));
     if (at > 0) words.unshift(...words.splice(at, 1));
+    // One inside a dropped folder, which stands for its solutions alone.
+    const inside = files.find((f) => /\.hrx$/i.test(f.path));
+    if (at < 0 && inside) words.unshift(inside.path);
   }
   return { files, words };
 }

@@ -623,20 +623,20 @@ test("a program file dropped on the computer opens as Otevřít… opens it", as
   }
 });
 
-test("an exercise and a folder of solutions dropped on the teacher's page are checked as `hradla check EXERCISE FOLDER`", async () => {
+test("a folder dropped on the teacher's page, its exercise and solutions in it, is checked as `hradla check EXERCISE FOLDER`", async () => {
   const dir = process.env.HRADLA_EXERCISES;
-  const exercise = "03-sedm-plus-ctyri.hrx";
+  const exercise = "trida/03-sedm-plus-ctyri.hrx";
   const work = fs.mkdtempSync(path.join(scratch, "drop-"));
-  fs.copyFileSync(path.join(dir, exercise), path.join(work, exercise));
   const solutions = fs.readdirSync(path.join(dir, "solutions")).filter((f) => f.startsWith("03-")).sort();
   fs.mkdirSync(path.join(work, "trida", "skupina"), { recursive: true });
+  fs.copyFileSync(path.join(dir, path.basename(exercise)), path.join(work, exercise));
   solutions.forEach((s, k) => fs.copyFileSync(path.join(dir, "solutions", s), path.join(work, "trida", k % 2 ? "skupina" : "", s)));
   const want = spawnSync(process.env.HRADLA_BINARY, ["check", exercise, "trida"], { cwd: work, encoding: "utf8" });
   // The folder as the browser hands a dropped one over: entries read in batches of two.
   const tree = (folder) => fs.readdirSync(path.join(work, folder), { withFileTypes: true }).map((e) =>
     e.isDirectory() ? { folder: path.join(folder, e.name), entries: tree(path.join(folder, e.name)) }
                     : { file: path.join(folder, e.name), text: fs.readFileSync(path.join(work, folder, e.name), "utf8") });
-  const dropped = [{ file: exercise, text: fs.readFileSync(path.join(work, exercise), "utf8") }, { folder: "trida", entries: tree("trida") }];
+  const dropped = [{ folder: "trida", entries: tree("trida") }];
   const page = await openPage(browser, `${server.url}index.html#check`);
   try {
     await page.evaluate((dropped) => {
