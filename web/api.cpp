@@ -483,6 +483,13 @@ kit::DrawList FilePicture(Window& w, bool print) {
   return ops;
 }
 
+// A message box for the page to show: {title, text}.
+const char* MessageReply(const kit::Message& message) {
+  web::Json j;
+  j.Object().Key("title").String(message.title).Key("text").String(message.text).End();
+  return Answer(j.Text());
+}
+
 // The page's own words, by the names app.js asks for them, in the language of `texts`.
 std::string PageTexts(const kit::Catalogue& texts) {
   web::Json j;
@@ -698,9 +705,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_launch_message(int id, const char* shown
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   const kit::Message message = kit::LaunchFailures(*w->logic, std::move(lines), failures);
-  web::Json j;
-  j.Object().Key("title").String(message.title).Key("text").String(message.text).End();
-  return Answer(j.Text());
+  return MessageReply(message);
 }
 
 // "O programu" of the window, the page being of `version`: {title, text}.
@@ -708,9 +713,7 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_about(int id, const char* version) {
   Window* w = Find(id);
   if (w == nullptr) return "";
   const kit::Message message = kit::AboutBox(*w->logic, w->program, version);
-  web::Json j;
-  j.Object().Key("title").String(message.title).Key("text").String(message.text).End();
-  return Answer(j.Text());
+  return MessageReply(message);
 }
 
 // The file types "Uložit obrázek…" offers, in the window's language: [{filter, format, print}].

@@ -576,10 +576,11 @@ test("the about box and a sibling that cannot open say what the desktop's say", 
     for (let k = 0; k < 3; ++k) {
       names.push(await pictures.nth(k).getAttribute("aria-label"));
       await pictures.nth(k).press("Enter");
+      // The message takes the focus, as the desktop's does: the next press waits for it.
+      await page.waitForFunction((n) => document.querySelector("[data-program=toggleflop] .message .text")?.textContent.split("\n").length === n &&
+                                        document.activeElement.closest(".message"), new Set(names).size);
     }
     const failed = page.locator("[data-program=toggleflop] .message[role=alertdialog]");
-    await page.waitForFunction((n) => document.querySelector("[data-program=toggleflop] .message .text")?.textContent.split("\n").length === n,
-                               new Set(names).size);
     assert.equal(await failed.count(), 1);
     assert.equal(await failed.getAttribute("aria-label"), "Otevření okna");
     assert.deepEqual((await failed.locator(".text").evaluate((e) => e.textContent)).split("\n"),
