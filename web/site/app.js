@@ -904,10 +904,12 @@ async function main() {
       : ["hradla_arg", "hradla_close", "hradla_catalogue", "hradla_language"].includes(name) ? null : "string";
     api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);
   }
-  const [index, languages] = await Promise.all([
+  const [index, languages, kerning] = await Promise.all([
     fetch("symbols/index.json").then((r) => r.json()),
     fetch("lang/index.json").then((r) => r.json()),
+    fetch("fonts/kerning.json").then((r) => r.json()),
   ]);
+  HradlaDraw.useSpaceKerning(kerning);
   symbolIndex = index;
   ZOOM = json("hradla_zoom");
   LANGUAGES = languages.map((l) => l.code);

@@ -12,9 +12,19 @@ const HradlaDraw = (() => {
     return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
   }
 
-  // [advance, line height, ascent] of `text`, whole pixels: each character's advance,
-  // kerned against the next, rounded to whole pixels, as the desktop's face lays text out.
-  const advances = new Map();  // font -> character and the next -> the first's whole advance
+  const advances = new Map();  // font -> a character, or a pair -> its whole advance, its kerning
+  // The faces' kerning of pairs with a space, which the browser leaves out of what it
+  // measures (fonts/kerning.json).
+  let spaceKerning = { unitsPerEm: 1, regular: {}, bold: {} };
+  function useSpaceKerning(kerning) {
+    spaceKerning = kerning;
+    advances.clear();
+  }
+
+  // [advance, line height, ascent] of `text`, whole pixels, as the desktop's face lays text
+  // out: each character's advance rounded to whole pixels, and the kerning of each pair
+  // rounded on its own. The face kerns only in a script: a text of no letter at all (digits,
+  // signs) is not kerned.
   function measure(text, px, bold) {
     if (!meter) meter = document.createElement("canvas").getContext("2d");
     const f = font(px, bold);
@@ -22,11 +32,22 @@ const HradlaDraw = (() => {
     if (!advances.has(f)) advances.set(f, new Map());
     const own = advances.get(f);
     const width = (s) => meter.measureText(s).width;
+    const kerning = (pair) => {
+      const spaced = (bold ? spaceKerning.bold : spaceKerning.regular)[pair];
+      if (spaced !== undefined) return (spaced * px) / spaceKerning.unitsPerEm;
+      if (pair.includes(" ")) return 0;
+      const [a, b] = [...pair];
+      return width(pair) - width(a) - width(b);
+    };
     const chars = [...text];
+    const kerned = /\p{L}/u.test(text);
     let advance = 0;
     chars.forEach((c, i) => {
-      const pair = c + (chars[i + 1] || "");
-      if (!own.has(pair)) own.set(pair, Math.round(chars[i + 1] ? width(pair) - width(chars[i + 1]) : width(c)));
+      if (!own.has(c)) own.set(c, Math.round(width(c)));
+      advance += own.get(c);
+      if (i + 1 === chars.length || !kerned) return;
+      const pair = c + chars[i + 1];
+      if (!own.has(pair)) own.set(pair, Math.round(kerning(pair)));
       advance += own.get(pair);
     });
     const m = meter.measureText(text);
@@ -214,5 +235,5 @@ const HradlaDraw = (() => {
     g.restore();
   }
 
-  return { loadSymbols, symbol, run, font, measure, ink, write, fromModule, toModule, rgb };
+  return { loadSymbols, symbol, run, font, measure, useSpaceKerning, ink, write, fromModule, toModule, rgb };
 })();

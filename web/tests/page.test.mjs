@@ -488,12 +488,14 @@ async function menuChoice(page, program, entry, choice) {
 }
 
 test("the picture saved as SVG, and for print, is the desktop's SVG of the same state byte for byte", async () => {
-  for (const [program, presses] of [["pairsum", ["A0", "B1"]], ["toggleflop", ["J", "C"]]]) {
+  const states = [...programs.map((p) => [p, [], false]), ["pairsum", ["A0", "B1"], true], ["toggleflop", ["J", "C"], true]];
+  for (const [program, presses, clicked] of states) {
     const page = await openPage(browser, `${server.url}index.html#${program}`);
     try {
       for (const name of presses) await clickButton(page, program, name);
       const want = desktop(program, presses);
-      for (const [choice, file] of [["SVG (*.svg)", "picture.svg"], ["SVG – pro tisk (*.svg)", "picture-print.svg"]]) {
+      const types = [["SVG (*.svg)", "picture.svg"], ["SVG – pro tisk (*.svg)", "picture-print.svg"]];
+      for (const [choice, file] of clicked ? types : types.slice(0, 1)) {
         const download = page.waitForEvent("download");
         await menuChoice(page, program, "Uložit obrázek…", choice);
         const saved = await download;
@@ -501,6 +503,7 @@ test("the picture saved as SVG, and for print, is the desktop's SVG of the same 
         const got = fs.readFileSync(await saved.path(), "utf8");
         assert.ok(got === fs.readFileSync(path.join(path.dirname(want.picture), file), "utf8"), `${program}: ${choice}`);
       }
+      if (!clicked) continue;
       // The PNG for print: on white, no wire's colour left, in the symbols neither.
       const download = page.waitForEvent("download");
       await menuChoice(page, program, "Uložit obrázek…", "PNG – pro tisk (*.png)");
