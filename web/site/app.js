@@ -287,7 +287,7 @@ function pictureCanvas(win, print) {
   const picture = json("hradla_picture", win.id, print);
   const canvas = Object.assign(document.createElement("canvas"), { width: picture.width, height: picture.height });
   HradlaDraw.run(canvas, [[0, 0, picture.width, picture.height]], picture.ops, win.d.language, symbolIndex,
-                 (component) => symbolCanvas(win, component, print));
+                 (component, name) => symbolCanvas(win, component, name, print));
   return canvas;
 }
 
@@ -322,13 +322,12 @@ function withPixels(image, use) {
 
 // A symbol as the picture shows it: at 1x the build's copy, at another scale drawn by the
 // module, in the window's palette (or the print palette).
-function symbolCanvas(win, component, print = 0) {
+function symbolCanvas(win, component, name, print = 0) {
   const key = print ? component + "p" : component;
   if (win.drawn.has(key)) return win.drawn.get(key);
   let image = null;
   if (win.scale === 1) {
-    const op = json("hradla_describe", win.id).ops.find((o) => o[0] === "symbol" && o[6] === component);
-    image = op ? HradlaDraw.symbol(op[1], win.d.language, symbolIndex) : null;
+    image = HradlaDraw.symbol(name, win.d.language, symbolIndex);
   } else {
     const size = M._malloc(8);
     const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number"], [win.id, component, size]);
@@ -702,7 +701,7 @@ function settle(win, changes) {
   }
   if (changes.ops.length)
     HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex,
-                   win.scale === 1 && !changes.palette ? null : (component) => symbolCanvas(win, component));
+                   win.scale === 1 && !changes.palette ? null : (component, name) => symbolCanvas(win, component, name));
   showParts(win, changes.parts);
   win.caption.textContent = changes.title;
   changes.timers.forEach(([enabled, interval, starts], t) => {

@@ -150,7 +150,7 @@ const HradlaDraw = (() => {
   }
 
   // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
-  // at 1x the build's copies, at another scale what `drawn(component)` gives.
+  // the build's copies, or what `drawn(component, name)` gives (at another scale, in another palette).
   function run(canvas, clip, ops, code, index, drawn) {
     const g = canvas.getContext("2d");
     g.save();
@@ -166,7 +166,7 @@ const HradlaDraw = (() => {
           g.fillRect(op[1], op[2], op[3], op[4]);
           break;
         case "symbol": {
-          const image = drawn ? drawn(op[6]) : symbols.get(key(op[1], code, index));
+          const image = drawn ? drawn(op[6], op[1]) : symbols.get(key(op[1], code, index));
           if (!image) break;
           const w = op[4] >= 0 ? op[4] : image.width, h = op[5] >= 0 ? op[5] : image.height;
           g.drawImage(image, 0, 0, w, h, op[2], op[3], w, h);
