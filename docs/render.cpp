@@ -218,7 +218,6 @@ bool SaveEnglishSvg(const QString& file) {
   const auto& components = logic->layout().components;
   for (int i = 0; i < static_cast<int>(components.size()); ++i)
     if (components[i].isButton() && components[i].caption == "0") window.Serve(i);
-  kit::SetSvgModulePath(QStringLiteral(SUITE_SVG_MODULE));
   const QString error = kit::SavePicture(window, file, kit::PictureTypes()[1]);
   if (!error.isEmpty()) std::fprintf(stderr, "render: %s\n", qPrintable(error));
   return error.isEmpty();

@@ -467,11 +467,6 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Write the program and press Check.</translation>
         </message>
         <message>
-            <source>Nelze načíst zapisovač SVG (%1).</source>
-            <comment>kit/view/picture_export.cpp:45</comment>
-            <translation>Cannot load the SVG writer (%1).</translation>
-        </message>
-        <message>
             <source>Není co kontrolovat: otevřete cvičení z nabídky Cvičení.</source>
             <comment>computer/computer_window.cpp</comment>
             <translation>Nothing to check: open an exercise from the Exercises menu.</translation>
@@ -602,6 +597,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>PC/W %1</source>
             <comment>a window</comment>
             <translation>PC/W %1</translation>
+        </message>
+        <message>
+            <source>PNG (*.png)</source>
+            <comment>a window</comment>
+            <translation>PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>PNG – pro tisk (*.png)</source>
+            <comment>kit/core/picture_file.cpp</comment>
+            <translation>PNG – for print (*.png)</translation>
         </message>
         <message>
             <source>POČÍTADLO</source>
@@ -769,6 +774,21 @@ Licence: GPL-3.0-or-later</translation>
             <translation>STOP</translation>
         </message>
         <message>
+            <source>SVG (*.svg)</source>
+            <comment>a window</comment>
+            <translation>SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>SVG – pro tisk (*.svg)</source>
+            <comment>kit/core/picture_file.cpp</comment>
+            <translation>SVG – for print (*.svg)</translation>
+        </message>
+        <message>
+            <source>Sem přetáhněte cvičení a řešení, soubory i složky.</source>
+            <comment>web/api.cpp:495</comment>
+            <translation>Drop an exercise and solutions here, files or folders.</translation>
+        </message>
+        <message>
             <source>Skok přes data</source>
             <comment>a window</comment>
             <translation>Jumping over data</translation>
@@ -777,6 +797,16 @@ Licence: GPL-3.0-or-later</translation>
             <source>Sledovat znovu</source>
             <comment>kit/view/circuit_window.cpp:618</comment>
             <translation>Follow Again</translation>
+        </message>
+        <message>
+            <source>Soubor cvičení</source>
+            <comment>web/api.cpp:491</comment>
+            <translation>Exercise file</translation>
+        </message>
+        <message>
+            <source>Složka s řešeními</source>
+            <comment>web/api.cpp:493</comment>
+            <translation>Folder of solutions</translation>
         </message>
         <message>
             <source>Soubor „%1“ už existuje. Nahradit ho?</source>
@@ -904,6 +934,11 @@ Licence: GPL-3.0-or-later</translation>
             <translation>Breakpoint at address %1</translation>
         </message>
         <message>
+            <source>Zavřít</source>
+            <comment>web/api.cpp:490</comment>
+            <translation>Close</translation>
+        </message>
+        <message>
             <source>Zkontrolovat</source>
             <comment>a window</comment>
             <translation>Check</translation>
@@ -922,6 +957,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>Zrušit</source>
             <comment>kit/view/circuit_window.cpp:676</comment>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Zvětšení</source>
+            <comment>web/api.cpp:498</comment>
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>ZÁPIS DO REGISTRU</source>
@@ -1172,6 +1212,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>hradla zápisu</source>
             <comment>a window</comment>
             <translation>write gates</translation>
+        </message>
+        <message>
+            <source>hradla: stránka otevírá jen okna</source>
+            <comment>web/api.cpp:535</comment>
+            <translation>hradla: the page opens windows only</translation>
         </message>
         <message>
             <source>hradlo %1</source>
@@ -1996,6 +2041,11 @@ Licence: GPL-3.0-or-later</translation>
             <source>ŘADIČ</source>
             <comment>a window</comment>
             <translation>CONTROL UNIT</translation>
+        </message>
+        <message>
+            <source>Řešení</source>
+            <comment>web/api.cpp:492</comment>
+            <translation>Solutions</translation>
         </message>
         <message>
             <source>řadič</source>

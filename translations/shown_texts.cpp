@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/suite_art.h"
+#include "kit/core/picture_file.h"
 #include "kit/core/text.h"
 #include "kit/view/accessibility.h"
 #include "kit/view/circuit_window.h"
@@ -60,6 +61,8 @@ void WindowTexts(const app::Program& program, int variant, kit::Catalogue& texts
     Say(sink, command.fileFilter);
   }
   for (const kit::SpokenReadout& spoken : layout.spoken) Say(sink, spoken.name);
+  // The file types a picture is saved as.
+  for (const kit::PictureType& type : kit::PictureTypes()) Say(sink, type.filter);
 
   kit::CircuitWindow window(*logic);
   (void)window.WindowMenu();
@@ -164,7 +167,7 @@ bool Literal(const std::string& code, std::size_t at, std::string& out) {
 
 std::map<std::string, std::string> TranslatedLiterals(const std::string& sourceDir) {
   std::map<std::string, std::string> found;
-  for (const char* folder : {"kit", "app", "adders", "computer", "control", "counter", "decoders", "gates", "registers"}) {
+  for (const char* folder : {"kit", "app", "adders", "computer", "control", "counter", "decoders", "gates", "registers", "web"}) {
     const std::filesystem::path root = std::filesystem::path(sourceDir) / folder;
     if (!std::filesystem::exists(root)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -8,13 +8,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "kit/core/command_line.h"
 #include "kit/core/logic.h"
 #include "kit/core/picture.h"
+#include "kit/core/picture_file.h"
 #include "kit/core/symbol_art.h"
 #include "kit/core/window_menu.h"
 #include "assets/suite_art.h"
@@ -125,6 +129,9 @@ struct Window {
   int pressed = -1;  // the button held down, the one with the keyboard's focus
   int focused = -1;
   std::vector<std::uint32_t> symbol;  // the last symbol drawn for the page
+  // The symbols' pixels at 1x in the window's language, by name, as the page holds them.
+  std::map<std::string, kit::SymbolPixels, std::less<>> given;
+  std::deque<std::vector<std::uint32_t>> givenPixels;
   kit::Palette palette = kit::Palette::RedGreen;
   std::vector<kit::MenuItem> menu;  // the window menu as last given to the page
   std::vector<kit::CircuitLogic::ContextItem> context;  // a component's entries, the same
@@ -380,6 +387,7 @@ const char* Reply(Window& w, std::vector<kit::Box> stale, bool whole, bool opene
     stale = {{0, 0, width, height}};
   }
   j.Key("title").String(w.logic->Title()).Key("link").String(LinkName(w.logic->linkState()));
+  j.Key("palette").Int(static_cast<int>(w.palette));
   OpsOf(j, w, stale);
   PartsOf(j, w, whole, changed);
   TimersOf(j, *w.logic);
@@ -520,6 +528,45 @@ std::string RunAct(Window& w, const kit::MenuItem& item, const char* file, bool&
   return {};
 }
 
+// The picture as a saved file shows it: all of it, no button held and no focus frame, in
+// the print palette where asked; the window stays as it was.
+kit::DrawList FilePicture(Window& w, bool print) {
+  const int pressed = std::exchange(w.pressed, -1), focused = std::exchange(w.focused, -1);
+  if (print) w.scene->SetPalette(kit::Palette::Print);
+  const std::vector<kit::Box> all{{0, 0, w.scene->DeviceWidth(), w.scene->DeviceHeight()}};
+  kit::DrawList ops;
+  w.scene->Compose(all, ops);
+  ComposeControls(w, all, ops);
+  w.scene->SetPalette(w.palette);
+  w.pressed = pressed;
+  w.focused = focused;
+  return ops;
+}
+
+// A message box for the page to show: {title, text}.
+const char* MessageReply(const kit::Message& message) {
+  web::Json j;
+  j.Object().Key("title").String(message.title).Key("text").String(message.text).End();
+  return Answer(j.Text());
+}
+
+// The page's own words, by the names app.js asks for them, in the language of `texts`.
+std::string PageTexts(const kit::Catalogue& texts) {
+  web::Json j;
+  j.Object();
+  j.Key("close").String(texts.Tr("Zavřít"));
+  j.Key("exercise").String(texts.Tr("Soubor cvičení"));
+  j.Key("solutions").String(texts.Tr("Řešení"));
+  j.Key("folder").String(texts.Tr("Složka s řešeními"));
+  j.Key("check").String(texts.Tr("Zkontrolovat"));
+  j.Key("drop").String(texts.Tr("Sem přetáhněte cvičení a řešení, soubory i složky."));
+  j.Key("savePicture").String(texts.Tr("Uložit obrázek"));
+  j.Key("cancel").String(texts.Tr("Zrušit"));
+  j.Key("zoom").String(texts.Tr("Zvětšení"));
+  j.End();
+  return j.Text();
+}
+
 }  // namespace
 
 extern "C" {
@@ -550,7 +597,9 @@ EMSCRIPTEN_KEEPALIVE int hradla_open(const char* language) {
   }
   const kit::CommandLine& line = std::get<kit::CommandLine>(parsed);
   if (line.program.empty() || line.action != kit::CommandLine::Action::Window) {
-    refusal = "hradla: the page opens windows only";
+    kit::Catalogue texts;
+    Speak(texts, line.language.value_or(language));
+    refusal = texts.Tr("hradla: stránka otevírá jen okna");
     return -1;
   }
   const app::Program& program = *app::FindProgram(line.program);
@@ -663,9 +712,9 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_scale(int id, double scale) {
 }
 
 // A picture's symbol drawn by its code at the window's scale where it is placed, as the
-// desktop draws it there in the window's palette: its device size in `size`, its pixels
-// (0xffRRGGBB) returned.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, int* size) {
+// desktop draws it there in the window's palette (or the print palette): its device size
+// in `size`, its pixels (0xffRRGGBB) returned.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, int* size, int print) {
   Window* w = Find(id);
   if (w == nullptr || component < 0 || component >= w->logic->layout().size()) return nullptr;
   const kit::Component& c = w->logic->layout()[component];
@@ -674,7 +723,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* hradla_symbol(int id, int component, i
   kit::art::Surface drawn = kit::art::Draw(*art, *w->texts, glyphs, w->scene->scale(), {c.box.left, c.box.top});
   size[0] = drawn.deviceWidth();
   size[1] = drawn.deviceHeight();
-  w->symbol = drawn.Colours(w->palette);
+  w->symbol = drawn.Colours(print != 0 ? kit::Palette::Print : w->palette);
   return w->symbol.data();
 }
 
@@ -690,12 +739,150 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_starts() {
   web::Json j;
   j.Array();
   for (const web::Started& s : web::TakeStarts()) {
-    j.Object().Key("program").String(s.program).Key("channel").Int(s.channel).Key("arguments").Array();
+    j.Object().Key("program").String(s.program).Key("channel").Int(s.channel).Key("start").Int(s.start);
+    j.Key("arguments").Array();
     for (const std::string& a : s.arguments) j.String(a);
     j.End().End();
   }
   j.End();
   return Answer(j.Text());
+}
+
+// Whether the page opened the sibling of start `start`; one that failed is said by the
+// window that asked for it (hradla_launch_message).
+EMSCRIPTEN_KEEPALIVE void hradla_started(int start, int opened) { web::TellStart(start, opened != 0); }
+
+// What the window says of its pictures' windows that failed to open, with the lines its
+// message shows already (`shown`, one a line): {title, text}, or "" where none failed.
+EMSCRIPTEN_KEEPALIVE const char* hradla_launch_message(int id, const char* shown) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const std::vector<kit::LaunchFailure> failures = w->logic->TakeLaunchFailures();
+  if (failures.empty()) return "";
+  std::vector<std::string> lines;
+  for (std::string_view rest = shown; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  const kit::Message message = kit::LaunchFailures(*w->logic, std::move(lines), failures);
+  return MessageReply(message);
+}
+
+// "O programu" of the window, the page being of `version`: {title, text}.
+EMSCRIPTEN_KEEPALIVE const char* hradla_about(int id, const char* version) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const kit::Message message = kit::AboutBox(*w->logic, w->program, version);
+  return MessageReply(message);
+}
+
+// The file types "Uložit obrázek…" offers, in the window's language: [{filter, format, print}].
+EMSCRIPTEN_KEEPALIVE const char* hradla_picture_types(int id) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  web::Json j;
+  j.Array();
+  for (const kit::PictureType& type : kit::PictureTypes()) {
+    j.Object().Key("filter").String(w->texts->Tr(type.filter)).Key("format").String(kit::PictureSuffix(type.format));
+    j.Key("print").Bool(type.print).End();
+  }
+  j.End();
+  return Answer(j.Text());
+}
+
+// The picture as a file shows it, for the page to draw into a PNG: {width, height, ops}.
+EMSCRIPTEN_KEEPALIVE const char* hradla_picture(int id, int print) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  web::Json j;
+  j.Object().Key("width").Int(w->scene->DeviceWidth()).Key("height").Int(w->scene->DeviceHeight()).Key("ops").Array();
+  for (const kit::DrawOp& op : FilePicture(*w, print != 0)) std::visit(OpJson{j}, op);
+  j.End().End();
+  return Answer(j.Text());
+}
+
+// A 1x copy's ordinary pixels (0xffRRGGBB, width x height) recoloured in place into the
+// window's palette, or the print palette, by what `runs` (a count and a meaning each, as
+// the site's symbols/meanings.json holds them) say they stand for.
+EMSCRIPTEN_KEEPALIVE void hradla_recolour(int id, int print, std::uint32_t* pixels, int width, int height,
+                                          const std::uint32_t* runs, int runCount) {
+  Window* w = Find(id);
+  if (w == nullptr || pixels == nullptr || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+      runs == nullptr || runCount < 0)
+    return;
+  const std::span<std::uint32_t> all{pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+  const std::vector<std::uint32_t> shown =
+      kit::art::WithMeanings(all, width, height, {runs, static_cast<std::size_t>(runCount)})
+          .Colours(print != 0 ? kit::Palette::Print : w->palette);
+  std::copy(shown.begin(), shown.end(), all.begin());
+}
+
+// The page's pixels of symbol `name` at 1x in the window's language and in the palette the
+// next SVG is asked in, for that SVG.
+EMSCRIPTEN_KEEPALIVE void hradla_give_symbol(int id, const char* name, const std::uint32_t* pixels, int width, int height) {
+  Window* w = Find(id);
+  if (w == nullptr || pixels == nullptr || width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  const std::vector<std::uint32_t>& kept =
+      w->givenPixels.emplace_back(pixels, pixels + static_cast<std::ptrdiff_t>(width) * height);
+  w->given.insert_or_assign(name, kit::SymbolPixels{kept, width, height});
+}
+
+// The picture as the SVG file the desktop saves of the same state: symbols at 1x from
+// what the page gave, at another scale drawn here.
+EMSCRIPTEN_KEEPALIVE const char* hradla_svg(int id, int print) {
+  Window* w = Find(id);
+  if (w == nullptr) return "";
+  const kit::Palette palette = print != 0 ? kit::Palette::Print : w->palette;
+  std::deque<std::vector<std::uint32_t>> drawn;
+  const kit::WindowLayout& layout = w->logic->layout();
+  const auto symbols = [&](const kit::SymbolOp& op) -> kit::SymbolPixels {
+    const kit::Component& c = layout[op.component];
+    kit::SymbolPixels pixels;
+    if (w->scene->scale() == 1) {
+      const auto found = w->given.find(c.symbol.name ? c.symbol.name : "");
+      if (found == w->given.end()) return {};
+      return found->second;
+    }
+    const kit::SymbolArt* art = kit::FindSymbolArt(c.symbol);
+    if (art == nullptr) return {};
+    const kit::art::Surface surface = kit::art::Draw(*art, *w->texts, glyphs, w->scene->scale(), {c.box.left, c.box.top});
+    pixels.width = surface.deviceWidth();
+    pixels.height = surface.deviceHeight();
+    drawn.push_back(surface.Colours(palette));
+    pixels.pixels = drawn.back();
+    return pixels;
+  };
+  const std::string svg = kit::SvgPicture(FilePicture(*w, print != 0), w->scene->DeviceWidth(), w->scene->DeviceHeight(),
+                                          w->access->WindowName(), symbols);
+  w->given.clear();
+  w->givenPixels.clear();
+  return Answer(svg);
+}
+
+// The zoom steps in per cent and the keys that walk them, as the desktop's:
+// {steps, keys: [[key, move]]}.
+EMSCRIPTEN_KEEPALIVE const char* hradla_zoom() {
+  web::Json j;
+  j.Object().Key("steps").Array();
+  for (const double step : kit::kZoomSteps) j.Int(std::lround(step * 100));
+  j.End().Key("keys").Array();
+  for (const kit::ZoomKey& key : kit::ZoomKeys()) j.Array().String(key.key).Int(static_cast<int>(key.move)).End();
+  j.End().End();
+  return Answer(j.Text());
+}
+
+// The zoom step a key's move leads to from `step`.
+EMSCRIPTEN_KEEPALIVE int hradla_zoom_after(int step, int move) {
+  if (step < 0 || step >= kit::kZoomStepCount || move < 0 || move > static_cast<int>(kit::ZoomMove::Reset)) return 0;
+  return kit::ZoomStepAfter(step, static_cast<kit::ZoomMove>(move));
+}
+
+// The page's own texts in `language`: {name: text}.
+EMSCRIPTEN_KEEPALIVE const char* hradla_page_texts(const char* language) {
+  kit::Catalogue texts;
+  Speak(texts, language);
+  return Answer(PageTexts(texts));
 }
 
 // A following window reads what its link carried: what changed, or "" when nothing came.
@@ -774,6 +961,8 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_menu_run(int id, const char* path, const
   // The reply is an object: what the page does itself goes in front.
   web::Json extra;
   extra.Object().Key("act").String(ActName(item->act)).Key("error").String(error).Key("language").String(w->texts->code());
+  if (item->act == kit::MenuAct::Command)
+    extra.Key("errorTitle").String(kit::CommandTitle(w->logic->layout().commands.at(static_cast<std::size_t>(item->index)), *w->texts));
   extra.End();
   std::string text = extra.Text();
   text.pop_back();
@@ -810,19 +999,6 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_check_files(const char* language) {
   };
   j.Key("status").Int(status).Key("out").String(read(out)).Key("err").String(read(err)).End();
   return Answer(j.Text());
-}
-
-// A text of the page in `language`: the Czech text where its catalogue has none.
-EMSCRIPTEN_KEEPALIVE const char* hradla_tr(const char* language, const char* czech) {
-  kit::Catalogue texts;
-  Speak(texts, language);
-  return Answer(texts.Tr(czech));
-}
-
-// A text of the page in the window's language: the Czech text where the catalogue has none.
-EMSCRIPTEN_KEEPALIVE const char* hradla_text(int id, const char* czech) {
-  Window* w = Find(id);
-  return Answer(w == nullptr ? std::string(czech) : w->texts->Tr(czech));
 }
 
 EMSCRIPTEN_KEEPALIVE void hradla_close(int id) {

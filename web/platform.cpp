@@ -3,6 +3,7 @@
 // bytes to it.
 #include "kit/core/platform.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +25,16 @@ std::map<int, Channel>& Channels() {
 std::vector<Started>& Starts() {
   static std::vector<Started> starts;
   return starts;
+}
+// Starts the page has yet to tell of, by their number: whom to tell, the channel the
+// sibling was to read.
+struct Untold {
+  std::function<void(kit::LaunchResult)> told;
+  int channel = -1;
+};
+std::map<int, Untold>& Pending() {
+  static std::map<int, Untold> pending;
+  return pending;
 }
 
 class ChannelSender final : public kit::LinkSender {
@@ -56,8 +67,9 @@ class ChannelSender final : public kit::LinkSender {
 class PagePlatform final : public kit::Platform {
  public:
   void Start(kit::Launch launch) override {
-    Starts().push_back({launch.program, launch.arguments, launch.input});
-    if (launch.told) launch.told(kit::LaunchResult::Started);
+    const int start = nextStart_++;
+    Starts().push_back({launch.program, launch.arguments, launch.input, start});
+    Pending()[start] = {std::move(launch.told), launch.input};
   }
   kit::NewLink OpenLink() override {
     const int channel = next_++;
@@ -72,10 +84,22 @@ class PagePlatform final : public kit::Platform {
 
  private:
   int next_ = 0;
+  int nextStart_ = 0;
 };
 }  // namespace
 
 std::vector<Started> TakeStarts() { return std::exchange(Starts(), {}); }
+
+void TellStart(int start, bool opened) {
+  const auto found = Pending().find(start);
+  if (found == Pending().end()) return;
+  const Untold untold = std::move(found->second);
+  Pending().erase(found);
+  // No window reads what the parent sends for one that did not open.
+  if (!opened && untold.channel >= 0) CloseChannel(untold.channel);
+  // A page finds every program it has; one it cannot open, it did not find whole.
+  if (untold.told) untold.told(opened ? kit::LaunchResult::Started : kit::LaunchResult::Missing);
+}
 
 std::optional<std::string> TakeSent(int channel) {
   auto found = Channels().find(channel);

@@ -14,9 +14,12 @@ struct Started {
   std::string program;
   std::vector<std::string> arguments;
   int channel = -1;
+  int start = -1;  // how the page tells how it went (TellStart)
 };
 // The starts since last asked, oldest first.
 std::vector<Started> TakeStarts();
+// Whether the page opened the sibling of start `start`: a window that failed says so.
+void TellStart(int start, bool opened);
 // What the parent sent on `channel` since last asked; nothing once the parent let go of it
 // (the window is free then).
 std::optional<std::string> TakeSent(int channel);

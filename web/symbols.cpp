@@ -2,7 +2,8 @@
 // page puts on its canvas: FOLDER/NAME.png for the Czech copy and FOLDER/NAME.CODE.png where
 // another language's words make it differ, FOLDER/index.json naming them, and
 // FOLDER/programs.json naming the symbols each program's window opens with, for the page to
-// fetch while its module compiles.
+// fetch while its module compiles, and FOLDER/meanings.json: for each copy whose pixels a
+// palette moves, what they stand for, as runs of a count and a meaning.
 // Usage: websymbols FOLDER
 #include <QApplication>
 #include <QDir>
@@ -45,12 +46,25 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder);
   kit::Catalogue czech;
   // index.json: every symbol, with the languages that have a copy of their own.
-  std::string index = "{";
+  std::string index = "{", meanings = "{";
+  // A copy's meanings, where a palette moves any of its pixels.
+  const auto mean = [&meanings](const std::string& key, const kit::SymbolArt& art, const kit::Catalogue& texts) {
+    const kit::art::Surface shown = kit::art::Shown(art, texts, kit::UiGlyphs());
+    if (shown.AllInk()) return;
+    meanings += (meanings.size() > 1 ? ",\"" : "\"") + key + "\":[";
+    bool first = true;
+    for (const std::uint32_t v : kit::art::MeaningRuns(shown)) {
+      meanings += (first ? "" : ",") + std::to_string(v);
+      first = false;
+    }
+    meanings += "]";
+  };
   for (const auto& [name, art] : arts) {
     index += (index.size() > 1 ? ",\"" : "\"") + name + "\":[";
     bool first = true;
     const QImage image = kit::ArtImage(*art, czech);
     if (!image.save(folder + "/" + QString::fromStdString(name) + ".png")) return 1;
+    mean(name, *art, czech);
     for (const QString& code : kit::Languages()) {
       if (code == QLatin1String("cs")) continue;
       kit::Catalogue texts;
@@ -58,13 +72,16 @@ int main(int argc, char** argv) {
       const QImage own = kit::ArtImage(*art, texts);
       if (own == image) continue;
       if (!own.save(folder + "/" + QString::fromStdString(name) + "." + code + ".png")) return 1;
+      mean(name + "." + code.toStdString(), *art, texts);
       index += (first ? "\"" : ",\"") + code.toStdString() + "\"";
       first = false;
     }
     index += "]";
   }
   index += "}\n";
-  for (const auto& [file, text] : {std::pair{"/index.json", &index}, std::pair{"/programs.json", &programs}}) {
+  meanings += "}\n";
+  for (const auto& [file, text] : {std::pair{"/index.json", &index}, std::pair{"/programs.json", &programs},
+                                   std::pair{"/meanings.json", &meanings}}) {
     std::FILE* out = std::fopen((folder + file).toLocal8Bit().constData(), "w");
     if (out == nullptr || std::fputs(text->c_str(), out) < 0 || std::fclose(out) != 0) return 1;
   }

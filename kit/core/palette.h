@@ -56,6 +56,8 @@ enum class Meaning : std::uint8_t {
   Right,       // a prediction's mark once checked
   Wrong,
 };
+// The last of them: a stored meaning past it is none.
+inline constexpr Meaning kLastMeaning = Meaning::Wrong;
 
 // The colour a meaning takes in a palette; `own` is an ink's own colour and the window's
 // designed background.

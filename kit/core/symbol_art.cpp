@@ -451,21 +451,44 @@ Surface Draw(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs,
   return surface;
 }
 
+namespace {
+// Fills the surface's meanings from runs (count, meaning), stopping where either ends.
+void TakeMeanings(Surface& surface, std::span<const std::uint32_t> runs) {
+  Meaning* out = surface.Meanings(0);
+  std::size_t left = surface.pixels().size();
+  for (std::size_t k = 0; k + 1 < runs.size() && left > 0; k += 2) {
+    const std::size_t n = std::min<std::size_t>(left, runs[k]);
+    const Meaning m = runs[k + 1] <= static_cast<std::uint32_t>(kLastMeaning) ? static_cast<Meaning>(runs[k + 1]) : Meaning::Ink;
+    std::fill(out, out + n, m);
+    out += n;
+    left -= n;
+  }
+}
+}  // namespace
+
 Surface Unpack(const PrebuiltArt& prebuilt) {
   Surface surface(prebuilt.width, prebuilt.height, prebuilt.scale, {}, nullptr, nullptr);
   if (prebuilt.scale == 1 && prebuilt.language == nullptr)
     std::copy(prebuilt.pixels, prebuilt.pixels + surface.pixels().size(), surface.pixels().begin());
   else
     surface.pixels() = UnpackRuns(prebuilt);
-  if (prebuilt.meanings == nullptr) return surface;
-  const std::uint32_t* run = prebuilt.meanings;
-  Meaning* out = surface.Meanings(0);
-  for (std::size_t left = surface.pixels().size(); left > 0; run += 2) {
-    const std::size_t n = std::min<std::size_t>(left, run[0]);
-    std::fill(out, out + n, static_cast<Meaning>(run[1]));
-    out += n;
-    left -= n;
+  if (prebuilt.meanings != nullptr) TakeMeanings(surface, {prebuilt.meanings, 2 * surface.pixels().size()});
+  return surface;
+}
+
+std::vector<std::uint32_t> MeaningRuns(const Surface& surface) {
+  std::vector<std::uint32_t> runs;
+  for (const Meaning m : surface.meanings()) {
+    if (!runs.empty() && runs.back() == static_cast<std::uint32_t>(m)) ++runs[runs.size() - 2];
+    else runs.insert(runs.end(), {1, static_cast<std::uint32_t>(m)});
   }
+  return runs;
+}
+
+Surface WithMeanings(std::span<const std::uint32_t> pixels, int width, int height, std::span<const std::uint32_t> runs) {
+  Surface surface(width, height, nullptr, nullptr);
+  std::copy_n(pixels.begin(), std::min(pixels.size(), surface.pixels().size()), surface.pixels().begin());
+  TakeMeanings(surface, runs);
   return surface;
 }
 

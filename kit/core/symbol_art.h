@@ -186,6 +186,11 @@ class Surface {
 Surface Draw(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale = 1, Point at = {});
 // A copy drawn at build time, with what its pixels stand for.
 Surface Unpack(const PrebuiltArt& prebuilt);
+// What a surface's pixels stand for as runs, each a count followed by a Meaning, row by row.
+std::vector<std::uint32_t> MeaningRuns(const Surface& surface);
+// A 1x copy's ordinary pixels (0xffRRGGBB, width x height) with what `runs` say they stand
+// for; pixels the runs do not reach, and a meaning no palette knows, stay ink.
+Surface WithMeanings(std::span<const std::uint32_t> pixels, int width, int height, std::span<const std::uint32_t> runs);
 // The symbol as a front-end shows it: the build's copy where one is registered for the
 // language and scale, else drawn as Draw draws it.
 Surface Shown(const SymbolArt& art, const Catalogue& texts, const Glyphs& glyphs, double scale = 1, Point at = {});

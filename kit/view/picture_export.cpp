@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
@@ -18,34 +17,11 @@
 #include "kit/view/accessibility.h"
 #include "kit/view/circuit_window.h"
 #include "kit/view/language.h"
-#include "kit/view/svg_module.h"
+#include "kit/view/symbol_art.h"
 
 namespace kit {
 
 namespace {
-constexpr PictureType kTypes[] = {
-    {"PNG (*.png)", PictureFormat::Png, false},
-    {"SVG (*.svg)", PictureFormat::Svg, false},
-    {"PNG – pro tisk (*.png)", PictureFormat::Png, true},
-    {"SVG – pro tisk (*.svg)", PictureFormat::Svg, true},
-};
-
-QString Suffix(PictureFormat format) { return format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("svg"); }
-
-QString& ModulePath() {
-  static QString path;
-  return path;
-}
-
-// The module's entry. The module stays loaded when `library` goes, as the devices it makes
-// need its code; a later load of the same file finds it loaded.
-SvgDeviceFunction LoadSvgModule(const Catalogue& texts, QString* error) {
-  QLibrary library(SvgModulePath());
-  const auto make = reinterpret_cast<SvgDeviceFunction>(library.resolve(kSvgDeviceSymbol));
-  if (make == nullptr) *error = T(texts, "Nelze načíst zapisovač SVG (%1).", {library.errorString().toStdString()});
-  return make;
-}
-
 QString CannotSave(const Catalogue& texts, const QString& path, const QString& why) {
   return T(texts, "Obrázek nelze uložit do „%1“:\n%2", {QDir::toNativeSeparators(path).toStdString(), why.toStdString()});
 }
@@ -58,10 +34,8 @@ Canvas PictureCanvas(const CircuitWindow& window, bool print) {
 }
 }  // namespace
 
-std::span<const PictureType> PictureTypes() { return kTypes; }
-
 QString WithPictureSuffix(const QString& path, PictureFormat format) {
-  const QString suffix = Suffix(format);
+  const QString suffix = QString::fromUtf8(PictureSuffix(format).data(), static_cast<qsizetype>(PictureSuffix(format).size()));
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0) return path;
   return path + QLatin1Char('.') + suffix;
 }
@@ -80,32 +54,38 @@ QImage PictureImage(const CircuitWindow& window, bool print) {
   return image;
 }
 
-QString SvgModulePath() {
-  if (!ModulePath().isEmpty()) return ModulePath();
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kSvgModuleFile);
+std::string PictureSvg(const CircuitWindow& window, bool print) {
+  const Canvas canvas = PictureCanvas(window, print);
+  const Scene& scene = canvas.scene();
+  const QRect all(QPoint(0, 0), canvas.DeviceSize());
+  const Box whole = ToBox(all);
+  DrawList ops;
+  scene.Compose({&whole, 1}, ops);
+  const DrawList controls = window.ComposeControls(canvas, QRegion(all), false);
+  ops.insert(ops.end(), controls.begin(), controls.end());
+  const WindowLayout& layout = canvas.layout();
+  const Catalogue& texts = window.logic().texts();
+  const auto symbols = [&](const SymbolOp& op) -> SymbolPixels {
+    const QImage& image = ArtImage(ArtFor(layout[op.component].symbol), texts, scene.palette(), scene.scale(),
+                                   QPoint(op.placed.x, op.placed.y));
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
+    return {{reinterpret_cast<const std::uint32_t*>(image.constBits()), static_cast<std::size_t>(image.width() * image.height())},
+            image.width(),
+            image.height()};
+  };
+  return SvgPicture(ops, scene.DeviceWidth(), scene.DeviceHeight(), AccessibleWindowName(layout, texts).toStdString(),
+                    symbols);
 }
 
-void SetSvgModulePath(const QString& path) { ModulePath() = path; }
-
 QString SavePicture(const CircuitWindow& window, const QString& path, const PictureType& type) {
-  SvgDeviceFunction makeSvg = nullptr;
-  if (type.format == PictureFormat::Svg) {
-    QString error;
-    makeSvg = LoadSvgModule(window.logic().texts(), &error);
-    if (makeSvg == nullptr) return CannotSave(window.logic().texts(), path, error);
-  }
-  // Made whole in memory first: the SVG writer does not report a short write.
   QBuffer picture;
   picture.open(QIODevice::WriteOnly);
   if (type.format == PictureFormat::Png) {
     QImageWriter writer(&picture, "png");
     if (!writer.write(PictureImage(window, type.print))) return CannotSave(window.logic().texts(), path, writer.errorString());
   } else {
-    const Canvas canvas = PictureCanvas(window, type.print);
-    const QSize size = canvas.DeviceSize();
-    const std::unique_ptr<QPaintDevice> svg(makeSvg(&picture, size, AccessibleWindowName(canvas.layout(), window.logic().texts())));
-    QPainter painter(svg.get());
-    window.PaintClient(painter, canvas, QRegion(QRect(QPoint(0, 0), size)), false);
+    const std::string svg = PictureSvg(window, type.print);
+    picture.write(svg.data(), static_cast<qint64>(svg.size()));
   }
   // Written beside the target and renamed over it only when all of it is written: a failed
   // save leaves the old file, or none, and no part of the new one.

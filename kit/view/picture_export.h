@@ -1,6 +1,6 @@
-// Pictures of a window for slides and worksheets, as PNG or SVG: drawn by the window's own
-// paint code into an image or an SVG writer in place of the screen, so a picture never
-// differs from what the window shows.
+// Pictures of a window for slides and worksheets, as PNG or SVG: drawn from the window's own
+// drawing operations into an image or the core's SVG writer in place of the screen, so a
+// picture never differs from what the window shows.
 #pragma once
 
 #include <QImage>
@@ -9,21 +9,11 @@
 #include <span>
 
 #include "kit/core/layout.h"
+#include "kit/core/picture_file.h"
 
 namespace kit {
 
 class CircuitWindow;
-
-enum class PictureFormat { Png, Svg };
-
-// A file type of the save dialog: its filter text, its format, and whether it is drawn for
-// print (black on white).
-struct PictureType {
-  const char* filter;
-  PictureFormat format;
-  bool print;
-};
-std::span<const PictureType> PictureTypes();
 
 // `path` with the format's suffix added where it does not end in it already.
 QString WithPictureSuffix(const QString& path, PictureFormat format);
@@ -42,9 +32,7 @@ QImage PictureImage(const CircuitWindow& window, bool print);
 // Returns what went wrong, worded for the user, or an empty string.
 QString SavePicture(const CircuitWindow& window, const QString& path, const PictureType& type);
 
-// The SVG writer is a module beside the programs, loaded on the first SVG save, so that no
-// program loads the SVG library while it starts. Its path; tests point it at the build's.
-QString SvgModulePath();
-void SetSvgModulePath(const QString& path);
+// The picture as the SVG file SavePicture writes.
+std::string PictureSvg(const CircuitWindow& window, bool print);
 
 }  // namespace kit

@@ -25,6 +25,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,10 +43,7 @@ using kit::PictureFormat;
 [[maybe_unused]] ::testing::Environment* const kLargeScreen =
     ::testing::AddGlobalTestEnvironment(new testsupport::LargeScreen);
 
-void Start() {
-  testsupport::EnsureApp();
-  kit::SetSvgModulePath(QStringLiteral(SUITE_SVG_MODULE));
-}
+void Start() { testsupport::EnsureApp(); }
 
 const kit::PictureType& TypeOf(PictureFormat format, bool print) {
   for (const kit::PictureType& type : kit::PictureTypes())
@@ -216,6 +215,69 @@ TEST(PictureExport, SvgKeepsWiresAsRectanglesAndTextsAsText) {
   }
 }
 
+// PNG bytes of any pixels read back as those pixels: noise, long runs, one column.
+TEST(PictureExport, PngFilesOfTheCoreReadBackAsTheirPixels) {
+  std::mt19937 random(5);
+  const struct {
+    const char* what;
+    int width, height;
+    std::function<std::uint32_t(int, int)> pixel;
+  } cases[] = {
+      {"noise", 37, 23, [&random](int, int) { return 0xFF000000u | (random() & 0xFFFFFFu); }},
+      {"runs longer than a match", 700, 3, [](int x, int) { return x < 600 ? 0xFFFFFFFFu : 0xFFFF0000u; }},
+      {"stripes far apart", 5, 4000, [](int, int y) { return (y / 50) % 2 ? 0xFF0044CCu : 0xFFD4D0C8u; }},
+      {"one pixel", 1, 1, [](int, int) { return 0xFF123456u; }},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) pixels.push_back(c.pixel(x, y));
+    const std::string png = kit::PngFile(pixels, c.width, c.height);
+    const QImage image = QImage::fromData(QByteArray::fromStdString(png), "png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(c.width, c.height)) << c.what;
+    std::vector<std::uint32_t> read;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) read.push_back(image.pixel(x, y));
+    EXPECT_EQ(read, pixels) << c.what;
+    EXPECT_EQ(kit::PngFile(pixels, c.width, c.height), png) << c.what << ": the same bytes again";
+  }
+}
+
+// Every symbol of the SVG is a PNG of the pixels the window shows there, in its palette.
+TEST(PictureExport, SvgSymbolsAreThePixelsTheWindowShows) {
+  Start();
+  for (const app::Program& program : app::Programs()) {
+    const auto logic = program.make();
+    testsupport::OffscreenWindow w(*logic);
+    Stir(w.window());
+    for (const bool print : {false, true}) {
+      const std::string at = std::string(program.name) + (print ? " for print" : "");
+      const QImage shown = kit::PictureImage(w.window(), print);
+      QXmlStreamReader xml(QByteArray::fromStdString(kit::PictureSvg(w.window(), print)));
+      int images = 0;
+      while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("image")) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto n = [&a](const char* name) { return a.value(QLatin1String(name)).toInt(); };
+        const QString href = a.value(QLatin1String("xlink:href")).toString();
+        const QString prefix = QStringLiteral("data:image/png;base64,");
+        ASSERT_TRUE(href.startsWith(prefix)) << at;
+        const QImage image = QImage::fromData(QByteArray::fromBase64(href.mid(prefix.size()).toLatin1()), "png");
+        ASSERT_EQ(image.size(), QSize(n("width"), n("height"))) << at << ", image " << images;
+        // What the picture draws over a symbol (a wire's end, a caption) is not the symbol's.
+        const QImage there = shown.copy(n("x"), n("y"), n("width"), n("height"));
+        int same = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) same += testsupport::PixelAt(image, x, y) == testsupport::PixelAt(there, x, y);
+        EXPECT_GE(same, image.width() * image.height() / 2) << at << ", image " << images;
+        ++images;
+      }
+      EXPECT_FALSE(xml.hasError()) << at << ": " << xml.errorString().toStdString();
+    }
+  }
+}
+
 // A wire at 1 and one at 0, a switch and a blue read-out.
 class Sheet : public kit::CircuitLogic {
  public:
@@ -305,7 +367,7 @@ TEST(PictureExport, AFailedSaveSaysWhyAndLeavesNoFileAndTheOldOneWhole) {
   Start();
   const auto logic = app::Programs().front().make();
   testsupport::OffscreenWindow w(*logic);
-  enum class Cause { ReadOnlyFolder, FullDisk, NoSvgWriter };
+  enum class Cause { ReadOnlyFolder, FullDisk };
   const struct {
     const char* what;
     Cause cause;
@@ -315,7 +377,6 @@ TEST(PictureExport, AFailedSaveSaysWhyAndLeavesNoFileAndTheOldOneWhole) {
       {"read-only folder, SVG", Cause::ReadOnlyFolder, PictureFormat::Svg},
       {"full disk, PNG", Cause::FullDisk, PictureFormat::Png},
       {"full disk, SVG", Cause::FullDisk, PictureFormat::Svg},
-      {"SVG writer missing", Cause::NoSvgWriter, PictureFormat::Svg},
   };
   for (const auto& c : cases) {
     QTemporaryDir dir;
@@ -327,7 +388,6 @@ TEST(PictureExport, AFailedSaveSaysWhyAndLeavesNoFileAndTheOldOneWhole) {
     }
     const QString fresh = dir.filePath(QStringLiteral("new.png"));
     if (c.cause == Cause::ReadOnlyFolder) QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (c.cause == Cause::NoSvgWriter) kit::SetSvgModulePath(dir.filePath(QStringLiteral("none.so")));
     QString newError, oldError;
     {
       std::unique_ptr<WithoutOverride> user;

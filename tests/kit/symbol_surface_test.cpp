@@ -99,3 +99,20 @@ TEST(SymbolSurface, PalettesColourWhatPixelsStandForNotTheirOrdinaryColour) {
     EXPECT_EQ(s.Colours(kit::Palette::RedGreen), s.pixels());
   }
 }
+
+// A copy's meanings carried as runs beside its pixels (as the web page gets them) colour
+// it as the drawing itself does; runs cut short or naming no meaning leave the rest ink.
+TEST(SymbolSurface, MeaningsCarriedAsRunsColourAsTheDrawingDoes) {
+  const BlockGlyphs glyphs;
+  const kit::Catalogue texts;
+  const Surface drawn = kit::art::Draw(kMeantArt, texts, glyphs);
+  const std::vector<std::uint32_t> runs = kit::art::MeaningRuns(drawn);
+  ASSERT_LT(runs.size(), 2 * drawn.pixels().size());
+  for (const kit::Palette palette : {kit::Palette::RedGreen, kit::Palette::ColourSafe, kit::Palette::Print})
+    EXPECT_EQ(kit::art::WithMeanings(drawn.pixels(), drawn.width(), drawn.height(), runs).Colours(palette),
+              drawn.Colours(palette));
+  const std::vector<std::uint32_t> bad{1, static_cast<std::uint32_t>(kit::Meaning::Lit), 3, 200};
+  const Surface taken = kit::art::WithMeanings(drawn.pixels(), drawn.width(), drawn.height(), bad);
+  EXPECT_EQ(taken.meanings()[0], kit::Meaning::Lit);
+  for (std::size_t i = 1; i < taken.meanings().size(); ++i) EXPECT_EQ(taken.meanings()[i], kit::Meaning::Ink) << i;
+}

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QLibrary>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -13,7 +12,6 @@
 
 #include "control/control_matrix_window.h"
 #include "kit/view/cli.h"
-#include "kit/view/svg_module.h"
 #include "tests/support/e2e.h"
 
 namespace {
@@ -52,14 +50,6 @@ TEST_F(ExtractedPackage, AProgramStartsAndABlockStartsItsSiblingFromTheSameFolde
   EXPECT_EQ(exe, fs::canonical(folder / "hradla")) << "rowsel did not start from the package's folder";
   EXPECT_TRUE(rowsel->Close());
   EXPECT_TRUE(ctrl.Close());
-}
-
-TEST_F(ExtractedPackage, TheSvgWriterSitsBesideTheProgramsAndLoads) {
-  const fs::path module = root_ / "usr/libexec/hradla" / kit::kSvgModuleFile;
-  ASSERT_TRUE(fs::is_regular_file(module)) << "the package holds no " << module;
-  // Stripped as it ships, its entry is still there to be found.
-  QLibrary library(QString::fromStdString(module.string()));
-  EXPECT_NE(library.resolve(kit::kSvgDeviceSymbol), nullptr) << library.errorString().toStdString();
 }
 
 TEST_F(ExtractedPackage, TheManualIsThereInEnglishAndInCzech) {

@@ -1,7 +1,8 @@
 // The desktop's side of the browser tests: opens PROGRAM's window offscreen, takes the
 // steps named in order, and writes what the desktop shows then: OUT/names.json (the
 // window's name and each child of its accessible tree: role, name, value, checked) and
-// OUT/picture.png (its client area at ratio 1, or SUITE_DEVICE_RATIO). A step is the name
+// OUT/picture.png (its client area at ratio 1, or SUITE_DEVICE_RATIO), OUT/picture.svg and
+// OUT/picture-print.svg (the picture saved as SVG, and for print). A step is the name
 // of a part as the accessibility bus names it, pressed as a screen reader presses it (a
 // switch, a button, "Ověřit", an asked output's next prediction, a picture that opens a
 // sibling; "NAME#K" the K-th of that name), or "menu:TEXT", the window's own menu entry TEXT. A sibling opened by a step
@@ -35,6 +36,7 @@
 #include "kit/view/circuit_window.h"
 #include "kit/view/fonts.h"
 #include "kit/view/language.h"
+#include "kit/view/picture_export.h"
 
 namespace {
 
@@ -209,5 +211,11 @@ int main(int argc, char** argv) {
   QPainter painter(&picture);
   window.PaintClient(painter, window.canvas(), QRegion(picture.rect()), false);
   painter.end();
+  for (const bool print : {false, true}) {
+    QFile svg(out + (print ? "/picture-print.svg" : "/picture.svg"));
+    const std::string text = kit::PictureSvg(window, print);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+      return 1;
+  }
   return picture.save(out + "/picture.png") ? 0 : 1;
 }

@@ -10,6 +10,7 @@ let M = null;  // the module
 const api = {};
 const windows = new Map();  // window id -> its page side
 let symbolIndex = {};
+let ZOOM = { steps: [100], keys: [] };  // the desktop's zoom steps (per cent) and keys
 
 function call(name, ...args) {
   return api[name](...args);
@@ -51,17 +52,22 @@ function storedLanguage() {
   }
 }
 
-// Opens the window `words` name; null when the command line is refused (said in the alert).
-async function open(words, channel = -1) {
+// Opens the window `words` name; null when the command line is refused (said in the alert),
+// or, for a sibling a window asked for, when any of it could not be had (its window says so).
+async function open(words, channel = -1, sibling = false) {
   for (const word of words) call("hradla_arg", word);
   const id = call("hradla_open", storedLanguage());
   if (id < 0) {
-    refuse(call("hradla_refusal"));
+    if (!sibling) refuse(call("hradla_refusal"));
     return null;
   }
   const d = json("hradla_describe", id);
   const symbols = d.ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
-  await HradlaDraw.loadSymbols(symbols, d.language, symbolIndex);
+  const missing = await HradlaDraw.loadSymbols(symbols, d.language, symbolIndex);
+  if (missing && sibling) {
+    call("hradla_close", id);
+    return null;
+  }
   const win = build(id, d);
   win.channel = channel;
   windows.set(id, win);
@@ -90,10 +96,11 @@ function placeWindow(win) {
 // core so that every edge is a whole device pixel.
 function rescale(win) {
   const ratio = window.devicePixelRatio || 1;
-  if (ratio === win.ratio) return;
+  if (ratio * win.zoom === win.scale) return;
   win.ratio = ratio;
+  win.scale = ratio * win.zoom;
   win.drawn.clear();
-  const changes = json("hradla_scale", win.id, ratio);
+  const changes = json("hradla_scale", win.id, win.scale);
   if (changes) settle(win, changes);
 }
 function watchRatio() {
@@ -190,6 +197,7 @@ function openMenu(win, x, y, at) {
                           () => serve(win, "hradla_context_run", win.id, k))));
   if (own.length) menu.append(separator());
   addEntries(win, json("hradla_menu", win.id), menu);
+  zoomEntries(win, menu);
   document.body.append(menu);
   menu.style.left = Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth)) + "px";
   menu.style.top = Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight)) + "px";
@@ -206,32 +214,199 @@ document.addEventListener("pointerdown", (event) => {
 });
 
 const FILES = "/files";
-async function runEntry(win, item) {
+function inFiles() {
+  M.FS.mkdirTree(FILES);
+  M.FS.chdir(FILES);
+}
+async function runEntry(win, item, given = null) {
   let file = "";
   if (item.act === "command" && item.file === "open") {
-    const picked = await pickFile(item.filter);
+    const picked = given || await pickFile(item.filter);
     if (!picked) return;
-    M.FS.mkdirTree(FILES);
-    file = FILES + "/" + picked.name.replace(/[\\/]/g, "_");
+    file = picked.name.replace(/[\\/]/g, "_");
+    inFiles();
     M.FS.writeFile(file, new Uint8Array(await picked.arrayBuffer()));
   } else if (item.act === "command" && item.file === "save") {
     const suffix = (item.filter.match(/\*(\.[A-Za-z0-9]+)/) || ["", ".txt"])[1];
-    M.FS.mkdirTree(FILES);
-    file = FILES + "/" + win.d.program + suffix;
+    file = win.d.program + suffix;
   }
+  // Files go by their own names, as the user named them, in the page's folder of files.
+  if (file) inFiles();
   if (item.act === "language") await loadCatalogue(languageOf(item));
+  // What was drawn in the old palette goes.
+  if (item.act === "palette") win.drawn.clear();
   const changes = M.ccall("hradla_menu_run", "string", ["number", "string", "string"], [win.id, item.path, file]);
   if (!changes) return;
   const reply = JSON.parse(changes);
   settle(win, reply);
   carry();
-  if (reply.error) refuseIn(win, reply.error);
-  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(file)]), file.split("/").pop());
+  if (reply.error) messageBox(win, { title: reply.errorTitle || win.d.name, text: reply.error });
+  else if (item.act === "command" && item.file === "save") download(new Blob([M.FS.readFile(FILES + "/" + file)]), file);
   if (reply.act === "language") await speak(win, reply.language);
-  if (reply.act === "save-picture") win.canvas.toBlob((blob) => download(blob, win.d.program + ".png"));
+  if (reply.act === "save-picture") choosePictureType(win);
   if (reply.act === "copy-picture")
-    win.canvas.toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
-  if (reply.act === "about") refuseIn(win, "Hradla " + document.getElementById("version").dataset.version);
+    pictureCanvas(win, 0).toBlob((blob) => navigator.clipboard?.write([new ClipboardItem({ "image/png": blob })]).catch(() => {}));
+  if (reply.act === "about")
+    messageBox(win, JSON.parse(M.ccall("hradla_about", "string", ["number", "string"],
+                                       [win.id, document.getElementById("version").dataset.version])));
+}
+
+// "Uložit obrázek…": the desktop's file types to choose from, then the file downloaded.
+function choosePictureType(win) {
+  const texts = pageTexts(win.d.language);
+  const types = json("hradla_picture_types", win.id);
+  const box = messageBox(win, { title: texts.savePicture, text: "" }, "picture");
+  box.querySelectorAll("button.type").forEach((b) => b.remove());
+  const choices = types.map((type) => {
+    const choice = Object.assign(document.createElement("button"), { type: "button", className: "type", textContent: type.filter });
+    choice.addEventListener("click", () => {
+      box.remove();
+      savePicture(win, type);
+    });
+    return choice;
+  });
+  const cancel = box.querySelector("button:not(.type)");
+  cancel.textContent = texts.cancel;
+  cancel.before(...choices);
+  choices[0].focus();
+}
+
+// The picture as the desktop saves it: a PNG of its pixels, or the SVG the core writes.
+function savePicture(win, type) {
+  const print = type.print ? 1 : 0;
+  if (type.format === "svg") {
+    giveSymbols(win, print);
+    const text = M.ccall("hradla_svg", "string", ["number", "number"], [win.id, print]);
+    download(new Blob([text], { type: "image/svg+xml" }), win.d.program + ".svg");
+    return;
+  }
+  pictureCanvas(win, print).toBlob((blob) => download(blob, win.d.program + ".png"));
+}
+
+// The picture as a file holds it: all of it, no button held and no focus frame.
+function pictureCanvas(win, print) {
+  const picture = json("hradla_picture", win.id, print);
+  const canvas = Object.assign(document.createElement("canvas"), { width: picture.width, height: picture.height });
+  HradlaDraw.run(canvas, [[0, 0, picture.width, picture.height]], picture.ops, win.d.language, symbolIndex,
+                 (component, name) => symbolCanvas(win, component, name, print));
+  return canvas;
+}
+
+// The 1x pixels of every symbol of the window, in the palette of the SVG to come (the print
+// palette where `print`), for the module's SVG.
+function giveSymbols(win, print) {
+  if (win.scale !== 1) return;
+  const names = new Set(json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => op[1]));
+  for (const name of names) {
+    const image = symbolCanvas(win, "given:" + name, name, print);
+    if (!image) continue;
+    withPixels(image, (pointer) =>
+      M.ccall("hradla_give_symbol", null, ["number", "string", "number", "number", "number"],
+              [win.id, name, pointer, image.width, image.height]));
+  }
+}
+
+// An image's pixels in the module's memory (0xffRRGGBB) for `use`, which may change them:
+// a canvas of what they are afterwards.
+function withPixels(image, use) {
+  const c = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+  c.getContext("2d").drawImage(image, 0, 0);
+  const bytes = 4 * image.width * image.height;
+  const pointer = M._malloc(bytes);
+  try {
+    HradlaDraw.toModule(c, M.HEAPU8.subarray(pointer, pointer + bytes));
+    use(pointer);
+    return HradlaDraw.fromModule(M.HEAPU8.subarray(pointer, pointer + bytes), image.width, image.height);
+  } finally {
+    M._free(pointer);
+  }
+}
+
+// A symbol as the picture shows it: at 1x the build's copy, at another scale drawn by the
+// module, in the window's palette (or the print palette). At 1x a palette moves the
+// pixels the build says stand for a wire or the window's grey.
+function symbolCanvas(win, component, name, print = 0) {
+  const key = print ? component + "p" : component;
+  if (win.drawn.has(key)) return win.drawn.get(key);
+  let shown = null;
+  if (win.scale === 1) {
+    const image = HradlaDraw.symbol(name, win.d.language, symbolIndex);
+    const runs = image && HradlaDraw.meanings(name, win.d.language, symbolIndex);
+    shown = runs ? withPixels(image, (pointer) => withWords(runs, (at) =>
+      M.ccall("hradla_recolour", null, ["number", "number", "number", "number", "number", "number", "number"],
+              [win.id, print, pointer, image.width, image.height, at, runs.length]))) : image;
+  } else {
+    const size = M._malloc(8);
+    const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number", "number"], [win.id, component, size, print]);
+    const width = M.HEAP32[size >> 2], height = M.HEAP32[(size >> 2) + 1];
+    M._free(size);
+    if (pixels) shown = HradlaDraw.fromModule(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height);
+  }
+  win.drawn.set(key, shown);
+  return shown;
+}
+
+// 32-bit words in the module's memory for `use`.
+function withWords(words, use) {
+  const at = M._malloc(4 * words.length);
+  try {
+    M.HEAPU32.set(words, at >> 2);
+    return use(at);
+  } finally {
+    M._free(at);
+  }
+}
+
+// The window's zoom: the desktop's steps, walked by its keys; the picture composed again
+// at the new scale, the client area and its parts grown with it.
+function setZoom(win, step) {
+  win.zoomStep = step;
+  win.zoom = ZOOM.steps[step] / 100;
+  rescale(win);
+}
+function zoomKey(win, key) {
+  const found = ZOOM.keys.find(([k]) => sameKey(k, key));
+  if (!found) return false;
+  setZoom(win, call("hradla_zoom_after", win.zoomStep, found[1]));
+  return true;
+}
+// The zoom steps as a group of the window menu, the one shown checked.
+function zoomEntries(win, menu) {
+  const group = document.createElement("div");
+  group.setAttribute("role", "group");
+  const text = pageTexts(win.d.language).zoom;
+  group.setAttribute("aria-label", text);
+  group.append(Object.assign(document.createElement("div"), { className: "heading", textContent: text }));
+  ZOOM.steps.forEach((percent, step) =>
+    group.append(menuEntry(percent + " %", { role: "menuitemradio", checked: step === win.zoomStep }, () => setZoom(win, step))));
+  menu.append(separator(), group);
+}
+
+// A layout point of a pointer's event over the window's picture.
+function layoutPoint(win, event) {
+  const r = win.canvas.getBoundingClientRect();
+  return [Math.floor((event.clientX - r.left) / win.zoom), Math.floor((event.clientY - r.top) / win.zoom)];
+}
+
+// A file dropped on a window is opened as "Otevřít…" opens a picked one, where it has one.
+function acceptDrops(win) {
+  win.element.addEventListener("dragover", (event) => {
+    if (event.dataTransfer?.types.includes("Files")) event.preventDefault();
+  });
+  win.element.addEventListener("drop", (event) => {
+    const file = event.dataTransfer?.files[0];
+    const item = file && findEntry(json("hradla_menu", win.id), (m) => m.act === "command" && m.file === "open" && m.enabled);
+    if (!item) return;
+    event.preventDefault();
+    runEntry(win, item, file);
+  });
+}
+
+// The page's own words in `code`, asked of the catalogue once.
+const pageWords = new Map();
+function pageTexts(code) {
+  if (!pageWords.has(code)) pageWords.set(code, JSON.parse(M.ccall("hradla_page_texts", "string", ["string"], [code])));
+  return pageWords.get(code);
 }
 
 function pickFile(filter) {
@@ -254,17 +429,40 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
-// A message of a window for its user, in one alert beside it.
-function refuseIn(win, text) {
-  let box = win.element.querySelector(".message");
+let messages = 0;
+// A message box of a window, as the desktop's: its title, its text line by line, and OK.
+// One box of a `kind` at a time: a new message of that kind takes its place.
+function messageBox(win, { title, text }, kind = "message") {
+  let box = win.element.querySelector(`.message[data-kind="${kind}"]`);
   if (!box) {
-    box = document.createElement("p");
+    box = document.createElement("div");
     box.className = "message";
-    box.setAttribute("role", "alert");
-    box.addEventListener("click", () => box.remove());
+    box.dataset.kind = kind;
+    box.setAttribute("role", "alertdialog");
+    const heading = Object.assign(document.createElement("div"), { className: "heading" });
+    const body = Object.assign(document.createElement("p"), { className: "text" });
+    body.id = "message-" + ++messages;
+    box.setAttribute("aria-describedby", body.id);
+    const ok = Object.assign(document.createElement("button"), { type: "button", textContent: "OK" });
+    const dismiss = () => {
+      box.remove();
+      win.client.querySelector("button, output")?.focus();
+    };
+    ok.addEventListener("click", dismiss);
+    box.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      event.stopPropagation();
+      dismiss();
+    });
+    box.append(heading, body, ok);
     win.element.append(box);
   }
-  box.textContent = text;
+  box.setAttribute("aria-label", title);
+  box.querySelector(".heading").textContent = title;
+  box.querySelector(".text").textContent = text;
+  box.querySelector("button").focus();
+  return box;
 }
 
 // The language chosen in a menu: kept in the browser, spoken by every window of the page.
@@ -286,7 +484,8 @@ async function speak(chosen, code) {
     const symbols = json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => op[1]);
     await HradlaDraw.loadSymbols(symbols, code, symbolIndex);
     win.drawn.clear();
-    settle(win, json("hradla_scale", win.id, win.ratio));
+    win.element.querySelector(".title .close").setAttribute("aria-label", pageTexts(code).close);
+    settle(win, json("hradla_scale", win.id, win.scale));
   }
 }
 function findEntry(items, test) {
@@ -320,6 +519,11 @@ function movable(win) {
 function px(n) {
   return n + "px";
 }
+// A layout box in CSS pixels at the window's zoom, its edges where the zoom puts them.
+function zoomed(win, [x, y, w, h]) {
+  const at = (v) => Math.round(v * win.zoom);
+  return [at(x), at(y), at(x + w) - at(x), at(y + h) - at(y)];
+}
 function place(element, box) {
   element.style.left = px(box[0]);
   element.style.top = px(box[1]);
@@ -342,7 +546,7 @@ function build(id, d) {
   closer.type = "button";
   closer.className = "close";
   closer.textContent = "×";
-  closer.setAttribute("aria-label", call("hradla_text", id, "Zavřít"));
+  closer.setAttribute("aria-label", pageTexts(d.language).close);
   title.append(caption, closer);
   const client = document.createElement("div");
   client.setAttribute("data-client", "");
@@ -350,12 +554,17 @@ function build(id, d) {
   canvas.setAttribute("aria-hidden", "true");
   client.append(canvas);
   element.append(title, client);
-  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map() };
+  const win = { id, d, element, title, caption, client, canvas, parts: new Map(), timers: [], ratio: 1, drawn: new Map(),
+                zoom: 1, zoomStep: 0, scale: 1 };
   closer.addEventListener("click", () => close(win));
   // Keys of the window's buttons and of its menu's entries, while the window is in use.
   element.addEventListener("keydown", (event) => {
     const key = keyOf(event);
     if (!key) return;
+    if (zoomKey(win, key)) {
+      event.preventDefault();
+      return;
+    }
     const part = win.partsNow.find((p) => p.shortcut && sameKey(p.shortcut, key));
     if (part) {
       event.preventDefault();
@@ -374,17 +583,16 @@ function build(id, d) {
     const r = canvas.getBoundingClientRect();
     const inside = event.button === 2 && event.clientX >= r.left && event.clientY >= r.top;
     const focused = document.activeElement?.dataset?.component;
-    const at = inside ? { component: -1, x: Math.floor(event.clientX - r.left), y: Math.floor(event.clientY - r.top) }
+    const [x, y] = layoutPoint(win, event);
+    const at = inside ? { component: -1, x, y }
                       : { component: focused !== undefined ? Number(focused) : -1, x: -1, y: -1 };
     openMenu(win, event.clientX, event.clientY, at);
   });
   element.addEventListener("pointerdown", () => toFront(win), true);
   movable(win);
   // A pointer's click on the picture is served at its point; buttons serve their own.
-  canvas.addEventListener("click", (event) => {
-    const r = canvas.getBoundingClientRect();
-    serve(win, "hradla_click_point", id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
-  });
+  canvas.addEventListener("click", (event) => serve(win, "hradla_click_point", id, ...layoutPoint(win, event)));
+  acceptDrops(win);
   return win;
 }
 
@@ -423,10 +631,7 @@ function partElement(win, part) {
         // An asked output while the answer is hidden: its next prediction.
         if (part.kind === "readout") return serve(win, "hradla_predict", win.id, part.index);
         // The picture serves a pointer's click at its point; a key's press is the part's.
-        if (part.kind === "picture" && event.detail !== 0) {
-          const r = win.canvas.getBoundingClientRect();
-          return serve(win, "hradla_click_point", win.id, Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top));
-        }
+        if (part.kind === "picture" && event.detail !== 0) return serve(win, "hradla_click_point", win.id, ...layoutPoint(win, event));
         if (part.kind === "button" || part.kind === "picture") serve(win, "hradla_click", win.id, part.index);
       });
     } else {
@@ -476,11 +681,14 @@ function showParts(win, told) {
   // The same parts in the same places: none goes, and one told as before keeps its element.
   const same = parts.length === before.length &&
     parts.every((part, k) => part.kind === before[k].kind && part.index === before[k].index);
+  // A new zoom moves every part, told or not.
+  const rezoomed = win.partsZoom !== win.zoom;
+  win.partsZoom = win.zoom;
   let previous = win.canvas;
   parts.forEach((part, k) => {
     const element = told[k] === 0 && part.element ? part.element : partElement(win, part);
     part.element = element;
-    if (told[k] !== 0 || !element.isConnected) showPart(element, part);
+    if (told[k] !== 0 || rezoomed || !element.isConnected) showPart(win, element, part);
     // The document's order is the order the window's parts are met in.
     if (previous.nextSibling !== element) previous.after(element);
     previous = element;
@@ -495,10 +703,11 @@ function showParts(win, told) {
 }
 
 // One part's element as the core tells the part: its box, name, description and value.
-function showPart(element, part) {
-  const box = part.box.join(",");
+function showPart(win, element, part) {
+  const zoomedBox = zoomed(win, part.box);
+  const box = zoomedBox.join(",");
   if (element.dataset.box !== box) {
-    place(element, part.box);
+    place(element, zoomedBox);
     element.dataset.box = box;
   }
   if (element.getAttribute("aria-label") !== part.name) element.setAttribute("aria-label", part.name);
@@ -523,27 +732,20 @@ function showPart(element, part) {
 // What the core said of the window after a pass: the title, the picture's stale boxes,
 // the parts, the timers.
 function settle(win, changes) {
-  const { width, height } = changes.width !== undefined ? changes : win.d;
+  if (changes.width !== undefined) win.size = [changes.width, changes.height];
+  const [width, height] = win.size || [win.d.width, win.d.height];
   if (win.canvas.width !== width || win.canvas.height !== height) {
     win.canvas.width = width;
     win.canvas.height = height;
     // The client area keeps the layout's size in CSS pixels at any ratio.
-    win.client.style.width = px(win.d.width);
+    win.client.style.width = px(Math.round(width / win.ratio));
     win.client.style.height = px(Math.round(height / win.ratio));
-    win.canvas.style.width = px(win.d.width);
+    win.canvas.style.width = px(Math.round(width / win.ratio));
     win.canvas.style.height = px(Math.round(height / win.ratio));
   }
   if (changes.ops.length)
-    HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex, win.ratio === 1 ? null : (component) => {
-      if (!win.drawn.has(component)) {
-        const size = M._malloc(8);
-        const pixels = M.ccall("hradla_symbol", "number", ["number", "number", "number"], [win.id, component, size]);
-        const width = M.HEAP32[size >> 2], height = M.HEAP32[(size >> 2) + 1];
-        M._free(size);
-        win.drawn.set(component, pixels ? HradlaDraw.fromModule(M.HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height) : null);
-      }
-      return win.drawn.get(component);
-    });
+    HradlaDraw.run(win.canvas, changes.clip, changes.ops, win.d.language, symbolIndex,
+                   win.scale === 1 && !changes.palette ? null : (component, name) => symbolCanvas(win, component, name));
   showParts(win, changes.parts);
   win.caption.textContent = changes.title;
   changes.timers.forEach(([enabled, interval, starts], t) => {
@@ -575,7 +777,20 @@ function carry() {
     if (followed.link === "free") other.channel = -1;
     settle(other, followed);
   }
-  for (const start of json("hradla_starts")) open([start.program, ...start.arguments], start.channel);
+  for (const start of json("hradla_starts"))
+    open([start.program, ...start.arguments], start.channel, true).catch(() => null).then((win) => started(start, win));
+}
+
+// Tells the module how a start went; a window whose sibling did not open says so, as the
+// desktop's does, in one message that grows with each failure.
+function started(start, win) {
+  M.ccall("hradla_started", null, ["number", "number"], [start.start, win ? 1 : 0]);
+  if (win) return;
+  for (const other of windows.values()) {
+    const shown = other.element.querySelector('.message[data-kind="launch"] .text')?.textContent || "";
+    const said = M.ccall("hradla_launch_message", "string", ["number", "string"], [other.id, shown]);
+    if (said) messageBox(other, JSON.parse(said), "launch");
+  }
 }
 
 const loaded = new Set(["cs"]);
@@ -592,7 +807,7 @@ async function loadCatalogue(code) {
 // Nothing leaves the computer.
 function checkPage(options) {
   const language = options.get("lang") || storedLanguage();
-  const tr = (czech) => M.ccall("hradla_tr", "string", ["string", "string"], [language, czech]);
+  const texts = pageTexts(language);
   const page = document.createElement("section");
   page.className = "check";
   page.lang = language;
@@ -602,50 +817,94 @@ function checkPage(options) {
     const input = document.createElement("input");
     input.type = "file";
     input.multiple = multiple;
-    label.append(tr(text) + " ", input);
+    label.append(text + " ", input);
     page.append(label);
     return input;
   };
-  const exercise = pick("Cvičení", false);
+  const exercise = pick(texts.exercise, false);
   exercise.dataset.check = "exercise";
-  const solutions = pick("Řešení", true);
+  const solutions = pick(texts.solutions, true);
   solutions.dataset.check = "solutions";
-  const folder = pick("Složka s řešeními", true);
+  const folder = pick(texts.folder, true);
   folder.webkitdirectory = true;
   folder.dataset.check = "folder";
   const run = document.createElement("button");
   run.type = "button";
-  run.textContent = tr("Zkontrolovat");
+  run.textContent = texts.check;
+  const hint = Object.assign(document.createElement("p"), { className: "drop", textContent: texts.drop });
   const results = document.createElement("ol");
   results.setAttribute("aria-live", "polite");
   const downloads = document.createElement("p");
-  page.append(run, results, downloads);
+  page.append(run, hint, results, downloads);
   document.getElementById("desk").append(page);
-  let dropped = [];
+  const picked = () => [...exercise.files, ...solutions.files, ...folder.files].map((file) => ({ path: file.webkitRelativePath || file.name, file }));
+  let dropped = { files: [], words: [] };
   page.addEventListener("dragover", (event) => event.preventDefault());
-  page.addEventListener("drop", (event) => {
+  page.addEventListener("drop", async (event) => {
     event.preventDefault();
-    dropped = [...event.dataTransfer.files];
-    if (!exercise.files.length && dropped.length) run.click();
+    dropped = await droppedForCheck(event.dataTransfer, exercise.files.length > 0);
+    if (exercise.files.length || dropped.words.length) run.click();
   });
-  run.addEventListener("click", () =>
-    runCheck([...exercise.files, ...solutions.files, ...folder.files, ...dropped], language, results, downloads));
+  run.addEventListener("click", () => {
+    const files = [...picked(), ...dropped.files];
+    runCheck(files, [...picked().map((f) => f.path), ...dropped.words], language, results, downloads);
+  });
 }
 
-// Checks `files` (the exercise first, then the solutions, each under the name it was
-// picked by) as `hradla check` would in the page's folder: its lines, its JSON and CSV.
-async function runCheck(files, language, results, downloads) {
-  if (!files.length) return;
+// What a drop on the teacher's page holds, as `hradla check` takes it: every file under the
+// path it was dropped by (a folder's files under the folder), and the words naming them, a
+// folder by its name as the command line names one. Without an exercise picked, the first
+// exercise file dropped (.hrx), or else one in a dropped folder, leads the words.
+async function droppedForCheck(transfer, haveExercise) {
+  const files = [], words = [];
+  const walk = async (entry) => {
+    if (entry.isFile) {
+      files.push({ path: entry.fullPath.replace(/^\/+/, ""), file: await new Promise((ok, fail) => entry.file(ok, fail)) });
+      return;
+    }
+    // A folder's reader gives its entries in batches, until an empty one.
+    const reader = entry.createReader();
+    for (;;) {
+      const batch = await new Promise((ok, fail) => reader.readEntries(ok, fail));
+      if (!batch.length) break;
+      for (const inner of batch) await walk(inner);
+    }
+  };
+  const entries = [...(transfer.items || [])].map((item) => [item.webkitGetAsEntry?.(), item.getAsFile?.()]);
+  for (const [entry, file] of entries) {
+    if (entry && entry.isDirectory) {
+      await walk(entry);
+      words.push(entry.fullPath.replace(/^\/+/, ""));
+    } else if (entry || file) {
+      const path = entry ? entry.fullPath.replace(/^\/+/, "") : file.name;
+      files.push({ path, file: file || await new Promise((ok, fail) => entry.file(ok, fail)) });
+      words.push(path);
+    }
+  }
+  if (!haveExercise) {
+    const at = words.findIndex((w) => /\.hrx$/i.test(w));
+    if (at > 0) words.unshift(...words.splice(at, 1));
+    // One inside a dropped folder, which stands for its solutions alone.
+    const inside = files.find((f) => /\.hrx$/i.test(f.path));
+    if (at < 0 && inside) words.unshift(inside.path);
+  }
+  return { files, words };
+}
+
+// Checks as `hradla check` would, given `words`, in a folder holding `files` ({path,
+// file}, each under the path it was picked or dropped by): its lines, its JSON and CSV.
+async function runCheck(files, words, language, results, downloads) {
+  if (!words.length) return;
   M.FS.mkdirTree("/check");
   M.FS.chdir("/check");
-  const names = [];
-  for (const f of files) {
-    const name = (f.webkitRelativePath || f.name).split("/").filter((p) => p && p !== "." && p !== "..").join("/");
+  const clean = (path) => path.split("/").filter((p) => p && p !== "." && p !== "..").join("/");
+  for (const { path, file } of files) {
+    const name = clean(path);
     const dir = name.split("/").slice(0, -1).join("/");
     if (dir) M.FS.mkdirTree("/check/" + dir);
-    M.FS.writeFile("/check/" + name, new Uint8Array(await f.arrayBuffer()));
-    names.push(name);
+    M.FS.writeFile("/check/" + name, new Uint8Array(await file.arrayBuffer()));
   }
+  const names = words.map(clean);
   const check = (format) => {
     if (format) call("hradla_arg", format);
     call("hradla_arg", "--");
@@ -690,6 +949,8 @@ async function main() {
   const indexes = Promise.all([
     fetch("symbols/index.json").then((r) => r.json()),
     fetch("lang/index.json").then((r) => r.json()),
+    fetch("fonts/kerning.json").then((r) => r.json()),
+    fetch("symbols/meanings.json").then((r) => r.json()),
   ]);
   prefetchSymbols(indexes);
   await Promise.all([document.fonts.load(HradlaDraw.font(11, false)), document.fonts.load(HradlaDraw.font(11, true))]);
@@ -698,18 +959,20 @@ async function main() {
                       "hradla_click", "hradla_click_point", "hradla_tick", "hradla_button_state", "hradla_scale",
                       "hradla_quiz", "hradla_predict", "hradla_check", "hradla_menu", "hradla_context",
                       "hradla_context_run",
-                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue", "hradla_text",
-                      "hradla_language"]) {
+                      "hradla_starts", "hradla_follow", "hradla_close", "hradla_catalogue",
+                      "hradla_language", "hradla_zoom", "hradla_zoom_after", "hradla_picture_types", "hradla_picture"]) {
     const numbers = { hradla_open: ["string"], hradla_arg: ["string"], hradla_catalogue: ["string", "string", "string"],
-                      hradla_language: ["string", "string"],
-                      hradla_text: ["number", "string"] };
+                      hradla_language: ["string", "string"] };
     const types = numbers[name] || [];
-    const returns = ["hradla_open"].includes(name) ? "number"
+    const returns = ["hradla_open", "hradla_zoom_after"].includes(name) ? "number"
       : ["hradla_arg", "hradla_close", "hradla_catalogue", "hradla_language"].includes(name) ? null : "string";
     api[name] = (...args) => M.ccall(name, returns, types.length ? types : args.map(() => "number"), args);
   }
-  const [index, languages] = await indexes;
+  const [index, languages, kerning, meanings] = await indexes;
+  HradlaDraw.useSpaceKerning(kerning);
+  HradlaDraw.useMeanings(meanings);
   symbolIndex = index;
+  ZOOM = json("hradla_zoom");
   LANGUAGES = languages.map((l) => l.code);
   for (const { code, name } of languages) call("hradla_language", code, name);
   // The catalogue the page starts in, from the address or the kept choice.
@@ -751,7 +1014,7 @@ window.hradlaSymbolBoxes = (element) => {
   const win = [...windows.values()].find((w) => w.element === element);
   return json("hradla_describe", win.id).ops.filter((op) => op[0] === "symbol").map((op) => {
     const [, name, x, y, w, h, component] = op;
-    const image = win.ratio === 1 ? null : win.drawn.get(component);
+    const image = win.scale === 1 ? null : win.drawn.get(component);
     return [x, y, w >= 0 ? w : image ? image.width : 0, h >= 0 ? h : image ? image.height : 0, name];
   });
 };

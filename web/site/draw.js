@@ -12,19 +12,53 @@ const HradlaDraw = (() => {
     return (bold ? "bold " : "") + px + "px 'Liberation Sans'";
   }
 
-  // [advance, line height, ascent] of `text`, whole pixels; each text measured once, the
-  // faces being loaded before the first (and what was measured forgotten now and then, as
-  // a long run words a new count every frame).
+  const advances = new Map();  // font -> a character, or a pair -> its whole advance, its kerning
+  // The faces' kerning of pairs with a space, which the browser leaves out of what it
+  // measures (fonts/kerning.json).
+  let spaceKerning = { unitsPerEm: 1, regular: {}, bold: {} };
+  function useSpaceKerning(kerning) {
+    spaceKerning = kerning;
+    advances.clear();
+    measured.clear();
+  }
+
+  // [advance, line height, ascent] of `text`, whole pixels, as the desktop's face lays text
+  // out: each character's advance rounded to whole pixels, and the kerning of each pair
+  // rounded on its own. The face kerns only in a script: a text of no letter at all (digits,
+  // signs) is not kerned. Each text is measured once (and what was measured forgotten now
+  // and then, as a long run words a new count every frame).
   const measured = new Map();
   function measure(text, px, bold) {
     const key = (bold ? "b" : "r") + px + " " + text;
     let m = measured.get(key);
     if (m) return m;
     if (!meter) meter = document.createElement("canvas").getContext("2d");
-    meter.font = font(px, bold);
+    const f = font(px, bold);
+    meter.font = f;
+    if (!advances.has(f)) advances.set(f, new Map());
+    const own = advances.get(f);
+    const width = (s) => meter.measureText(s).width;
+    const kerning = (pair) => {
+      const spaced = (bold ? spaceKerning.bold : spaceKerning.regular)[pair];
+      if (spaced !== undefined) return (spaced * px) / spaceKerning.unitsPerEm;
+      if (pair.includes(" ")) return 0;
+      const [a, b] = [...pair];
+      return width(pair) - width(a) - width(b);
+    };
+    const chars = [...text];
+    const kerned = /\p{L}/u.test(text);
+    let advance = 0;
+    chars.forEach((c, i) => {
+      if (!own.has(c)) own.set(c, Math.round(width(c)));
+      advance += own.get(c);
+      if (i + 1 === chars.length || !kerned) return;
+      const pair = c + chars[i + 1];
+      if (!own.has(pair)) own.set(pair, Math.round(kerning(pair)));
+      advance += own.get(pair);
+    });
     const metrics = meter.measureText(text);
     const ascent = Math.round(metrics.fontBoundingBoxAscent);
-    m = [Math.round(metrics.width), ascent + Math.round(metrics.fontBoundingBoxDescent), ascent];
+    m = [advance, ascent + Math.round(metrics.fontBoundingBoxDescent), ascent];
     if (measured.size >= 4096) measured.clear();
     measured.set(key, m);
     return m;
@@ -107,25 +141,40 @@ const HradlaDraw = (() => {
   }
 
   // Loads the symbol images `names` in language `code` (its own copy where there is one);
-  // one already on its way is waited for, not fetched again.
-  const coming = new Map();  // key -> its load
+  // one already on its way is waited for, not fetched again: how many could not be had.
+  const coming = new Map();  // key -> its load, to whether it came
   async function loadSymbols(names, code, index) {
-    await Promise.all([...new Set(names)].map((n) => {
+    const loaded = await Promise.all([...new Set(names)].map((n) => {
       const k = key(n, code, index);
-      if (symbols.has(k)) return null;
+      if (symbols.has(k)) return true;
       if (!coming.has(k))
         coming.set(k, new Promise((resolve) => {
           const image = new Image();
-          image.onload = () => { symbols.set(k, image); resolve(); };
-          image.onerror = () => resolve();
+          image.onload = () => { symbols.set(k, image); resolve(true); };
+          image.onerror = () => resolve(false);
           image.src = "symbols/" + k + ".png";
         }).finally(() => coming.delete(k)));
       return coming.get(k);
     }));
+    return loaded.filter((ok) => !ok).length;
+  }
+  // A loaded symbol image (1x), or undefined.
+  function symbol(name, code, index) {
+    return symbols.get(key(name, code, index));
+  }
+  // What the pixels of the symbols' 1x copies stand for, where a palette moves any
+  // (symbols/meanings.json: runs of a count and a meaning).
+  let meaningsByKey = {};
+  function useMeanings(runs) {
+    meaningsByKey = runs;
+  }
+  // The runs of a copy; none where no palette moves its pixels.
+  function meanings(name, code, index) {
+    return meaningsByKey[key(name, code, index)] || null;
   }
 
   // Runs `ops` within the device boxes `clip` on the canvas, symbols in language `code`:
-  // at 1x the build's copies, at another scale what `drawn(component)` gives.
+  // the build's copies, or what `drawn(component, name)` gives (at another scale, in another palette).
   function run(canvas, clip, ops, code, index, drawn) {
     const g = canvas.getContext("2d");
     g.save();
@@ -151,7 +200,7 @@ const HradlaDraw = (() => {
           g.fillRect(op[1], op[2], op[3], op[4]);
           break;
         case "symbol": {
-          const image = drawn ? drawn(op[6]) : symbols.get(key(op[1], code, index));
+          const image = drawn ? drawn(op[6], op[1]) : symbols.get(key(op[1], code, index));
           if (!image) break;
           const w = op[4] >= 0 ? op[4] : image.width, h = op[5] >= 0 ? op[5] : image.height;
           g.drawImage(image, 0, 0, w, h, op[2], op[3], w, h);
@@ -221,5 +270,5 @@ const HradlaDraw = (() => {
     g.restore();
   }
 
-  return { loadSymbols, run, font, measure, ink, write, fromModule, rgb };
+  return { loadSymbols, symbol, useMeanings, meanings, run, font, measure, useSpaceKerning, ink, write, fromModule, toModule, rgb };
 })();

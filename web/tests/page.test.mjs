@@ -520,6 +520,8 @@ const beyondSwitches = [
   { program: "pairsum", palette: true, steps: ["A0", "B1"] },
   { program: "nibblecpu", palette: true, steps: ["Takt", "Takt"] },
   { program: "floatbuf", palette: true, steps: ["ČTENÍ"] },
+  // Its flip-flops' symbol draws a wire at 1, which the palette moves.
+  { program: "ticker", palette: true, steps: [] },
   { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "A0", "B0"], shows: "strokegate" },
   { program: "pairsum", steps: ["A0", "dvouvstupové hradlo NAND#2", "B0"], shows: "strokegate" },
   { program: "nibblesum", steps: ["B3", "dvouvstupové hradlo NAND#20", "A3"], shows: "strokegate" },
@@ -551,4 +553,228 @@ test("past the switches (colour choice, a following gate, a marked prediction, a
     }
   }
   assert.deepEqual(failed, []);
+});
+
+// The window menu's entry, then a button of the box it opens.
+async function menuChoice(page, program, entry, choice) {
+  await menuEntry(page, program, entry);
+  await page.locator(`[data-program="${program}"] .message button`, { hasText: choice }).first().click();
+}
+
+test("the picture saved as SVG, and for print, is the desktop's SVG of the same state byte for byte", async () => {
+  const states = [...programs.map((p) => [p, [], false]), ["pairsum", ["A0", "B1"], true], ["toggleflop", ["J", "C"], true]];
+  for (const [program, presses, clicked] of states) {
+    const page = await openPage(browser, `${server.url}index.html#${program}`);
+    try {
+      for (const name of presses) await clickButton(page, program, name);
+      const want = desktop(program, presses);
+      const types = [["SVG (*.svg)", "picture.svg"], ["SVG – pro tisk (*.svg)", "picture-print.svg"]];
+      for (const [choice, file] of clicked ? types : types.slice(0, 1)) {
+        const download = page.waitForEvent("download");
+        await menuChoice(page, program, "Uložit obrázek…", choice);
+        const saved = await download;
+        assert.equal(saved.suggestedFilename(), `${program}.svg`);
+        const got = fs.readFileSync(await saved.path(), "utf8");
+        assert.ok(got === fs.readFileSync(path.join(path.dirname(want.picture), file), "utf8"), `${program}: ${choice}`);
+      }
+      if (!clicked) continue;
+      // The PNG for print: on white, no wire's colour left, in the symbols neither.
+      const download = page.waitForEvent("download");
+      await menuChoice(page, program, "Uložit obrázek…", "PNG – pro tisk (*.png)");
+      const colours = await page.evaluate(async (file) => {
+        const image = new Image();
+        await new Promise((resolve) => { image.onload = resolve; image.src = file; });
+        const c = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const seen = new Set();
+        for (let k = 0; k < d.length; k += 4) seen.add((d[k] << 16) | (d[k + 1] << 8) | d[k + 2]);
+        return { corner: (d[0] << 16) | (d[1] << 8) | d[2], coloured: [0xff0000, 0x008000, 0x2060ff].filter((v) => seen.has(v)) };
+      }, "data:image/png;base64," + fs.readFileSync(await (await download).path()).toString("base64"));
+      assert.equal(colours.corner, 0xffffff, `${program}: white ground`);
+      assert.deepEqual(colours.coloured, [], `${program}: colours of the screen left in print`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("the zoom keys walk the desktop's steps: the picture composed at the step as the desktop's at that scale, clicks still served", async () => {
+  const page = await openPage(browser, `${server.url}index.html#quadgate`);
+  try {
+    const client = page.locator("[data-program=quadgate] [data-client]");
+    const at1 = await client.boundingBox();
+    await page.locator("[data-program=quadgate] [data-client] > button").first().focus();
+    await page.keyboard.press("Control+=");
+    const at125 = await client.boundingBox();
+    assert.deepEqual([at125.width, at125.height], [Math.round(at1.width * 1.25), Math.round(at1.height * 1.25)]);
+    const differ = await pictureDifferences(page, "quadgate", desktop("quadgate", [], 1.25).picture, true);
+    assert.deepEqual(differ.slice(0, 3), [], `${differ.length} differences`);
+    const first = page.locator("[data-program=quadgate] [data-client] > button[aria-pressed]").first();
+    await first.click();
+    assert.equal(await first.getAttribute("aria-pressed"), "true", "a click on the zoomed switch");
+    await page.keyboard.press("Control+0");
+    assert.deepEqual(await client.boundingBox().then((b) => [b.width, b.height]), [at1.width, at1.height]);
+    // The menu offers the steps too, the one shown checked.
+    await page.locator("[data-program=quadgate] canvas").click({ button: "right", position: { x: 5, y: 5 } });
+    assert.equal(await page.locator('.menu [role=menuitemradio][aria-checked=true]', { hasText: "%" }).textContent(), "100 %");
+    await page.locator(".menu [role=menuitemradio]", { hasText: "200 %" }).click();
+    assert.equal((await client.boundingBox()).width, at1.width * 2);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("the about box and a sibling that cannot open say what the desktop's say", async () => {
+  const version = fs.readFileSync(path.join(process.env.HRADLA_WEB_SITE, "index.html"), "utf8").match(/data-version="([^"]+)"/)[1];
+  // No service worker: the page's fetches are the network's, and the test's to fail.
+  const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1400, height: 1000 } });
+  const page = await context.newPage();
+  try {
+    await page.goto(`${server.url}index.html#pairsum`);
+    await page.waitForSelector("body[data-ready]");
+    await menuEntry(page, "pairsum", "O programu");
+    const about = page.locator("[data-program=pairsum] .message[role=alertdialog]");
+    assert.equal(await about.getAttribute("aria-label"), "O programu");
+    assert.equal(await about.locator(".text").evaluate((e) => e.textContent),
+                 `pairsum – dvoubitová sčítačka\nverze ${version}\n\nSoučást výukové sady hradla.\nLicence: GPL-3.0-or-later`);
+    await about.locator("button").click();
+    assert.equal(await about.count(), 0);
+    // The gates' window cannot be had whole: its symbols do not come. Each picture that fails
+    // adds its line to the one message, once.
+    await page.goto(`${server.url}index.html#toggleflop`);
+    await page.waitForSelector("body[data-ready]");
+    await page.route("**/symbols/**", (route) => route.abort());
+    const pictures = page.locator("[data-program=toggleflop] [data-client] > button.picture");
+    const names = [];
+    for (let k = 0; k < 3; ++k) {
+      names.push(await pictures.nth(k).getAttribute("aria-label"));
+      await pictures.nth(k).press("Enter");
+      // The message takes the focus, as the desktop's does: the next press waits for it.
+      await page.waitForFunction((n) => document.querySelector("[data-program=toggleflop] .message .text")?.textContent.split("\n").length === n &&
+                                        document.activeElement.closest(".message"), new Set(names).size);
+    }
+    const failed = page.locator("[data-program=toggleflop] .message[role=alertdialog]");
+    assert.equal(await failed.count(), 1);
+    assert.equal(await failed.getAttribute("aria-label"), "Otevření okna");
+    assert.deepEqual((await failed.locator(".text").evaluate((e) => e.textContent)).split("\n"),
+                     [...new Set(names)].map((name) => `Nepodařilo se otevřít: ${name}. Program strokegate nebyl nalezen.`));
+    assert.equal(await page.locator("[data-program=strokegate]").count(), 0);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a program file dropped on the computer opens as Otevřít… opens it", async () => {
+  const page = await openPage(browser, `${server.url}index.html`);
+  try {
+    await clickButton(page, "nibblecpu", "RAM 15, bit 0");
+    const download = page.waitForEvent("download");
+    await menuEntry(page, "nibblecpu", "Uložit…");
+    const text = fs.readFileSync(await (await download).path(), "utf8");
+    await page.goto(`${server.url}index.html#nibblecpu`);
+    await page.waitForSelector("body[data-ready]");
+    const bit = page.locator('[data-program=nibblecpu] [data-client] > button[aria-label="RAM 15, bit 0"]');
+    assert.equal(await bit.getAttribute("aria-pressed"), "false");
+    const drop = (name, content) => page.evaluate(([name, content]) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([content], name));
+      document.querySelector("[data-program=nibblecpu] canvas").dispatchEvent(
+        new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, [name, content]);
+    await drop("program.hrd", text);
+    await page.waitForFunction(() =>
+      document.querySelector('button[aria-label="RAM 15, bit 0"]').getAttribute("aria-pressed") === "true");
+    // A file that is no program: the desktop's message, the program kept.
+    await drop("junk.hrd", "not a program\n");
+    const message = page.locator("[data-program=nibblecpu] .message[role=alertdialog]");
+    await message.waitFor();
+    assert.equal(await message.getAttribute("aria-label"), "Otevřít");
+    assert.match(await message.locator(".text").textContent(), /junk\.hrd/);
+    assert.equal(await bit.getAttribute("aria-pressed"), "true");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("a folder dropped on the teacher's page, its exercise and solutions in it, is checked as `hradla check EXERCISE FOLDER`", async () => {
+  const dir = process.env.HRADLA_EXERCISES;
+  const exercise = "trida/03-sedm-plus-ctyri.hrx";
+  const work = fs.mkdtempSync(path.join(scratch, "drop-"));
+  const solutions = fs.readdirSync(path.join(dir, "solutions")).filter((f) => f.startsWith("03-")).sort();
+  fs.mkdirSync(path.join(work, "trida", "skupina"), { recursive: true });
+  fs.copyFileSync(path.join(dir, path.basename(exercise)), path.join(work, exercise));
+  solutions.forEach((s, k) => fs.copyFileSync(path.join(dir, "solutions", s), path.join(work, "trida", k % 2 ? "skupina" : "", s)));
+  const want = spawnSync(process.env.HRADLA_BINARY, ["check", exercise, "trida"], { cwd: work, encoding: "utf8" });
+  // The folder as the browser hands a dropped one over: entries read in batches of two.
+  const tree = (folder) => fs.readdirSync(path.join(work, folder), { withFileTypes: true }).map((e) =>
+    e.isDirectory() ? { folder: path.join(folder, e.name), entries: tree(path.join(folder, e.name)) }
+                    : { file: path.join(folder, e.name), text: fs.readFileSync(path.join(work, folder, e.name), "utf8") });
+  const dropped = [{ folder: "trida", entries: tree("trida") }];
+  const page = await openPage(browser, `${server.url}index.html#check`);
+  try {
+    await page.evaluate((dropped) => {
+      const entry = (e) => e.folder ? {
+        isFile: false, isDirectory: true, name: e.folder.split("/").pop(), fullPath: "/" + e.folder,
+        createReader() {
+          let left = e.entries.map(entry);
+          return { readEntries(ok) { setTimeout(() => ok(left.splice(0, 2))); } };
+        },
+      } : {
+        isFile: true, isDirectory: false, name: e.file.split("/").pop(), fullPath: "/" + e.file,
+        file(ok) { ok(new File([e.text], e.file.split("/").pop())); },
+      };
+      const event = new Event("drop", { bubbles: true, cancelable: true });
+      Object.defineProperty(event, "dataTransfer", {
+        value: { types: ["Files"], items: dropped.map((d) => ({ kind: "file", webkitGetAsEntry: () => entry(d) })) },
+      });
+      document.querySelector(".check").dispatchEvent(event);
+    }, dropped);
+    await page.locator("[data-check-result]").first().waitFor();
+    const lines = (text) => text.split("\n").filter((l) => l);
+    assert.deepEqual(await page.locator("[data-check-result]").allTextContents(), lines(want.stdout + want.stderr));
+    assert.ok(lines(want.stdout).length >= solutions.length);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
+test("the English page shows no Czech-only text: its window, menu, boxes, the teacher's page and a refusal", async () => {
+  const czech = /[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]/;
+  // Each language is named in itself, Czech too.
+  const languages = new Set(["čeština", ...JSON.parse(fs.readFileSync(path.join(process.env.HRADLA_WEB_SITE, "lang", "index.json"), "utf8")).map((l) => l.name)]);
+  const shown = (page) => page.evaluate(() => {
+    const texts = [];
+    const walk = (node) => {
+      if (node.nodeType === Node.TEXT_NODE) texts.push(node.textContent);
+      if (node.nodeType !== Node.ELEMENT_NODE) return;
+      for (const a of ["aria-label", "title", "placeholder"]) if (node.hasAttribute(a)) texts.push(node.getAttribute(a));
+      node.childNodes.forEach(walk);
+    };
+    walk(document.body);
+    return texts.filter((t) => t.trim());
+  });
+  const page = await openPage(browser, `${server.url}index.html#pairsum?lang=en`);
+  try {
+    await menuEntry(page, "pairsum", "About");
+    await page.locator("[data-program=pairsum] canvas").click({ button: "right", position: { x: 5, y: 5 } });
+    const seen = await shown(page);
+    await page.keyboard.press("Escape");
+    await menuEntry(page, "pairsum", "Save Picture");
+    seen.push(...await shown(page));
+    for (const hash of ["check?lang=en", "?list&lang=en"]) {
+      await page.goto(`${server.url}index.html#${hash}`);
+      await page.waitForSelector("body[data-ready]");
+      seen.push(...await shown(page));
+    }
+    assert.ok(seen.some((t) => t.includes("the page opens windows only")), "the refusal of a command that opens no window");
+    assert.deepEqual(seen.filter((t) => czech.test(t) && !languages.has(t.trim())), []);
+  } finally {
+    await page.context().close();
+  }
 });
