@@ -411,6 +411,15 @@ std::vector<kit::Box> Disjoint(std::vector<kit::Box> boxes) {
   return boxes;
 }
 
+// Adds what the quiz's hiding or showing of the answer changed to `stale`: what the scene
+// says changed look, "Ověřit" (drawn in the picture here) and the focus frame.
+void QuizTurned(const Window& w, std::vector<kit::Box>& stale) {
+  const std::vector<kit::Box> turned = w.scene->QuizTurned();
+  stale.insert(stale.end(), turned.begin(), turned.end());
+  stale.push_back(w.scene->Scaled(w.scene->CheckButtonBox()));
+  if (w.focused >= 0 && w.focused < w.logic->layout().size()) stale.push_back(FocusBox(w, w.focused));
+}
+
 // What a pass changed, as the page takes it; a timer's pass keeps the quiz's predictions.
 const char* Changes(Window& w, bool byTimer = false) {
   kit::CircuitLogic& logic = *w.logic;
@@ -423,8 +432,8 @@ const char* Changes(Window& w, bool byTimer = false) {
     if (logic.layout()[id].isButton()) stale.push_back(w.scene->Scaled(logic.layout()[id].box));
   switch (kit::QuizAfterPass(logic.quiz(), changed, byTimer)) {
     case kit::QuizTurn::Hidden:
-      // Every wire changes its look.
-      return Reply(w, {}, true);
+      QuizTurned(w, stale);
+      break;
     case kit::QuizTurn::Again:
       // The predictions start again, and the diagram's new column may grow.
       for (int i = 0; i < logic.quiz().count(); ++i) stale.push_back(w.scene->Scaled(w.scene->QuizItemBox(i)));
@@ -668,7 +677,9 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_check(int id) {
   Window* w = Find(id);
   if (w == nullptr || !w->logic->quiz().hidden()) return "";
   w->logic->quiz().Check(w->logic->circuit());
-  return Reply(*w, {}, true);
+  std::vector<kit::Box> stale;
+  QuizTurned(*w, stale);
+  return Reply(*w, Disjoint(std::move(stale)), false);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {

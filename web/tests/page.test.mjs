@@ -528,6 +528,8 @@ const beyondSwitches = [
   { program: "nibblecpu", steps: ["menu:Předpovídat", "předpověď: IR/W", "předpověď: PC/I", "Takt"] },
   { program: "quadgate", quiz: true, steps: ["vstup 1", "vstup 3", "výstup", "Ověřit"] },
   { program: "pairsum", quiz: true, steps: ["A0", "B0", "S1", "S1", "S0", "Ověřit"] },
+  // A switch after Ověřit hides the answer again: only what changes look is drawn again.
+  { program: "toggleflop", quiz: true, steps: ["J", "Ověřit", "K"] },
 ];
 
 test("past the switches (colour choice, a following gate, a marked prediction, a checked quiz) the picture, names and values are the desktop's", async () => {
