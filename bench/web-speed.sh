@@ -7,7 +7,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/setup.sh"
-build="${1:-$here/build}"
+build="$(cd "${1:-$here/build}" && pwd)"
 npm_dir="$build/tests/web/npm"
 [ -d "$npm_dir/node_modules/playwright-core" ] || { echo "run ./test first: $npm_dir has no playwright-core" >&2; exit 1; }
 rm -rf "$npm_dir/tests" "$npm_dir/bench" && cp -r "$here/web/tests" "$npm_dir/tests" && cp -r "$here/bench/web" "$npm_dir/bench"
