@@ -161,11 +161,11 @@ function addEntries(win, items, into) {
       group.append(heading);
       addEntries(win, item.items, group);
       into.append(group);
-      continue;
+    } else {
+      const role = item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem";
+      into.append(menuEntry(item.text, { role, checked: item.checkable ? item.checked : undefined, enabled: item.enabled,
+                                         shortcut: item.shortcut }, () => runEntry(win, item)));
     }
-    const role = item.checkable ? (item.radio ? "menuitemradio" : "menuitemcheckbox") : "menuitem";
-    into.append(menuEntry(item.text, { role, checked: item.checkable ? item.checked : undefined, enabled: item.enabled,
-                                       shortcut: item.shortcut }, () => runEntry(win, item)));
     if (item.separatorAfter) into.append(separator());
   }
 }

@@ -622,6 +622,8 @@ test("the zoom keys walk the desktop's steps: the picture composed at the step a
     // The menu offers the steps too, the one shown checked.
     await page.locator("[data-program=quadgate] canvas").click({ button: "right", position: { x: 5, y: 5 } });
     assert.equal(await page.locator('.menu [role=menuitemradio][aria-checked=true]', { hasText: "%" }).textContent(), "100 %");
+    // The menu's groups are parted as the desktop's: the languages from "O programu" too.
+    assert.equal(await page.locator('.menu [role=group][aria-label="Jazyk"] + [role=separator]').count(), 1);
     await page.locator(".menu [role=menuitemradio]", { hasText: "200 %" }).click();
     assert.equal((await client.boundingBox()).width, at1.width * 2);
     assert.deepEqual(page.errors, []);
