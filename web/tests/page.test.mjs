@@ -272,6 +272,30 @@ test("a gate opens its window in the same page, in state, following its parent u
   }
 });
 
+test("a following window is free again on its own click, and \"Sledovat znovu\" follows again", async () => {
+  const page = await openPage(browser, `${server.url}index.html#pairsum`);
+  try {
+    await page.locator("[data-program=pairsum] [data-client] > button.picture").first().press("Enter");
+    const child = page.locator("[data-program=strokegate]");
+    await child.waitFor();
+    const title = () => child.locator(".title span").textContent();
+    const bits = async () => (await pageTree(page, "strokegate")).children.map((c) => c.checked);
+    await child.locator("[data-client] > button[aria-pressed]").first().click();
+    assert.match(await title(), /^dvouvstupové hradlo NAND – nesleduje: dvoubitová sčítačka, /);
+    const own = await bits();
+    await clickButton(page, "pairsum", "A0");
+    assert.deepEqual(await bits(), own, "a free window keeps its own state");
+    await menuEntry(page, "strokegate", "Sledovat znovu");
+    assert.match(await title(), /^dvouvstupové hradlo NAND ← dvoubitová sčítačka, /);
+    const again = await bits();
+    await clickButton(page, "pairsum", "A0");
+    assert.notDeepEqual(await bits(), again, "it follows the parent again");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.context().close();
+  }
+});
+
 test("at other ratios the picture is composed again, every edge on a whole device pixel, as on the desktop", async () => {
   const failed = [];
   for (const ratio of [1.25, 1.5, 2, 3])
