@@ -210,25 +210,12 @@ std::string_view RoleName(kit::Role role) {
   return "";
 }
 
-// Where a part lies, in layout pixels.
-kit::Box PartBox(const Window& w, const kit::Part& part) {
-  switch (part.kind) {
-    case kit::Part::Kind::Button:
-    case kit::Part::Kind::Readout:
-    case kit::Part::Kind::Picture: return w.scene->BoxOf(part.index);
-    case kit::Part::Kind::Spoken: return w.logic->layout().spoken[static_cast<std::size_t>(part.index)].box;
-    case kit::Part::Kind::Check: return w.scene->CheckButtonBox();
-    case kit::Part::Kind::Tally: return w.scene->TallyBox();
-  }
-  return {};
-}
-
 // One part as a person meets it now.
 std::string PartOf(const Window& w, const kit::Part& part, const kit::Component& check) {
   const kit::Heard heard = w.access->Describe(part, &check);
   web::Json j;
   j.Object().Key("kind").String(KindName(part.kind)).Key("index").Int(part.index).Key("box");
-  BoxOf(j, PartBox(w, part));
+  BoxOf(j, w.scene->PartBox(part));
   j.Key("role").String(RoleName(heard.role)).Key("name").String(heard.name).Key("value").String(heard.value);
   j.Key("description").String(heard.description).Key("checkable").Bool(heard.checkable);
   j.Key("checked").Bool(heard.checked);
@@ -686,10 +673,8 @@ EMSCRIPTEN_KEEPALIVE const char* hradla_click_point(int id, int x, int y) {
   Window* w = Find(id);
   if (w == nullptr) return "";
   // A prediction's box takes the click while the answer is hidden.
-  const kit::Quiz& quiz = w->logic->quiz();
-  if (quiz.hidden())
-    for (int i = 0; i < quiz.count(); ++i)
-      if (w->scene->QuizItemBox(i).contains(x, y)) return hradla_predict(id, quiz.asked(i).component);
+  if (const int asked = w->scene->AskedAt({x, y}); asked >= 0)
+    return hradla_predict(id, w->logic->quiz().asked(asked).component);
   const int component = w->scene->ComponentAt({x, y});
   if (component >= 0 && w->logic->Clickable(component)) w->logic->UserClickAt(component, x, y);
   return Changes(*w);

@@ -116,7 +116,7 @@ Box Scene::CheckButtonBox() const { return {8, layout().clientHeight() + 5, 72, 
 
 Box Scene::TallyBox() const { return {92, layout().clientHeight() + 10, std::max(0, layout().clientWidth() - 100), 16}; }
 
-Box Scene::FocusBox(const Part& part) const {
+std::optional<Box> Scene::OwnBox(const Part& part) const {
   switch (part.kind) {
     case Part::Kind::Check: return CheckButtonBox();
     case Part::Kind::Tally: return TallyBox();
@@ -128,7 +128,29 @@ Box Scene::FocusBox(const Part& part) const {
     case Part::Kind::Button:
     case Part::Kind::Picture: break;
   }
+  return std::nullopt;
+}
+
+Box Scene::FocusBox(const Part& part) const {
+  if (const std::optional<Box> own = OwnBox(part)) return *own;
   return FramedBox(layout()[part.index]);
+}
+
+Box Scene::PartBox(const Part& part) const {
+  if (const std::optional<Box> own = OwnBox(part)) return *own;
+  return BoxOf(part.index);
+}
+
+Box Scene::DevicePartBox(const Part& part) const {
+  if (const std::optional<Box> own = OwnBox(part)) return Scaled(*own);
+  return DeviceBoxOf(part.index);
+}
+
+int Scene::AskedAt(Point point) const {
+  if (quiz_ == nullptr || !quiz_->hidden()) return -1;
+  for (int i = 0; i < quiz_->count(); ++i)
+    if (QuizItemBox(i).contains(point.x, point.y)) return i;
+  return -1;
 }
 
 Box Scene::Scaled(const Box& r) const {

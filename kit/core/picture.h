@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -118,6 +119,14 @@ class Scene {
   // while the answer is hidden, "Ověřit", the tally, a worded read-out's box, else what
   // the component's frame goes round (a dot, not its whole cell). Its frame goes round it, and the Menu key opens the menu at its centre.
   Box FocusBox(const Part& part) const;
+  // Where a part lies, for a screen reader and the page's element over it: the same boxes
+  // where the part is not a component's, else the component's box now, in layout pixels
+  // and in device pixels.
+  Box PartBox(const Part& part) const;
+  Box DevicePartBox(const Part& part) const;
+  // The asked output whose prediction lies under a layout point while the answer is
+  // hidden, or -1.
+  int AskedAt(Point point) const;
 
   // Device pixels per layout pixel: every edge goes to the nearest device pixel and every
   // piece of one kind gets one thickness, so nothing is blended at any scale.
@@ -176,6 +185,9 @@ class Scene {
   void ComposePictureFocus(DrawList& out, int id, double screen) const;
 
  private:
+  // A part's own box where it is not its component's: "Ověřit", the tally, a worded
+  // read-out, an asked output's prediction while the answer is hidden.
+  std::optional<Box> OwnBox(const Part& part) const;
   Box MeasureLabel(int id) const;
   Box StartBox(int id) const;
   Box DeviceBox(int id) const;

@@ -196,22 +196,7 @@ QRect CircuitWindow::DeviceBox(int id) const {
 
 QAbstractButton* CircuitWindow::button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
 
-QRect CircuitWindow::PartBox(const Part& part) const {
-  switch (part.kind) {
-    case Part::Kind::Readout: {
-      const Quiz& quiz = logic_->quiz();
-      const int asked = quiz.hidden() ? quiz.IndexOf(part.index) : -1;
-      return asked >= 0 ? canvas_.Scaled(canvas_.QuizItemRect(asked)) : canvas_.DeviceBoxOf(part.index);
-    }
-    case Part::Kind::Spoken:
-      return canvas_.Scaled(ToQRect(logic_->layout().spoken[static_cast<std::size_t>(part.index)].box));
-    case Part::Kind::Tally: return canvas_.Scaled(canvas_.TallyRect());
-    case Part::Kind::Check: return canvas_.Scaled(canvas_.CheckButtonRect());
-    case Part::Kind::Button:
-    case Part::Kind::Picture: break;
-  }
-  return canvas_.DeviceBoxOf(part.index);
-}
+QRect CircuitWindow::PartBox(const Part& part) const { return ToQRect(canvas_.scene().DevicePartBox(part)); }
 
 void CircuitWindow::Perform(const Part& part, Act act) {
   if (act == Act::Focus) {
@@ -839,13 +824,7 @@ QPoint CircuitWindow::LayoutPoint(const QMouseEvent* event) const {
   return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
-int CircuitWindow::AskedAt(QPoint point) const {
-  const Quiz& quiz = logic_->quiz();
-  if (!quiz.hidden()) return -1;
-  for (int i = 0; i < quiz.count(); ++i)
-    if (canvas_.QuizItemRect(i).contains(point)) return i;
-  return -1;
-}
+int CircuitWindow::AskedAt(QPoint point) const { return canvas_.scene().AskedAt({point.x(), point.y()}); }
 
 void CircuitWindow::mousePressEvent(QMouseEvent* event) {
   const bool left = event->button() == Qt::LeftButton;

@@ -338,3 +338,39 @@ TEST(PaintInPieces, MatchesTheWholePictureInsideAndLeavesTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the answer is hidden an asked output lies where its prediction is taken: its part's
+// box for a screen reader and the page, and the point a click predicts at; once checked it
+// is its component again.
+TEST(QuizParts, AnAskedOutputLiesAtItsPredictionWhileTheAnswerIsHidden) {
+  testsupport::EnsureApp();
+  for (const char* name : {"pairsum", "toggleflop"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<kit::CircuitLogic> logic = app::Make(*app::FindProgram(name));
+    testsupport::OffscreenWindow view(*logic);
+    kit::CircuitWindow& w = view.window();
+    const kit::Scene& scene = w.canvas().scene();
+    const kit::Quiz& quiz = logic->quiz();
+    w.SetQuiz(true);
+    w.Serve(logic->SwitchNamed(logic->SwitchNames().front()));
+    ASSERT_TRUE(quiz.hidden());
+    ASSERT_GT(quiz.count(), 0);
+    for (int i = 0; i < quiz.count(); ++i) {
+      const kit::Part part{kit::Part::Kind::Readout, quiz.asked(i).component};
+      const kit::Box item = scene.QuizItemBox(i);
+      EXPECT_EQ(scene.PartBox(part), item) << i;
+      EXPECT_EQ(scene.AskedAt({item.left + item.width / 2, item.top + item.height / 2}), i);
+    }
+    w.CheckQuiz();
+    for (int i = 0; i < quiz.count(); ++i) {
+      const kit::Part part{kit::Part::Kind::Readout, quiz.asked(i).component};
+      EXPECT_EQ(scene.PartBox(part), scene.BoxOf(part.index)) << i;
+      const kit::Box item = scene.QuizItemBox(i);
+      EXPECT_EQ(scene.AskedAt({item.left + item.width / 2, item.top + item.height / 2}), -1);
+    }
+  }
+}
+
+}  // namespace
