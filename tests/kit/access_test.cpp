@@ -11,6 +11,7 @@
 #include "kit/core/logic.h"
 #include "kit/core/picture.h"
 #include "kit/core/window_menu.h"
+#include "tests/support/launching.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ using kit::Part;
 using kit::Role;
 using kit::WindowLayout;
 
-Component Launching(std::string name, Box box, std::string program) {
-  Component c = kit::SolidPicture(std::move(name), box, kit::kBlack, box.width, box.height);
-  c.launches = std::move(program);
-  return c;
-}
+using testsupport::Launching;
 
 // Two switches in tab order against layout order (the second heard otherwise than its
 // input is named), a push button with a key, a lamp and a read-out the quiz asks, a worded

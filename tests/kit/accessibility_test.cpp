@@ -20,6 +20,7 @@
 
 #include "kit/view/accessibility.h"
 #include "kit/view/settings.h"
+#include "tests/support/launching.h"
 #include "tests/support/offscreen.h"
 #include "tests/support/text_events.h"
 
@@ -29,12 +30,7 @@ using kit::Box;
 using kit::Component;
 using kit::WindowLayout;
 
-Component Launching(std::string name, Box box, std::string program, std::string accessible = {}) {
-  Component c = kit::SolidPicture(std::move(name), box, kit::kBlack, box.width, box.height);
-  c.launches = std::move(program);
-  c.accessibleName = std::move(accessible);
-  return c;
-}
+using testsupport::Launching;
 
 // Two switches (tab order against layout order), a plain push button, a named lamp, a
 // read-out, one worded from the lamp, and three launching pictures laid out out of
